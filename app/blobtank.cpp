@@ -1,0 +1,34 @@
+// blobtank: the desktop game, and `blobtank sim`, the headless driver.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "app/desktop.h"
+#include "app/sim.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Blob Tank: keep blobs, mine rocks, tap away."};
+    app.set_version_flag("--version", "blobtank 0.1");
+
+    bt::DesktopOptions desktop;
+    app.add_option("--save-dir", desktop.save_dir, "Folder for the save files (default: the user's data folder)");
+    app.add_flag("--windowed", desktop.windowed, "Open in a window instead of full screen");
+    app.add_option("--assets", desktop.assets_dir, "Folder holding the game's sprites and sounds");
+
+    bt::sim::Options sim;
+    CLI::App* simcmd = app.add_subcommand("sim", "Run the game headless from a script and print snapshots");
+    simcmd->add_option("--save-dir", sim.save_dir, "Folder for the save files")->capture_default_str();
+    simcmd->add_option("--seed", sim.seed, "Fix the random generator and every reseed");
+    simcmd->add_option("--script", sim.script, "Script file, or - for standard input");
+    simcmd->add_option("--frames", sim.frames, "Frames to run after the script")->check(CLI::NonNegativeNumber);
+    simcmd->add_option("--dump", sim.dump, "Write a snapshot at the end to FILE, or - for standard output");
+    simcmd->add_option("--log", sim.log, "Write every log line to FILE, or - for standard error");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+    if (*simcmd) return bt::sim::run(sim);
+    return bt::run_desktop(desktop);
+}

@@ -1,0 +1,13 @@
+// Renders a recorded frame with the real renderer into a PNG file, with no
+// window and no display.
+#pragma once
+
+#include <string>
+
+#include "platform/headless/headless.h"
+
+namespace bt {
+
+bool save_screenshot(const headless::RecordingCanvas& frame, const std::string& path, std::string& error);
+
+}  // namespace bt

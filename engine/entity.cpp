@@ -1,0 +1,108 @@
+#include "engine/entity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world.h"
+
+namespace bt {
+
+void DrawContext::sprite(std::string_view name, int frame, double x, double y, double xscale, double yscale,
+                         double angle, double alpha, Tint tint) {
+    canvas_.sprite({.sprite = name,
+                    .frame = frame,
+                    .x = x - cx_,
+                    .y = y - cy_,
+                    .xscale = xscale,
+                    .yscale = yscale,
+                    .angle = angle,
+                    .alpha = alpha,
+                    .tint = tint});
+}
+
+void DrawContext::sprite_stretched(std::string_view name, int frame, double x, double y, double w, double h,
+                                   double alpha, Tint tint) {
+    canvas_.sprite_stretched(name, frame, x - cx_, y - cy_, w, h, alpha, tint);
+}
+
+void DrawContext::text(std::string_view text, double x, double y, Font font, Colour colour, Align align,
+                       double alpha) {
+    canvas_.text(text, x - cx_, y - cy_, font, colour, align, alpha);
+}
+
+void DrawContext::health_bar(double x1, double y1, double x2, double y2, double percent) {
+    canvas_.health_bar(x1 - cx_, y1 - cy_, x2 - cx_, y2 - cy_, percent);
+}
+
+void DrawContext::star_burst(double x, double y, double size, Colour colour) {
+    canvas_.star_burst(x - cx_, y - cy_, size, colour);
+}
+
+void Entity::on_draw(DrawContext& dc) {
+    if (!sprite_) return;
+    dc.sprite(sprite_->name, frame, x, y, xscale, yscale, angle, alpha, tint);
+}
+
+const std::string& Entity::kind() const { return world_->kinds_[static_cast<std::size_t>(kind_id_)]->name; }
+
+void Entity::set_sprite(std::string_view name) {
+    sprite_ = name.empty() ? nullptr : world_->sprites().find(name);
+}
+
+const std::string& Entity::sprite_name() const {
+    static const std::string none;
+    return sprite_ ? sprite_->name : none;
+}
+
+bool Entity::area_at(double px, double py, Rect& out) const {
+    if (!sprite_) return false;
+    const Rect& m = sprite_->mask;
+    double l = px + (m.left - sprite_->origin_x) * xscale;
+    double r = px + (m.right - sprite_->origin_x) * xscale;
+    double t = py + (m.top - sprite_->origin_y) * yscale;
+    double b = py + (m.bottom - sprite_->origin_y) * yscale;
+    out = {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+    return true;
+}
+
+bool Entity::area(Rect& out) const { return area_at(x, y, out); }
+
+void Entity::set_timer(int n, double frames) {
+    if (n < 0 || n >= kTimerCount) return;
+    double cut = std::trunc(frames);
+    timers_[static_cast<std::size_t>(n)] = cut > 0 ? static_cast<int>(std::min(cut, 2e9)) : 0;
+    armed_[static_cast<std::size_t>(n)] = world_ ? world_->frame() : 0;
+}
+
+void Entity::remove() {
+    if (removed_) return;
+    removed_ = true;
+    if (world_) world_->any_removed_ = true;
+}
+
+void Entity::head_for(double tx, double ty, double speed) {
+    double dx = tx - x, dy = ty - y;
+    double d = std::hypot(dx, dy);
+    if (d <= 1e-9) {
+        hspeed = 0;
+        vspeed = 0;
+        return;
+    }
+    hspeed = dx / d * speed;
+    vspeed = dy / d * speed;
+}
+
+bool Entity::overlaps(const Entity& other) const {
+    Rect a, b;
+    return area(a) && other.area(b) && a.overlaps(b);
+}
+
+void Entity::touches(std::initializer_list<std::string_view> kinds) {
+    for (auto k : kinds) {
+        int id = world_->kind_id(k);
+        if (id >= 0 && std::find(touch_kinds_.begin(), touch_kinds_.end(), id) == touch_kinds_.end())
+            touch_kinds_.push_back(id);
+    }
+}
+
+}  // namespace bt

@@ -1,0 +1,134 @@
+// Entities: the things of the game. A kind is a class derived from Entity that
+// overrides the handlers it needs; its own fields are plain members.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform.h"
+#include "engine/sprites.h"
+
+namespace bt {
+
+class World;
+class Entity;
+struct KindInfo;
+
+// Receives a kind's own named fields for snapshots and debugging.
+class FieldSink {
+public:
+    virtual ~FieldSink() = default;
+    virtual void number(std::string_view name, double value) = 0;
+    virtual void boolean(std::string_view name, bool value) = 0;
+    virtual void text(std::string_view name, std::string_view value) = 0;
+    // A reference to another entity, given by its id (0 when none).
+    virtual void entity(std::string_view name, const Entity* value) = 0;
+};
+
+// Drawing from a handler: positions are room coordinates and are turned into
+// screen coordinates with the view of the frame.
+class DrawContext {
+public:
+    DrawContext(Canvas& canvas, double cx, double cy) : canvas_(canvas), cx_(cx), cy_(cy) {}
+    void sprite(std::string_view name, int frame, double x, double y, double xscale = 1, double yscale = 1,
+                double angle = 0, double alpha = 1, Tint tint = kNoTint);
+    void sprite_stretched(std::string_view name, int frame, double x, double y, double w, double h,
+                          double alpha = 1, Tint tint = kNoTint);
+    void text(std::string_view text, double x, double y, Font font, Colour colour, Align align = Align::centre,
+              double alpha = 1);
+    void health_bar(double x1, double y1, double x2, double y2, double percent);
+    void star_burst(double x, double y, double size, Colour colour);
+    double cx() const { return cx_; }
+    double cy() const { return cy_; }
+
+private:
+    Canvas& canvas_;
+    double cx_, cy_;
+};
+
+inline constexpr int kTimerCount = 12;
+
+class Entity {
+public:
+    Entity() = default;
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+    virtual ~Entity() = default;
+
+    // --- common fields ---
+    double x = 0, y = 0;
+    double hspeed = 0, vspeed = 0;
+    double depth = 0;
+    double angle = 0;  // degrees, counterclockwise
+    double xscale = 1, yscale = 1;
+    double alpha = 1;
+    Tint tint = kNoTint;
+    int frame = 0;
+
+    // --- handlers (all optional) ---
+    virtual void on_create() {}
+    virtual void on_timer(int /*n*/) {}
+    virtual void on_ad_event(const AdEvent& /*e*/) {}
+    virtual void on_tap() {}
+    virtual void on_press() {}
+    virtual void on_drag() {}
+    virtual void on_release() {}
+    virtual void on_update() {}
+    // Called once per frame for every entity of a kind listed by touches()
+    // whose collision area overlaps this one's.
+    virtual void on_touch(Entity& /*other*/) {}
+    // Default drawing: the entity's own sprite with its frame, scale, angle,
+    // opacity and tint. Entities without a sprite draw nothing.
+    virtual void on_draw(DrawContext& dc);
+    // The kind's own fields, by name, for snapshots.
+    virtual void describe(FieldSink& /*out*/) const {}
+
+    // --- identity ---
+    int id() const { return id_; }
+    const std::string& kind() const;
+    int kind_id() const { return kind_id_; }
+    bool removed() const { return removed_; }
+    World& world() const { return *world_; }
+
+    // --- sprite ---
+    void set_sprite(std::string_view name);
+    const SpriteInfo* sprite() const { return sprite_; }
+    const std::string& sprite_name() const;
+    // The collision area in room coordinates; false when there is no sprite.
+    bool area(Rect& out) const;
+    // The area as if the entity stood at (px, py).
+    bool area_at(double px, double py, Rect& out) const;
+
+    // --- timers: fire in the timers phase N frames after being set ---
+    void set_timer(int n, double frames);
+    // Frames left, or 0 when the timer is off.
+    int timer(int n) const { return timers_[n]; }
+
+    // --- helpers ---
+    void remove();
+    // Set the velocity to `speed` px per frame towards (tx, ty).
+    void head_for(double tx, double ty, double speed);
+    // Whether this entity, at its own position, overlaps `other`.
+    bool overlaps(const Entity& other) const;
+
+protected:
+    // Kinds listed here get on_touch calls (see World's frame order).
+    void touches(std::initializer_list<std::string_view> kinds);
+
+private:
+    friend class World;
+    World* world_ = nullptr;
+    int id_ = 0;
+    int kind_id_ = -1;
+    bool removed_ = false;
+    const SpriteInfo* sprite_ = nullptr;
+    std::array<int, kTimerCount> timers_{};          // frames left, 0 = off
+    std::array<std::uint64_t, kTimerCount> armed_{};  // frame in which each was set
+    std::vector<int> touch_kinds_;
+};
+
+}  // namespace bt

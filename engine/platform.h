@@ -1,0 +1,130 @@
+// Platform interfaces: everything the game needs from the machine it runs on.
+// Backends (sdl, headless, web) implement these; the engine and the game only
+// ever talk to the platform through them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bt {
+
+enum class Font { small, medium, main };
+enum class Colour { white, black, red, yellow };
+enum class Align { left, centre };
+
+// 0xRRGGBB multiplied into a sprite's colours; white leaves it unchanged.
+using Tint = std::uint32_t;
+inline constexpr Tint kNoTint = 0xFFFFFF;
+
+// One sprite drawn at a screen position (logical 1080 x 1920 pixels). The
+// position is where the sprite's origin lands; scale and rotation (degrees,
+// counterclockwise) turn the picture about the origin.
+struct SpriteDraw {
+    std::string_view sprite;
+    int frame = 0;
+    double x = 0, y = 0;
+    double xscale = 1, yscale = 1;
+    double angle = 0;
+    double alpha = 1;
+    Tint tint = kNoTint;
+};
+
+// Everything is given in screen coordinates of the logical screen.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual void begin_frame() {}
+    virtual void end_frame() {}
+    virtual void sprite(const SpriteDraw& d) = 0;
+    // The sprite's frame stretched to fill the box with top-left (x, y).
+    virtual void sprite_stretched(std::string_view sprite, int frame, double x, double y, double w,
+                                  double h, double alpha, Tint tint) = 0;
+    virtual void text(std::string_view text, double x, double y, Font font, Colour colour, Align align,
+                      double alpha) = 0;
+    // A bar from (x1, y1) to (x2, y2), filled from the left by percent (0..100),
+    // red when empty through to green when full, on black with a border.
+    virtual void health_bar(double x1, double y1, double x2, double y2, double percent) = 0;
+    // A short-lived burst of stars around (x, y).
+    virtual void star_burst(double x, double y, double size, Colour colour) = 0;
+};
+
+// The game's own storage area. Names are plain file names, never paths.
+class Storage {
+public:
+    virtual ~Storage() = default;
+    virtual bool exists(std::string_view name) = 0;
+    virtual bool remove(std::string_view name) = 0;
+    virtual std::optional<std::string> read(std::string_view name) = 0;
+    // Replaces the whole file so that at any instant either the old or the new
+    // contents are there in full. Returns false if nothing was changed.
+    virtual bool replace(std::string_view name, std::string_view bytes) = 0;
+    // A token that changes whenever the file changes on disk (by anyone); empty
+    // when the file is missing. Lets readers skip re-parsing unchanged files.
+    virtual std::string version(std::string_view name) = 0;
+    // Size in bytes, or nothing when the file is missing.
+    virtual std::optional<std::uint64_t> size(std::string_view name) = 0;
+    // Moves a file to another name in the same area, replacing what was there.
+    virtual bool rename(std::string_view from, std::string_view to) = 0;
+    // Make what replace() wrote durable on the device. Cheap when nothing is pending.
+    virtual void sync() {}
+};
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+    virtual void play_music(std::string_view track, int priority, bool loop) = 0;
+    virtual void play_sound(std::string_view sound) = 0;
+};
+
+enum class AdEventType { initialised, loaded, load_failed, shown, show_failed, dismissed, reward, untyped, other };
+
+struct AdEvent {
+    AdEventType type = AdEventType::other;
+};
+
+// The advertising extension. Its answers come back as AdEvents queued into the
+// frame loop (see World::post_ad_event), never as calls into the game.
+class Ads {
+public:
+    virtual ~Ads() = default;
+    virtual void initialise() = 0;
+    virtual void load() = 0;
+    virtual void show() = 0;
+};
+
+enum class LogLevel { info, warning };
+
+class Log {
+public:
+    virtual ~Log() = default;
+    virtual void write(LogLevel level, std::string_view line) = 0;
+};
+
+// Shows a message without stopping the frame loop.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void show(std::string_view text) = 0;
+};
+
+// Where the random generator's unpredictable reseeds come from. The headless
+// driver fixes it so every run can be repeated.
+class SeedSource {
+public:
+    virtual ~SeedSource() = default;
+    virtual std::uint64_t next_seed() = 0;
+};
+
+struct Platform {
+    Canvas* canvas = nullptr;
+    Storage* storage = nullptr;
+    Audio* audio = nullptr;
+    Ads* ads = nullptr;
+    Log* log = nullptr;
+    MessageBox* message_box = nullptr;
+    SeedSource* seeds = nullptr;
+};
+
+}  // namespace bt

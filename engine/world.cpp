@@ -1,0 +1,322 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace bt {
+
+bool KindInfo::has_tag(std::string_view t) const {
+    return std::find(tags.begin(), tags.end(), t) != tags.end();
+}
+
+World::World(Platform& platform, const SpriteManifest& sprites) : platform_(platform), sprites_(sprites) {}
+
+World::~World() = default;
+
+const KindInfo& World::register_kind(std::string_view name, Factory factory, std::vector<std::string> tags) {
+    std::string key(name);
+    if (kind_ids_.count(key)) throw std::logic_error("kind registered twice: " + key);
+    auto info = std::make_unique<KindInfo>();
+    info->name = key;
+    info->id = static_cast<int>(kinds_.size());
+    info->factory = std::move(factory);
+    info->tags = std::move(tags);
+    kind_ids_[key] = info->id;
+    kinds_.push_back(std::move(info));
+    by_kind_.emplace_back();
+    return *kinds_.back();
+}
+
+const KindInfo* World::kind_info(std::string_view name) const {
+    int id = kind_id(name);
+    return id < 0 ? nullptr : kinds_[static_cast<std::size_t>(id)].get();
+}
+
+int World::kind_id(std::string_view name) const {
+    auto it = kind_ids_.find(std::string(name));
+    return it == kind_ids_.end() ? -1 : it->second;
+}
+
+void World::add_room(Room room) {
+    std::string name = room.name;
+    rooms_[name] = std::move(room);
+}
+
+void World::start(std::string_view room) { enter_room(std::string(room)); }
+
+void World::goto_room(std::string_view room) { pending_room_ = std::string(room); }
+
+Entity* World::create(std::string_view kind, double x, double y, double depth) {
+    int id = kind_id(kind);
+    if (id < 0) return nullptr;
+    std::unique_ptr<Entity> e = kinds_[static_cast<std::size_t>(id)]->factory();
+    Entity* raw = e.get();
+    raw->world_ = this;
+    raw->id_ = next_id_++;
+    raw->kind_id_ = id;
+    raw->x = x;
+    raw->y = y;
+    raw->depth = depth;
+    all_.push_back(std::move(e));
+    by_kind_[static_cast<std::size_t>(id)].push_back(raw);
+    raw->on_create();
+    return raw;
+}
+
+const std::vector<Entity*>* World::kind_list(std::string_view kind) const {
+    int id = kind_id(kind);
+    return id < 0 ? nullptr : &by_kind_[static_cast<std::size_t>(id)];
+}
+
+int World::count(std::string_view kind) const {
+    const auto* l = kind_list(kind);
+    if (!l) return 0;
+    int n = 0;
+    for (Entity* e : *l) n += alive(e) ? 1 : 0;
+    return n;
+}
+
+Entity* World::first(std::string_view kind) const {
+    const auto* l = kind_list(kind);
+    if (!l) return nullptr;
+    for (Entity* e : *l)
+        if (alive(e)) return e;
+    return nullptr;
+}
+
+Entity* World::nearest(std::string_view kind, double x, double y) const {
+    const auto* l = kind_list(kind);
+    if (!l) return nullptr;
+    Entity* best = nullptr;
+    double best_d = 0;
+    for (Entity* e : *l) {
+        if (!alive(e)) continue;
+        double d = std::hypot(e->x - x, e->y - y);
+        if (!best || d < best_d) {
+            best = e;
+            best_d = d;
+        }
+    }
+    return best;
+}
+
+Entity* World::overlapping(const Entity& self, std::string_view kind) const {
+    const auto* l = kind_list(kind);
+    if (!l) return nullptr;
+    Rect mine;
+    if (!self.area(mine)) return nullptr;
+    for (Entity* e : *l) {
+        Rect other;
+        if (e != &self && alive(e) && e->area(other) && mine.overlaps(other)) return e;
+    }
+    return nullptr;
+}
+
+void World::for_each(std::string_view kind, const std::function<void(Entity&)>& fn) const {
+    for (Entity* e : list(kind))
+        if (alive(e)) fn(*e);
+}
+
+std::vector<Entity*> World::list(std::string_view kind) const {
+    std::vector<Entity*> out;
+    if (const auto* l = kind_list(kind))
+        for (Entity* e : *l)
+            if (alive(e)) out.push_back(e);
+    return out;
+}
+
+double World::view_x() const {
+    if (!room_def_ || room_def_->view_anchor.empty()) return 0;
+    Entity* anchor = first(room_def_->view_anchor);
+    return anchor ? anchor->x - kScreenWidth / 2 : 0;
+}
+
+double World::view_y() const { return room_def_ ? room_def_->view_top : 0; }
+
+void World::step_frame() {
+    ++frame_;
+
+    // 1. asynchronous platform events
+    while (!ad_queue_.empty()) {
+        AdEvent ev = ad_queue_.front();
+        ad_queue_.pop_front();
+        std::size_t n = all_.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (alive(all_[i].get())) all_[i]->on_ad_event(ev);
+    }
+
+    // 2. timers
+    {
+        std::size_t n = all_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Entity* e = all_[i].get();
+            for (int t = 0; t < kTimerCount && alive(e); ++t) {
+                auto ti = static_cast<std::size_t>(t);
+                if (e->timers_[ti] <= 0 || e->armed_[ti] == frame_) continue;
+                if (--e->timers_[ti] == 0) e->on_timer(t);
+            }
+        }
+    }
+
+    // 3. touch
+    while (!pointer_queue_.empty()) {
+        PointerEvent ev = pointer_queue_.front();
+        pointer_queue_.pop_front();
+        dispatch_pointer(ev);
+    }
+    if (pointer_is_down_) {
+        auto pressed = pressed_;
+        for (Entity* e : pressed)
+            if (alive(e)) e->on_press();
+    }
+
+    // 4. updates
+    {
+        std::size_t n = all_.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (alive(all_[i].get())) all_[i]->on_update();
+    }
+
+    // 5. movement
+    for (auto& e : all_) {
+        if (e->removed_) continue;
+        e->x += e->hspeed;
+        e->y += e->vspeed;
+    }
+
+    // 6. touching
+    {
+        std::size_t n = all_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Entity* e = all_[i].get();
+            if (!alive(e) || e->touch_kinds_.empty()) continue;
+            for (int k : e->touch_kinds_) {
+                const auto& others = by_kind_[static_cast<std::size_t>(k)];
+                std::size_t m = others.size();
+                for (std::size_t j = 0; j < m && alive(e); ++j) {
+                    Entity* o = others[j];
+                    if (o != e && alive(o) && e->overlaps(*o)) e->on_touch(*o);
+                }
+                if (!alive(e)) break;
+            }
+        }
+    }
+
+    // 7. drawing
+    draw();
+
+    sweep();
+    if (!pending_room_.empty()) {
+        std::string next = std::move(pending_room_);
+        pending_room_.clear();
+        leave_room();
+        enter_room(next);
+    }
+}
+
+void World::dispatch_pointer(const PointerEvent& ev) {
+    switch (ev.kind) {
+        case PointerKind::down: {
+            pointer_is_down_ = true;
+            pointer_x_ = ev.x;
+            pointer_y_ = ev.y;
+            double rx = touch_x(), ry = touch_y();
+            pressed_.clear();
+            std::size_t n = all_.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                Entity* e = all_[i].get();
+                Rect r;
+                if (alive(e) && e->area(r) && r.contains(rx, ry)) pressed_.push_back(e);
+            }
+            auto hit = pressed_;
+            for (Entity* e : hit)
+                if (alive(e)) e->on_tap();
+            break;
+        }
+        case PointerKind::move: {
+            bool moved = ev.x != pointer_x_ || ev.y != pointer_y_;
+            pointer_x_ = ev.x;
+            pointer_y_ = ev.y;
+            if (pointer_is_down_ && moved) {
+                auto pressed = pressed_;
+                for (Entity* e : pressed)
+                    if (alive(e)) e->on_drag();
+            }
+            break;
+        }
+        case PointerKind::up: {
+            if (!pointer_is_down_) break;
+            pointer_is_down_ = false;
+            auto pressed = pressed_;
+            pressed_.clear();
+            for (Entity* e : pressed)
+                if (alive(e)) e->on_release();
+            break;
+        }
+    }
+}
+
+void World::draw() {
+    Canvas* canvas = platform_.canvas;
+    if (!canvas) return;
+    canvas->begin_frame();
+    double cx = view_x(), cy = view_y();
+    if (room_def_ && !room_def_->background.empty())
+        canvas->sprite({.sprite = room_def_->background, .x = 0, .y = 0});
+    draw_order_.clear();
+    for (auto& e : all_)
+        if (!e->removed_) draw_order_.push_back(e.get());
+    std::stable_sort(draw_order_.begin(), draw_order_.end(),
+                     [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+    DrawContext dc(*canvas, cx, cy);
+    for (Entity* e : draw_order_)
+        if (alive(e)) e->on_draw(dc);
+    canvas->end_frame();
+}
+
+void World::sweep() {
+    if (!any_removed_) return;
+    any_removed_ = false;
+    std::erase_if(pressed_, [](Entity* e) { return e->removed_; });
+    for (auto& l : by_kind_) std::erase_if(l, [](Entity* e) { return e->removed_; });
+    std::erase_if(all_, [](const std::unique_ptr<Entity>& e) { return e->removed_; });
+}
+
+void World::rebuild_kind_lists() {
+    for (auto& l : by_kind_) l.clear();
+    for (auto& e : all_) by_kind_[static_cast<std::size_t>(e->kind_id_)].push_back(e.get());
+}
+
+void World::leave_room() {
+    pressed_.clear();
+    pointer_is_down_ = false;
+    if (room_def_ && room_def_->kept) {
+        RoomState& st = suspended_[room_];
+        st.entities = std::move(all_);
+        all_.clear();
+    } else {
+        for (auto& e : all_) e->removed_ = true;
+        all_.clear();
+    }
+    for (auto& l : by_kind_) l.clear();
+}
+
+void World::enter_room(const std::string& name) {
+    auto it = rooms_.find(name);
+    if (it == rooms_.end()) throw std::logic_error("unknown room: " + name);
+    room_ = name;
+    room_def_ = &it->second;
+    auto sus = suspended_.find(name);
+    if (sus != suspended_.end()) {
+        all_ = std::move(sus->second.entities);
+        suspended_.erase(sus);
+        // Timers hold frames left, so they simply resume where they stood.
+        rebuild_kind_lists();
+        return;
+    }
+    if (room_def_->on_enter) room_def_->on_enter(*this);
+    for (const Placement& p : room_def_->layout) create(p.kind, p.x, p.y, p.depth);
+}
+
+}  // namespace bt

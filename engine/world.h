@@ -1,0 +1,226 @@
+// The entity runtime: kinds, rooms, the frame loop, touch, queries and the view.
+//
+// Contract every kind may rely on (decisions this runtime makes are marked *):
+//
+// Frame order, fixed. step_frame() runs, in this order:
+//   1. queued advertising events (on_ad_event, to every entity, in creation order);
+//   2. timers that ran out (on_timer);
+//   3. touch: queued pointer events in arrival order: down = on_tap of every
+//      entity whose area contains the point, and those become the pressed set;
+//      move = on_drag of the pressed set (only when the point changed);
+//      up = on_release of the pressed set. Then, if the pointer is still down,
+//      on_press of the pressed set (the frame of the down included);
+//   4. on_update;
+//   5. movement: x += hspeed, y += vspeed;
+//   6. touching: on_touch(other) for each kind an entity listed with touches();
+//   7. drawing by depth, largest first (smallest on top), equal depths in
+//      creation order; the room's background picture, if any, goes first.
+//   Then removed entities are swept and an asked-for room change happens.
+// Each phase visits, in creation order, the entities that existed when the phase
+// began; an entity created during a phase joins from the next phase. create()
+// runs on_create at once, before the caller goes on; the new entity is already
+// visible to queries inside its own on_create (*). A removed entity gets no
+// further handler calls and is swept at the end of the frame.
+//
+// Timers: set_timer(n, N) fires on_timer(n) in the timers phase N frames later,
+// whatever phase set it (*: a timer set during frame f is not counted down in
+// frame f). N is cut to a whole number; 0 or less switches the timer off. A
+// handler may set its own timer again. Timers of a suspended room stand still.
+//
+// Touch: a pointer going down is a tap. The pressed set is fixed when the
+// pointer goes down; an entity removed meanwhile simply drops out of it. The
+// touch point is the last pointer position on screen, turned into room
+// coordinates with the view as it is now (*: so food under a resting finger
+// stays under it while the tank scrolls).
+//
+// Collision areas: the sprite's mask, scaled about the origin by the entity's
+// scale (a negative scale mirrors it); rotation does not turn it; opacity does
+// not matter. No sprite, no area. Areas touch when their interiors overlap (*:
+// rectangles that only share an edge do not overlap).
+//
+// Queries by kind see only entities that are not removed. first() is the oldest;
+// nearest() measures from the entity's position and takes the oldest on a tie.
+//
+// Rooms: a room is a layout (kind, position, depth), created in order after the
+// room's on_enter. goto_room() takes effect at the end of the frame: all
+// entities are removed, then the new room is built. A room marked `kept` is
+// instead suspended whole when left (no handler runs, nothing is removed, its
+// timers stand still) and resumes exactly as it was when entered again.
+//
+// View: 1080 x 1920 logical pixels. (cx, cy) is the top-left corner in room
+// coordinates: cx is the x of the room's view anchor minus 540; cy is the room's
+// fixed view top (*: the view never moves vertically). Without an anchor, (0, 0).
+// It is derived afresh whenever it is read.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/entity.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+#include "engine/sprites.h"
+
+namespace bt {
+
+inline constexpr double kScreenWidth = 1080;
+inline constexpr double kScreenHeight = 1920;
+
+using Factory = std::function<std::unique_ptr<Entity>()>;
+
+struct KindInfo {
+    std::string name;
+    int id = -1;
+    Factory factory;
+    std::vector<std::string> tags;  // e.g. "blob": kinds a save file may create
+    bool has_tag(std::string_view t) const;
+};
+
+struct Placement {
+    std::string kind;
+    double x = 0, y = 0, depth = 0;
+};
+
+struct Room {
+    std::string name;
+    std::vector<Placement> layout;
+    std::function<void(World&)> on_enter;  // runs before the layout is created
+    bool kept = false;
+    std::string view_anchor;  // kind whose x is the view's horizontal centre
+    double view_top = 0;
+    std::string background;   // sprite drawn first, fixed to the screen
+};
+
+enum class PointerKind { down, move, up };
+struct PointerEvent {
+    PointerKind kind;
+    double x = 0, y = 0;  // screen coordinates
+};
+
+class World {
+public:
+    World(Platform& platform, const SpriteManifest& sprites);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- kinds and rooms ---
+    const KindInfo& register_kind(std::string_view name, Factory factory, std::vector<std::string> tags = {});
+    template <class T>
+    const KindInfo& register_kind(std::string_view name, std::vector<std::string> tags = {}) {
+        return register_kind(name, [] { return std::make_unique<T>(); }, std::move(tags));
+    }
+    const KindInfo* kind_info(std::string_view name) const;
+    int kind_id(std::string_view name) const;  // -1 when unknown
+    void add_room(Room room);
+    // Enter the first room, before the first frame.
+    void start(std::string_view room);
+    // Ask for a room change at the end of this frame.
+    void goto_room(std::string_view room);
+    const std::string& room() const { return room_; }
+
+    // --- the frame ---
+    void step_frame();
+    // Frames run since start().
+    std::uint64_t frame() const { return frame_; }
+
+    // --- entities ---
+    // Creates an entity of a registered kind; on_create has run when it returns.
+    // Returns nullptr for an unknown kind.
+    Entity* create(std::string_view kind, double x, double y, double depth = 0);
+    template <class T>
+    T* create_as(std::string_view kind, double x, double y, double depth = 0) {
+        return dynamic_cast<T*>(create(kind, x, y, depth));
+    }
+    // Every entity of the room, removed ones included, in creation order.
+    const std::vector<std::unique_ptr<Entity>>& entities() const { return all_; }
+
+    // --- queries by kind ---
+    bool exists(std::string_view kind) const { return first(kind) != nullptr; }
+    int count(std::string_view kind) const;
+    Entity* first(std::string_view kind) const;
+    Entity* nearest(std::string_view kind, double x, double y) const;
+    // The first entity of `kind` (other than self) overlapping self at its position.
+    Entity* overlapping(const Entity& self, std::string_view kind) const;
+    void for_each(std::string_view kind, const std::function<void(Entity&)>& fn) const;
+    template <class T>
+    T* first_as(std::string_view kind) const { return dynamic_cast<T*>(first(kind)); }
+    template <class T, class Fn>
+    void for_each_as(std::string_view kind, Fn&& fn) const {
+        for_each(kind, [&](Entity& e) {
+            if (auto* t = dynamic_cast<T*>(&e)) fn(*t);
+        });
+    }
+    // The living entities of one kind, in creation order (a copy, safe to
+    // iterate while handlers create or remove entities).
+    std::vector<Entity*> list(std::string_view kind) const;
+
+    // --- the view ---
+    double view_x() const;  // cx
+    double view_y() const;  // cy
+    double to_room_x(double screen_x) const { return screen_x + view_x(); }
+    double to_room_y(double screen_y) const { return screen_y + view_y(); }
+
+    // --- input and asynchronous events (queued; handled in the next frame) ---
+    void post_pointer(PointerEvent e) { pointer_queue_.push_back(e); }
+    void post_ad_event(AdEvent e) { ad_queue_.push_back(e); }
+    bool pointer_down() const { return pointer_is_down_; }
+    double touch_x() const { return to_room_x(pointer_x_); }
+    double touch_y() const { return to_room_y(pointer_y_); }
+
+    // --- services ---
+    Platform& platform() const { return platform_; }
+    const SpriteManifest& sprites() const { return sprites_; }
+    Random& random() { return random_; }
+    void set_context(void* ctx) { context_ = ctx; }
+    template <class T>
+    T& context() const { return *static_cast<T*>(context_); }
+
+private:
+    friend class Entity;
+    struct RoomState {
+        std::vector<std::unique_ptr<Entity>> entities;
+    };
+
+    void enter_room(const std::string& name);
+    void leave_room();
+    void rebuild_kind_lists();
+    void sweep();
+    void dispatch_pointer(const PointerEvent& e);
+    void draw();
+    bool alive(const Entity* e) const { return e && !e->removed_; }
+    const std::vector<Entity*>* kind_list(std::string_view kind) const;
+
+    Platform& platform_;
+    const SpriteManifest& sprites_;
+    Random random_;
+    void* context_ = nullptr;
+
+    std::vector<std::unique_ptr<KindInfo>> kinds_;
+    std::unordered_map<std::string, int> kind_ids_;
+    std::unordered_map<std::string, Room> rooms_;
+    std::unordered_map<std::string, RoomState> suspended_;
+    std::string room_;
+    const Room* room_def_ = nullptr;
+    std::string pending_room_;
+
+    std::vector<std::unique_ptr<Entity>> all_;
+    std::vector<std::vector<Entity*>> by_kind_;
+    bool any_removed_ = false;
+    int next_id_ = 1;
+    std::uint64_t frame_ = 0;
+
+    std::deque<PointerEvent> pointer_queue_;
+    std::deque<AdEvent> ad_queue_;
+    bool pointer_is_down_ = false;
+    double pointer_x_ = 0, pointer_y_ = 0;
+    std::vector<Entity*> pressed_;
+    std::vector<Entity*> draw_order_;
+};
+
+}  // namespace bt

@@ -1,0 +1,31 @@
+#include "game/game.h"
+
+#include "game/blobs/blob.h"
+#include "game/rooms.h"
+#include "game/state/save_load.h"
+#include "game/state/startup.h"
+#include "game/world/world_kinds.h"
+
+namespace bt {
+
+Game::Game(Platform& platform, const SpriteManifest& sprites)
+    : platform_(platform), world_(platform, sprites), progress_(*platform.storage, *platform.log, state_) {
+    world_.set_context(this);
+    register_state_kinds(world_);
+    register_world_kinds(world_);
+    register_blob_kinds(world_);
+    add_rooms(world_);
+    // The generator's starting state comes from the platform's seed source, so
+    // the desktop game differs run to run and the headless driver repeats.
+    if (platform.seeds) world_.random().reseed(*platform.seeds);
+    world_.start(kRoomInit);
+}
+
+void Game::before_exit() {
+    // Only the tank stores the roster; while Room3 is shown the blobs stand still
+    // and the file is at most 30 frames behind them.
+    if (world_.room() != kRoomTank) return;
+    if (auto* s = world_.first_as<SaveLoad>("SaveLoad")) s->store();
+}
+
+}  // namespace bt

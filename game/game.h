@@ -1,0 +1,69 @@
+// The game: the world with every kind and room registered, the shared game
+// state and the two save files. The same step_frame() drives the desktop loop,
+// the headless driver and the tests.
+#pragma once
+
+#include <memory>
+
+#include "engine/platform.h"
+#include "engine/sprites.h"
+#include "engine/view_anchor.h"
+#include "engine/world.h"
+#include "game/state/game_state.h"
+#include "game/state/progress_file.h"
+
+namespace bt {
+
+// The sprite manifest compiled into the program (assets/sprites.json).
+const SpriteManifest& game_sprites();
+
+inline constexpr std::string_view kRoomInit = "Room_init";
+inline constexpr std::string_view kRoomTank = "Room_tank";
+inline constexpr std::string_view kRoom3 = "Room3";
+
+class Game {
+public:
+    explicit Game(Platform& platform, const SpriteManifest& sprites = game_sprites());
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void step_frame() { world_.step_frame(); }
+    // The program is about to end: write the blob roster once more so the last
+    // moments of play are kept (the roster is otherwise at most 30 frames old).
+    void before_exit();
+
+    // Pointer input in logical screen coordinates (1080 x 1920).
+    void pointer_down(double x, double y) { world_.post_pointer({PointerKind::down, x, y}); }
+    void pointer_move(double x, double y) { world_.post_pointer({PointerKind::move, x, y}); }
+    void pointer_up() { world_.post_pointer({PointerKind::up, 0, 0}); }
+
+    World& world() { return world_; }
+    const World& world() const { return world_; }
+    GameState& state() { return state_; }
+    ProgressFile& progress() { return progress_; }
+    Platform& platform() { return platform_; }
+
+private:
+    Platform& platform_;
+    World world_;
+    GameState state_;
+    ProgressFile progress_;
+};
+
+// Base of every game kind: the shared state and the progress file at hand.
+class GameEntity : public Entity {
+protected:
+    Game& game() const { return world().context<Game>(); }
+    GameState& state() const { return game().state(); }
+    void load() const { game().progress().load(); }
+    void save() const { game().progress().save(); }
+    Random& rng() const { return world().random(); }
+    void play_sound(std::string_view s) const {
+        if (auto* a = world().platform().audio) a->play_sound(s);
+    }
+    void log(LogLevel level, std::string_view line) const {
+        if (auto* l = world().platform().log) l->write(level, line);
+    }
+};
+
+}  // namespace bt

@@ -1,0 +1,48 @@
+// The blob roster file `morvel2.save`: a JSON array of blob records in UTF-8
+// followed by exactly one zero byte.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bt {
+
+inline constexpr std::string_view kRosterFile = "morvel2.save";
+inline constexpr std::string_view kRosterAside = "morvel2.save.corrupt";
+inline constexpr std::uint64_t kMaxRosterBytes = 16u << 20;
+
+struct RosterRecord {
+    std::string obj = "blob_blue";
+    double x = 0, y = 0;
+    double attack = 1, defence = 1, hp = 100;
+    bool sick = false;
+};
+
+struct RosterParse {
+    std::vector<RosterRecord> records;  // in file order
+    std::string text;                   // the JSON text read (before the zero byte)
+    bool readable = true;               // false: nothing could be used
+    int problems = 0;                   // records skipped or members defaulted, damage found
+    std::string first_problem;
+};
+
+// Decides which kinds a record may create: only blob kinds, never anything else.
+using KindCheck = bool (*)(std::string_view kind, const void* ctx);
+
+// Parses the file's bytes. Records that name no blob kind are skipped; a member
+// that is missing or of the wrong type takes the new blob's default.
+RosterParse parse_roster(std::string_view bytes, KindCheck is_blob_kind, const void* ctx);
+// The JSON text for the records (without the zero byte).
+std::string roster_json(const std::vector<RosterRecord>& records);
+
+// What a blob kind offers the roster: its record, and being set from one.
+class RosterBlob {
+public:
+    virtual ~RosterBlob() = default;
+    virtual RosterRecord roster_record() const = 0;
+    virtual void restore_from(const RosterRecord& r) = 0;
+};
+
+}  // namespace bt

@@ -1,0 +1,96 @@
+// SaveLoad: keeps the blobs of the tank in the roster file. On creation it
+// restores every recorded blob (in the reverse of file order) and gives the two
+// starter blobs on a new game; timer 0 writes the roster every 30 frames.
+//
+// A damaged roster never crashes the game and is never lost: what can be used
+// is restored, the file is kept aside as morvel2.save.corrupt before the next
+// store overwrites it, and one warning says what was wrong. Only blob kinds can
+// come out of a record, so a save file cannot create any other entity.
+#include "game/state/save_load.h"
+
+#include "game/game.h"
+#include "game/state/roster.h"
+
+namespace bt {
+
+namespace {
+
+constexpr int kStoreEvery = 30;
+
+bool is_blob_kind(std::string_view kind, const void* ctx) {
+    const auto* info = static_cast<const World*>(ctx)->kind_info(kind);
+    return info && info->has_tag("blob");
+}
+
+}  // namespace
+
+void SaveLoad::on_create() {
+    set_timer(0, kStoreEvery);
+    restore();
+    if (state().first_time_playing) {
+        load();
+        state().first_time_playing = false;
+        save();
+        for (int i = 0; i < 2; ++i) {
+            double bx = rng().real(100, 500);
+            double by = rng().real(300, 800);
+            world().create("blob_blue", bx, by, -100);
+        }
+    }
+}
+
+void SaveLoad::keep_aside(const std::string& why) {
+    bool kept = world().platform().storage->rename(kRosterFile, kRosterAside);
+    log(LogLevel::warning, "blob roster " + std::string(kRosterFile) + " is damaged (" + why + "); " +
+                               (kept ? "the file was kept as " + std::string(kRosterAside)
+                                     : std::string("it could not be kept aside")));
+}
+
+void SaveLoad::restore() {
+    Storage& storage = *world().platform().storage;
+    auto size = storage.size(kRosterFile);
+    if (!size) return;
+    if (*size > kMaxRosterBytes) {
+        keep_aside("larger than " + std::to_string(kMaxRosterBytes >> 20) + " MiB; nothing restored");
+        return;
+    }
+    auto bytes = storage.read(kRosterFile);
+    if (!bytes) {
+        keep_aside("it cannot be read; nothing restored");
+        return;
+    }
+    RosterParse parsed = parse_roster(*bytes, &is_blob_kind, &world());
+    if (parsed.problems > 0)
+        keep_aside(parsed.first_problem + (parsed.problems > 1 ? ", and more" : "") +
+                   (parsed.readable ? "; what could be used was restored" : "; nothing restored"));
+    for (auto it = parsed.records.rbegin(); it != parsed.records.rend(); ++it) {
+        Entity* e = world().create(it->obj, 0, 0, depth);
+        if (auto* blob = dynamic_cast<RosterBlob*>(e)) blob->restore_from(*it);
+    }
+    log(LogLevel::info, "Game has loaded " + parsed.text);
+}
+
+void SaveLoad::on_timer(int n) {
+    if (n != 0) return;
+    store();
+    set_timer(0, kStoreEvery);
+}
+
+void SaveLoad::store() {
+    std::vector<RosterRecord> records;
+    world().for_each("blob_blue", [&](Entity& e) {
+        if (auto* blob = dynamic_cast<RosterBlob*>(&e)) records.push_back(blob->roster_record());
+    });
+    std::string text = roster_json(records);
+    std::string bytes = text;
+    bytes.push_back('\0');
+    if (world().platform().storage->replace(kRosterFile, bytes)) {
+        write_failed_ = false;
+    } else if (!write_failed_) {
+        write_failed_ = true;
+        log(LogLevel::warning, "blob roster " + std::string(kRosterFile) + " could not be written");
+    }
+    log(LogLevel::info, "Game has saved! " + text);
+}
+
+}  // namespace bt

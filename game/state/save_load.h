@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "game/game.h"
+
+namespace bt {
+
+class SaveLoad : public GameEntity {
+public:
+    void on_create() override;
+    void on_timer(int n) override;
+    // Writes the roster file now.
+    void store();
+
+private:
+    void restore();
+    void keep_aside(const std::string& why);
+    bool write_failed_ = false;
+};
+
+}  // namespace bt

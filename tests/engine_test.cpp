@@ -1,0 +1,349 @@
+// The runtime's contract: frame order, creation during a phase, timers, touch,
+// overlap, depth order, rooms and the view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/view_anchor.h"
+#include "engine/world.h"
+#include "platform/headless/headless.h"
+
+namespace bt {
+namespace {
+
+const char* kManifest = R"({
+  "box":  {"size": [100, 100], "origin": [50, 50], "mask": [0, 0, 100, 100], "frames": ["box.svg"]},
+  "tall": {"size": [20, 200], "origin": [10, 0], "mask": [0, 0, 20, 200], "frames": ["tall.svg"]}
+})";
+
+std::vector<std::string>* g_log = nullptr;
+void note(std::string s) { g_log->push_back(std::move(s)); }
+
+// Logs every handler it gets, tagged with its name.
+class Probe : public Entity {
+public:
+    std::string tag = "?";
+    bool spawn_in_update = false;
+    bool remove_on_tap = false;
+    void on_create() override { set_sprite("box"); }
+    void on_ad_event(const AdEvent&) override { note(tag + ":ad"); }
+    void on_timer(int n) override { note(tag + ":timer" + std::to_string(n)); }
+    void on_tap() override {
+        note(tag + ":tap");
+        if (remove_on_tap) remove();
+    }
+    void on_press() override { note(tag + ":press"); }
+    void on_drag() override { note(tag + ":drag"); }
+    void on_release() override { note(tag + ":release"); }
+    void on_update() override {
+        note(tag + ":update");
+        if (spawn_in_update) {
+            spawn_in_update = false;
+            auto* child = static_cast<Probe*>(world().create("probe", x, y));
+            child->tag = "child";
+            note("after-create");
+        }
+    }
+    void on_touch(Entity& other) override { note(tag + ":touch:" + static_cast<Probe&>(other).tag); }
+    void on_draw(DrawContext& dc) override {
+        note(tag + ":draw");
+        Entity::on_draw(dc);
+    }
+    void watch(std::initializer_list<std::string_view> kinds) { touches(kinds); }
+};
+
+class Creator : public Probe {
+public:
+    void on_create() override {
+        Probe::on_create();
+        note("creator:create");
+    }
+};
+
+class Fixed : public Entity {
+public:
+    void on_create() override {
+        set_sprite("box");
+        anchor.record(*this);
+    }
+    void on_update() override { anchor.apply(*this); }
+    ViewAnchor anchor;
+};
+
+class Anchor : public Entity {};
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() : manifest(SpriteManifest::parse(kManifest)), world(platform, manifest) {
+        g_log = &log;
+        platform.canvas = &canvas;
+        world.register_kind<Probe>("probe");
+        world.register_kind<Creator>("creator");
+        world.register_kind<Fixed>("fixed");
+        world.register_kind<Anchor>("anchor");
+        world.add_room({.name = "a", .layout = {}});
+    }
+    ~EngineTest() override { g_log = nullptr; }
+
+    Probe* probe(const std::string& tag, double x = 0, double y = 0, double depth = 0) {
+        auto* p = world.create_as<Probe>("probe", x, y, depth);
+        p->tag = tag;
+        return p;
+    }
+
+    std::vector<std::string> log;
+    headless::RecordingCanvas canvas;
+    Platform platform;
+    SpriteManifest manifest;
+    World world;
+};
+
+TEST_F(EngineTest, PhasesRunInTheFixedOrder) {
+    world.start("a");
+    Probe* a = probe("a", 0, 0);
+    Probe* b = probe("b", 0, 0);
+    a->watch({"probe"});
+    a->set_timer(0, 1);
+    world.post_ad_event({AdEventType::reward});
+    world.post_pointer({PointerKind::down, 0, 0});
+    log.clear();
+    world.step_frame();
+    std::vector<std::string> want = {"a:ad",     "b:ad",     "a:timer0",  "a:tap",    "b:tap",   "a:press",
+                                     "b:press",  "a:update", "b:update",  "a:touch:b", "a:draw", "b:draw"};
+    EXPECT_EQ(log, want);
+    (void)b;
+}
+
+TEST_F(EngineTest, AnEntityCreatedInAHandlerRunsItsCreationAtOnceAndJoinsFromTheNextPhase) {
+    world.start("a");
+    Probe* a = probe("a");
+    a->spawn_in_update = true;
+    log.clear();
+    world.step_frame();
+    // child's creation handler ran before the creator went on; it is drawn (next
+    // phase) but was not updated in the phase that created it
+    std::vector<std::string> want = {"a:update", "after-create", "a:draw", "child:draw"};
+    EXPECT_EQ(log, want);
+    log.clear();
+    world.step_frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "child:update"), 1);
+}
+
+TEST_F(EngineTest, ARemovedEntityGetsNoFurtherHandlersAndIsSweptAtTheEndOfTheFrame) {
+    world.start("a");
+    Probe* a = probe("a");
+    a->remove_on_tap = true;
+    world.post_pointer({PointerKind::down, 0, 0});
+    log.clear();
+    world.step_frame();
+    EXPECT_EQ(log, std::vector<std::string>{"a:tap"});  // no press, update or draw after removal
+    EXPECT_TRUE(world.entities().empty());
+    EXPECT_FALSE(world.exists("probe"));
+}
+
+TEST_F(EngineTest, TimersFireNFramesAfterBeingSetWhateverPhaseSetThem) {
+    struct Case {
+        double frames;
+        int fires_at;  // frame number after the one that set it; 0 = never
+    };
+    for (Case c : {Case{1, 1}, Case{3, 3}, Case{2.9, 2}, Case{0, 0}, Case{-4, 0}, Case{0.5, 0}}) {
+        SCOPED_TRACE(c.frames);
+        World w(platform, manifest);
+        w.register_kind<Probe>("probe");
+        w.add_room({.name = "a"});
+        w.start("a");
+        auto* p = w.create_as<Probe>("probe", 0, 0);
+        p->tag = "p";
+        p->set_timer(2, c.frames);
+        log.clear();
+        int fired = 0;
+        for (int f = 1; f <= 6; ++f) {
+            w.step_frame();
+            if (std::count(log.begin(), log.end(), "p:timer2") && !fired) fired = f;
+        }
+        EXPECT_EQ(fired, c.fires_at);
+    }
+}
+
+TEST_F(EngineTest, ATimerSetByAnEarlierEntityInTheTimersPhaseIsNotCountedDownThatFrame) {
+    class Setter : public Probe {
+    public:
+        Entity* target = nullptr;
+        void on_timer(int) override { target->set_timer(0, 1); }
+    };
+    world.register_kind<Setter>("setter");
+    world.start("a");
+    auto* s = world.create_as<Setter>("setter", 0, 0);
+    Probe* t = probe("t");
+    s->target = t;
+    s->set_timer(0, 1);
+    log.clear();
+    world.step_frame();  // s fires and sets t's timer to 1
+    EXPECT_EQ(std::count(log.begin(), log.end(), "t:timer0"), 0);
+    world.step_frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "t:timer0"), 1);
+}
+
+TEST_F(EngineTest, ATapReachesEveryEntityUnderThePointWhateverItsDepth) {
+    world.start("a");
+    probe("deep", 0, 0, 10);
+    probe("top", 20, 0, -10);
+    probe("away", 500, 500, -20);
+    world.post_pointer({PointerKind::down, 10, 10});
+    log.clear();
+    world.step_frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "deep:tap"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "top:tap"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "away:tap"), 0);
+    // creation order, not depth order
+    EXPECT_LT(std::find(log.begin(), log.end(), "deep:tap"), std::find(log.begin(), log.end(), "top:tap"));
+}
+
+TEST_F(EngineTest, PressDragAndReleaseGoToWhatWasUnderThePointerWhenItWentDown) {
+    world.start("a");
+    probe("held", 0, 0);
+    probe("later", 300, 0);
+    world.post_pointer({PointerKind::down, 0, 0});
+    world.step_frame();
+    world.post_pointer({PointerKind::move, 300, 0});  // over "later", but it was not pressed
+    log.clear();
+    world.step_frame();
+    EXPECT_EQ(log[0], "held:drag");
+    EXPECT_EQ(log[1], "held:press");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "later:drag"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "later:press"), 0);
+    world.post_pointer({PointerKind::move, 300, 0});  // no change of position: no drag
+    log.clear();
+    world.step_frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "held:drag"), 0);
+    world.post_pointer({PointerKind::up});
+    log.clear();
+    world.step_frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "held:release"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "held:press"), 0);
+    EXPECT_DOUBLE_EQ(world.touch_x(), 300);
+}
+
+TEST_F(EngineTest, CollisionAreasFollowScaleButNotRotation) {
+    world.start("a");
+    struct Case {
+        double xscale, yscale, angle;
+        Rect want;
+    };
+    const Case cases[] = {
+        {1, 1, 0, {-50, -50, 50, 50}},
+        {0.5, 2, 0, {-25, -100, 25, 100}},
+        {-1, 1, 0, {-50, -50, 50, 50}},  // mirrored about the origin
+        {1, 1, 45, {-50, -50, 50, 50}},  // rotation does not turn the area
+    };
+    for (const auto& c : cases) {
+        Probe* p = probe("p");
+        p->xscale = c.xscale;
+        p->yscale = c.yscale;
+        p->angle = c.angle;
+        Rect r;
+        ASSERT_TRUE(p->area(r));
+        EXPECT_DOUBLE_EQ(r.left, c.want.left);
+        EXPECT_DOUBLE_EQ(r.top, c.want.top);
+        EXPECT_DOUBLE_EQ(r.right, c.want.right);
+        EXPECT_DOUBLE_EQ(r.bottom, c.want.bottom);
+        p->remove();
+    }
+    // an off-centre origin: "tall" hangs down from its position
+    Probe* t = probe("t", 100, 100);
+    t->set_sprite("tall");
+    Probe* under = probe("u", 100, 340);  // box spans 290..390, tall spans 100..300
+    EXPECT_TRUE(t->overlaps(*under));
+    under->y = 351;  // box from 301: no overlap; touching edges do not count either
+    EXPECT_FALSE(t->overlaps(*under));
+    under->y = 350;
+    EXPECT_FALSE(t->overlaps(*under));
+    // an invisible entity still collides; one without a sprite never does
+    under->y = 340;
+    under->alpha = 0;
+    EXPECT_TRUE(t->overlaps(*under));
+    under->set_sprite("");
+    EXPECT_FALSE(t->overlaps(*under));
+}
+
+TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallestWithTiesInCreationOrder) {
+    world.start("a");
+    probe("mid1", 0, 0, -5);
+    probe("back", 0, 0, 10);
+    probe("front", 0, 0, -100);
+    probe("mid2", 0, 0, -5);
+    log.clear();
+    world.step_frame();
+    std::vector<std::string> draws;
+    for (auto& l : log)
+        if (l.ends_with(":draw")) draws.push_back(l);
+    EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "mid1:draw", "mid2:draw", "front:draw"}));
+    ASSERT_EQ(canvas.sprites.size(), 4u);
+}
+
+TEST_F(EngineTest, QueriesByKindSeeOnlyLivingEntities) {
+    world.start("a");
+    Probe* a = probe("a", 0, 0);
+    Probe* b = probe("b", 100, 0);
+    Probe* c = probe("c", 100, 0);
+    EXPECT_EQ(world.count("probe"), 3);
+    EXPECT_EQ(world.first("probe"), a);
+    EXPECT_EQ(world.nearest("probe", 90, 0), b);  // b and c tie: the older wins
+    a->remove();
+    EXPECT_EQ(world.first("probe"), b);
+    EXPECT_EQ(world.count("probe"), 2);
+    EXPECT_FALSE(world.exists("creator"));
+    EXPECT_EQ(world.first("no_such_kind"), nullptr);
+    EXPECT_EQ(world.overlapping(*b, "probe"), c);
+    (void)c;
+}
+
+TEST_F(EngineTest, ScreenFixedEntitiesKeepTheirScreenPlaceWhileTheViewScrolls) {
+    world.add_room({.name = "tank", .layout = {{.kind = "anchor", .x = 540}, {.kind = "fixed", .x = 1000, .y = 1800}},
+                    .view_anchor = "anchor"});
+    world.start("tank");
+    Entity* cam = world.first("anchor");
+    Entity* fixed = world.first("fixed");
+    for (int i = 0; i < 50; ++i) {
+        cam->x += 20;
+        world.step_frame();
+        EXPECT_DOUBLE_EQ(fixed->x - world.view_x(), 1000);
+        EXPECT_DOUBLE_EQ(fixed->y - world.view_y(), 1800);
+    }
+    EXPECT_DOUBLE_EQ(world.view_x(), 540 + 1000 - 540);
+    // what the canvas got is in screen coordinates: still at the same place
+    auto it = std::find_if(canvas.sprites.begin(), canvas.sprites.end(), [](auto& s) { return s.sprite == "box"; });
+    ASSERT_NE(it, canvas.sprites.end());
+    EXPECT_DOUBLE_EQ(it->x, 1000);
+}
+
+TEST_F(EngineTest, AKeptRoomIsSuspendedWholeAndResumesAsItWas) {
+    world.add_room({.name = "kept", .layout = {{.kind = "creator"}}, .kept = true});
+    world.add_room({.name = "other", .layout = {{.kind = "probe"}}});
+    world.start("kept");
+    Entity* c = world.first("creator");
+    c->set_timer(1, 5);
+    world.step_frame();  // 4 left
+    world.goto_room("other");
+    world.step_frame();  // the change comes at the end of this frame: 3 left
+    EXPECT_EQ(world.room(), "other");
+    EXPECT_FALSE(world.exists("creator"));
+    log.clear();
+    for (int i = 0; i < 10; ++i) world.step_frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "?:timer1"), 0);  // nothing of the kept room ran
+    world.goto_room("kept");
+    world.step_frame();
+    EXPECT_FALSE(world.exists("probe"));
+    ASSERT_EQ(world.first("creator"), c);  // the same entity, not a new one
+    EXPECT_EQ(std::count(log.begin(), log.end(), "creator:create"), 0);
+    EXPECT_EQ(c->timer(1), 3);  // stood still while away; counts on from the next frame
+    log.clear();
+    for (int i = 0; i < 2; ++i) world.step_frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "?:timer1"), 0);
+    world.step_frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "?:timer1"), 1);
+}
+
+}  // namespace
+}  // namespace bt

@@ -1,0 +1,188 @@
+// The blob roster: restore, store, starter blobs, and damaged roster files.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/blobs/blob.h"
+#include "game/state/roster.h"
+#include "test_support.h"
+
+namespace bt {
+namespace {
+
+std::string roster(const std::string& json) { return json + std::string(1, '\0'); }
+
+std::vector<Blob*> blobs(World& w) {
+    std::vector<Blob*> out;
+    w.for_each_as<Blob>("blob_blue", [&](Blob& b) { out.push_back(&b); });
+    return out;
+}
+
+// The JSON of a written roster, checked to end in exactly one zero byte.
+nlohmann::json written(const test::TempDir& dir) {
+    std::string bytes = dir.read("morvel2.save");
+    EXPECT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.back(), '\0');
+    EXPECT_EQ(bytes.find('\0'), bytes.size() - 1);
+    return nlohmann::json::parse(bytes.substr(0, bytes.size() - 1));
+}
+
+TEST(Roster, ANewGameGetsTwoStarterBlobsAndWritesBothFiles) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.frames(119);
+    EXPECT_FALSE(dir.has("morvel.sav"));  // nothing is read or written in Room_init
+    h.frames(1);
+    EXPECT_EQ(h.world().room(), "Room_tank");  // entered at the end of frame 120
+    ASSERT_TRUE(dir.has("morvel.sav"));
+    h.frames(1);
+    EXPECT_NE(dir.read("morvel.sav").find("first_time_playing=0\n"), std::string::npos);
+    auto bs = blobs(h.world());
+    ASSERT_EQ(bs.size(), 2u);
+    EXPECT_EQ(h.state().pop, 2);
+    for (Blob* b : bs) {
+        EXPECT_GE(b->x, 100);
+        EXPECT_LE(b->x, 500);
+        EXPECT_GE(b->y, 300);
+        EXPECT_LE(b->y, 800);
+        EXPECT_EQ(b->depth, -100);
+    }
+    EXPECT_FALSE(dir.has("morvel2.save"));
+    h.frames(30);
+    auto j = written(dir);
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_EQ(j[0]["obj"], "blob_blue");
+    EXPECT_EQ(j[0]["x"].get<double>(), bs[0]->x);
+    EXPECT_EQ(j[0]["sick"], false);
+    EXPECT_EQ(h.plat->log.lines.back().rfind("Game has saved! [", 0), 0u);
+}
+
+TEST(Roster, RestoreCreatesTheRecordsInReverseFileOrderWithTheirValues) {
+    test::TempDir dir;
+    dir.write("morvel.sav", "[stats]\nfirst_time_playing=0\ncoins=9\n");
+    dir.write("morvel2.save",
+              roster(R"([{"obj":"blob_blue","x":10,"y":20,"attack":3,"defence":2,"hp":150,"sick":false},
+                         {"obj":"blob_blue","x":11,"y":21,"attack":1,"defence":1,"hp":100,"sick":true},
+                         {"y":22,"sick":false,"hp":60,"defence":5,"attack":4,"x":12,"obj":"blob_blue"}])"));
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    auto bs = blobs(h.world());
+    ASSERT_EQ(bs.size(), 3u);  // no starter blobs
+    EXPECT_EQ(h.state().pop, 3);
+    EXPECT_EQ(h.state().coins, 9);  // the restored blobs loaded the progress file
+    EXPECT_EQ(bs[0]->x, 12);
+    EXPECT_EQ(bs[1]->x, 11);
+    EXPECT_EQ(bs[2]->x, 10);
+    EXPECT_EQ(bs[0]->attack, 4);
+    EXPECT_EQ(bs[0]->defence, 5);
+    EXPECT_EQ(bs[0]->hp, 60);
+    EXPECT_TRUE(bs[1]->sick);
+    EXPECT_EQ(h.plat->log.lines.front().rfind("Game has loaded [", 0), 0u);
+    EXPECT_TRUE(h.plat->log.warnings.empty());
+}
+
+TEST(Roster, AnEmptyRosterAtStartGivesTheStarterBlobsWhateverTheProgressFileSays) {
+    test::TempDir dir;
+    dir.write("morvel.sav", "[stats]\nfirst_time_playing=0\n");
+    dir.write("morvel2.save", roster("[]"));
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    EXPECT_EQ(blobs(h.world()).size(), 2u);
+    EXPECT_NE(dir.read("morvel.sav").find("first_time_playing=0"), std::string::npos);
+}
+
+TEST(Roster, RestartBringsTheBlobsBackWithoutNewStarterBlobs) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    h.frames(30);
+    h.boot();
+    h.enter_tank();
+    EXPECT_EQ(blobs(h.world()).size(), 2u);
+    EXPECT_EQ(h.state().pop, 2);
+}
+
+TEST(Roster, GoingToRoom3AndBackKeepsTheTankAsItWas) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    auto before = blobs(h.world());
+    h.world().first("info_message")->on_tap();
+    h.frames(1);
+    EXPECT_EQ(h.world().room(), "Room3");
+    h.frames(100);  // long enough for several roster writes, had the tank been running
+    h.world().first("message_room_back")->on_tap();
+    h.frames(1);
+    EXPECT_EQ(h.world().room(), "Room_tank");
+    EXPECT_EQ(blobs(h.world()), before);  // the very same blobs, not restored copies
+    EXPECT_EQ(h.state().pop, 2);
+}
+
+TEST(Roster, DamagedRostersAreKeptAsideAndRestoreWhatTheyCan) {
+    const std::string good = R"({"obj":"blob_blue","x":10,"y":20,"attack":3,"defence":2,"hp":150,"sick":true})";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int restored;  // blobs restored from the file (none: the two starter blobs come instead)
+    };
+    const Case cases[] = {
+        {"not JSON", roster("[{\"obj\":\"blob_blue\","), 0},
+        {"not an array", roster(R"({"obj":"blob_blue"})"), 0},
+        {"no zero byte", "[" + good + "]", 1},
+        {"bytes after the zero byte", roster("[" + good + "]") + "junk", 1},
+        {"a record that is not an object", roster("[" + good + ",7]"), 1},
+        {"a record with no kind", roster("[" + good + R"(,{"x":1,"y":2}])"), 1},
+        {"a kind that is not a blob", roster("[" + good + R"(,{"obj":"SaveLoad","x":1,"y":2}])"), 1},
+        {"an unknown kind", roster("[" + good + R"(,{"obj":"rm -rf","x":1,"y":2}])"), 1},
+        {"mistyped members take defaults", roster(R"([{"obj":"blob_blue","x":"a","y":20,"hp":null,"sick":1}])"), 1},
+        {"empty file", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        dir.write("morvel.sav", "[stats]\nfirst_time_playing=0\n");
+        dir.write("morvel2.save", c.bytes);
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        EXPECT_EQ(h.plat->log.warnings.size(), 1u);
+        ASSERT_TRUE(dir.has("morvel2.save.corrupt"));
+        EXPECT_EQ(dir.read("morvel2.save.corrupt"), c.bytes);
+        EXPECT_EQ(h.world().count("SaveLoad"), 1);
+        EXPECT_EQ(h.world().count("blob_blue"), c.restored == 0 ? 2 : c.restored);
+        EXPECT_EQ(h.state().pop, h.world().count("blob_blue"));
+        h.frames(30);
+        EXPECT_EQ(dir.read("morvel2.save.corrupt"), c.bytes);  // the store did not touch the kept copy
+        EXPECT_EQ(written(dir).size(), static_cast<std::size_t>(h.world().count("blob_blue")));
+    }
+}
+
+TEST(Roster, AMistypedMemberTakesTheNewBlobsDefault) {
+    test::TempDir dir;
+    dir.write("morvel.sav", "[stats]\nfirst_time_playing=0\n");
+    dir.write("morvel2.save", roster(R"([{"obj":"blob_blue","x":"left","y":20,"attack":true,"sick":"yes"}])"));
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    auto bs = blobs(h.world());
+    ASSERT_EQ(bs.size(), 1u);
+    EXPECT_EQ(bs[0]->x, 0);
+    EXPECT_EQ(bs[0]->y, 20);
+    EXPECT_EQ(bs[0]->attack, 1);
+    EXPECT_EQ(bs[0]->defence, 1);
+    EXPECT_EQ(bs[0]->hp, 100);
+    EXPECT_FALSE(bs[0]->sick);
+}
+
+TEST(Roster, AnOversizedRosterIsKeptAsideUnread) {
+    test::TempDir dir;
+    std::string big(kMaxRosterBytes + 1, ' ');
+    big[0] = '[';
+    dir.write("morvel2.save", big);
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    EXPECT_EQ(h.plat->log.warnings.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "morvel2.save.corrupt"), big.size());
+    EXPECT_EQ(h.world().count("blob_blue"), 2);  // starter blobs
+}
+
+}  // namespace
+}  // namespace bt

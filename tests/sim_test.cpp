@@ -1,0 +1,136 @@
+// The headless driver as a program: scenario runs of the whole game through
+// `blobtank sim`, the way scenario tests and bug reports use it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "test_support.h"
+
+namespace bt {
+namespace {
+
+struct SimRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string quote(const std::string& s) { return "'" + s + "'"; }
+
+// Runs `blobtank sim` with a script and arguments; captures its output.
+SimRun sim(const test::TempDir& dir, const std::string& script, const std::string& args = "") {
+    dir.write("script.txt", script);
+    std::string cmd = std::string(BT_BLOBTANK_EXE) + " sim --save-dir " + quote(dir.str()) + " --script " +
+                      quote(dir.file("script.txt")) + " " + args + " 2>" + quote(dir.file("stderr.txt"));
+    SimRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    int st = ::pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.err = dir.read("stderr.txt");
+    return r;
+}
+
+nlohmann::json last_snapshot(const std::string& out) {
+    // snapshots are JSON objects one after another
+    auto start = out.rfind("\n{\n");
+    return nlohmann::json::parse(start == std::string::npos ? out : out.substr(start + 1));
+}
+
+int count_kind(const nlohmann::json& snap, const std::string& kind) {
+    int n = 0;
+    for (const auto& e : snap["entities"]) n += e["kind"] == kind ? 1 : 0;
+    return n;
+}
+
+TEST(Sim, ANewGameSavesBothFilesAndSurvivesARestart) {
+    test::TempDir dir;
+    SimRun r = sim(dir, "wait 121\ndump -\nwait 30\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto snap = last_snapshot(r.out);
+    EXPECT_EQ(snap["frame"], 121);
+    EXPECT_EQ(snap["room"], "Room_tank");
+    EXPECT_EQ(snap["state"]["pop"], 2);
+    EXPECT_EQ(snap["state"]["first_time_playing"], false);
+    EXPECT_EQ(snap["state"].size(), 37u);
+    EXPECT_EQ(count_kind(snap, "blob_blue"), 2);
+
+    std::string ini = dir.read("morvel.sav");
+    EXPECT_EQ(ini.rfind("[stats]\ncoins=0\ndefence_packs=0\n", 0), 0u);
+    EXPECT_EQ(std::count(ini.begin(), ini.end(), '='), 28);
+    EXPECT_NE(ini.find("\nfirst_time_playing=0\n"), std::string::npos);
+
+    std::string roster = dir.read("morvel2.save");
+    ASSERT_EQ(roster.back(), '\0');
+    EXPECT_EQ(nlohmann::json::parse(roster.substr(0, roster.size() - 1)).size(), 2u);
+
+    r = sim(dir, "wait 150\nrestart\nwait 121\ndump -\n");  // a new program, then a kill and start
+    ASSERT_EQ(r.status, 0) << r.err;
+    snap = last_snapshot(r.out);
+    EXPECT_EQ(snap["frame"], 121);  // frames count from the restart
+    EXPECT_EQ(count_kind(snap, "blob_blue"), 2);
+    EXPECT_EQ(snap["state"]["pop"], 2);
+}
+
+TEST(Sim, TheSameSeedGivesTheSameRun) {
+    test::TempDir a, b;
+    const std::string script = "wait 200\nset coins 40\ntap 540 960\nwait 5\n";
+    SimRun ra = sim(a, script, "--seed 99 --dump -");
+    SimRun rb = sim(b, script, "--seed 99 --dump -");
+    ASSERT_EQ(ra.status, 0) << ra.err;
+    EXPECT_EQ(ra.out, rb.out);
+    EXPECT_EQ(last_snapshot(ra.out)["state"]["coins"], 40);
+}
+
+TEST(Sim, ScriptErrorsStopTheRunWithStatusTwoNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 1\nfly 3\n", "line 2: unknown command 'fly'"},
+        {"# comment\n\nwait x\n", "line 3: bad count 'x'"},
+        {"tap 5\n", "line 1: 'tap' takes 2 arguments"},
+        {"set gold 4\n", "line 1: unknown game-state field 'gold'"},
+        {"ad jackpot\n", "line 1: unknown advertising event 'jackpot'"},
+        {"wait 2\ntap_kind blob_blue\n", "line 2: no entity 0 of kind 'blob_blue'"},
+        {"spawn dragon 1 2\n", "line 1: unknown kind 'dragon'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        test::TempDir dir;
+        SimRun r = sim(dir, c.script);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(Sim, SetChangesPersistedFieldsByLoadSetSaveAndTransientOnesInMemory) {
+    test::TempDir dir;
+    SimRun r = sim(dir, "wait 121\nset rocks_mined 7\nset sell_mode 1\nset fight_mode true\ndump -\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto snap = last_snapshot(r.out);
+    EXPECT_EQ(snap["state"]["rocks_mined"], 7);
+    EXPECT_EQ(snap["state"]["sell_mode"], 1);
+    EXPECT_EQ(snap["state"]["fight_mode"], true);
+    std::string ini = dir.read("morvel.sav");
+    EXPECT_NE(ini.find("\nrocks_mined=7\n"), std::string::npos);
+    EXPECT_NE(ini.find("\nfight_mode=1\n"), std::string::npos);
+}
+
+TEST(Sim, TapKindReachesTheMessageBoardAndTheBackButton) {
+    test::TempDir dir;
+    SimRun r = sim(dir, "wait 121\ntap_kind info_message\ndump -\ntap_kind message_room_back\nwait 1\ndump -\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto first = nlohmann::json::parse(r.out.substr(0, r.out.find("\n}\n") + 3));
+    EXPECT_EQ(first["room"], "Room3");
+    auto back = last_snapshot(r.out);
+    EXPECT_EQ(back["room"], "Room_tank");
+    EXPECT_EQ(back["state"]["pop"], 2);
+    EXPECT_EQ(count_kind(back, "blob_blue"), 2);
+}
+
+}  // namespace
+}  // namespace bt
