@@ -86,8 +86,8 @@ void BM_TankFrame100Blobs(benchmark::State& st) {
         while (game.world().room() != bt::kRoomTank) game.step_frame();
         game.step_frame();
         std::mt19937 rng(3);
-        while (game.world().count("blob_blue") < 100)
-            game.world().create("blob_blue", 100 + rng() % 3800, 50 + rng() % 1100, -100);
+        std::uniform_real_distribution<double> bx(100, 3900), by(50, 1150);
+        while (game.world().count("blob_blue") < 100) game.world().create("blob_blue", bx(rng), by(rng), -100);
         for (int i = 0; i < 60; ++i) game.step_frame();
         for (auto _ : st) game.step_frame();
         st.counters["entities"] = static_cast<double>(game.world().entities().size());

@@ -1,10 +1,8 @@
 #include "game/game.h"
 
-#include "game/blobs/blob.h"
+#include "game/kinds.h"
 #include "game/rooms.h"
 #include "game/state/save_load.h"
-#include "game/state/startup.h"
-#include "game/world/world_kinds.h"
 
 namespace bt {
 
@@ -14,6 +12,10 @@ Game::Game(Platform& platform, const SpriteManifest& sprites)
     register_state_kinds(world_);
     register_world_kinds(world_);
     register_blob_kinds(world_);
+    register_care_kinds(world_);
+    register_mining_kinds(world_);
+    register_chest_kinds(world_);
+    register_offers_kinds(world_);
     add_rooms(world_);
     // The generator's starting state comes from the platform's seed source, so
     // the desktop game differs run to run and the headless driver repeats.

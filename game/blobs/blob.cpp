@@ -13,10 +13,20 @@ void Blob::on_create() {
 }
 
 void Blob::describe(FieldSink& out) const {
+    out.boolean("fade", fade);
+    out.number("spd", spd);
+    out.boolean("fed", fed);
+    out.boolean("hungry", hungry);
     out.boolean("sick", sick);
+    out.boolean("chosen_for_breeding", chosen_for_breeding);
+    out.boolean("breeding_now", breeding_now);
+    out.number("breed_timer", breed_timer);
+    out.boolean("attacking_now", attacking_now);
     out.number("attack", attack);
     out.number("defence", defence);
     out.number("hp", hp);
+    out.boolean("dead", dead);
+    out.boolean("stuck", stuck);
 }
 
 RosterRecord Blob::roster_record() const {

@@ -1,7 +1,7 @@
 // camera_move: the camera anchor. The view is centred on its x, which the
 // scroll arrows move and its update keeps within 535 to 3460.
 #include "game/game.h"
-#include "game/world/world_kinds.h"
+#include "game/kinds.h"
 
 namespace bt {
 

@@ -1,0 +1,5 @@
+#include "game/kinds.h"
+
+namespace bt {
+void register_mining_kinds(World&) {}
+}  // namespace bt

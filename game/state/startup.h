@@ -1,6 +1,0 @@
-#pragma once
-
-namespace bt {
-class World;
-void register_state_kinds(World& w);
-}  // namespace bt
