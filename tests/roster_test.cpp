@@ -35,7 +35,6 @@ TEST(Roster, ANewGameGetsTwoStarterBlobsAndWritesBothFiles) {
     h.frames(1);
     EXPECT_EQ(h.world().room(), "Room_tank");  // entered at the end of frame 120
     ASSERT_TRUE(dir.has("morvel.sav"));
-    h.frames(1);
     EXPECT_NE(dir.read("morvel.sav").find("first_time_playing=0\n"), std::string::npos);
     auto bs = blobs(h.world());
     ASSERT_EQ(bs.size(), 2u);
@@ -52,7 +51,9 @@ TEST(Roster, ANewGameGetsTwoStarterBlobsAndWritesBothFiles) {
     auto j = written(dir);
     ASSERT_EQ(j.size(), 2u);
     EXPECT_EQ(j[0]["obj"], "blob_blue");
-    EXPECT_EQ(j[0]["x"].get<double>(), bs[0]->x);
+    // written in the timers phase of this frame, before the blob moved on
+    EXPECT_NEAR(j[0]["x"].get<double>(), bs[0]->x, 5);
+    EXPECT_NEAR(j[0]["y"].get<double>(), bs[0]->y, 5);
     EXPECT_EQ(j[0]["sick"], false);
     EXPECT_EQ(h.plat->log.lines.back().rfind("Game has saved! [", 0), 0u);
 }
@@ -65,7 +66,7 @@ TEST(Roster, RestoreCreatesTheRecordsInReverseFileOrderWithTheirValues) {
                          {"obj":"blob_blue","x":11,"y":21,"attack":1,"defence":1,"hp":100,"sick":true},
                          {"y":22,"sick":false,"hp":60,"defence":5,"attack":4,"x":12,"obj":"blob_blue"}])"));
     test::GameHarness h(dir.str());
-    h.enter_tank();
+    h.arrive_tank();
     auto bs = blobs(h.world());
     ASSERT_EQ(bs.size(), 3u);  // no starter blobs
     EXPECT_EQ(h.state().pop, 3);
@@ -161,7 +162,7 @@ TEST(Roster, AMistypedMemberTakesTheNewBlobsDefault) {
     dir.write("morvel.sav", "[stats]\nfirst_time_playing=0\n");
     dir.write("morvel2.save", roster(R"([{"obj":"blob_blue","x":"left","y":20,"attack":true,"sick":"yes"}])"));
     test::GameHarness h(dir.str());
-    h.enter_tank();
+    h.arrive_tank();
     auto bs = blobs(h.world());
     ASSERT_EQ(bs.size(), 1u);
     EXPECT_EQ(bs[0]->x, 0);

@@ -66,6 +66,10 @@ public:
     void frames(int n) {
         for (int i = 0; i < n; ++i) game->step_frame();
     }
+    // Runs until the tank has been entered (its entities created, none updated yet).
+    void arrive_tank() {
+        while (game->world().room() != kRoomTank) game->step_frame();
+    }
     // Runs until the tank's first frame has run.
     void enter_tank() {
         while (game->world().room() != kRoomTank) game->step_frame();
