@@ -31,7 +31,7 @@ SpriteManifest SpriteManifest::parse(std::string_view json_text) {
 }
 
 const SpriteInfo* SpriteManifest::find(std::string_view name) const {
-    auto it = sprites_.find(std::string(name));
+    auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : &it->second;
 }
 

@@ -17,6 +17,15 @@
 
 namespace bt {
 
+// Lets maps keyed by std::string be searched with a string_view, without
+// building a string for every lookup.
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+
 struct Rect {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool overlaps(const Rect& o) const {
@@ -49,7 +58,7 @@ public:
     const std::vector<const SpriteInfo*>& all() const { return ordered_; }
 
 private:
-    std::unordered_map<std::string, SpriteInfo> sprites_;
+    StringMap<SpriteInfo> sprites_;
     std::vector<const SpriteInfo*> ordered_;
 };
 

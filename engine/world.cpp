@@ -34,7 +34,7 @@ const KindInfo* World::kind_info(std::string_view name) const {
 }
 
 int World::kind_id(std::string_view name) const {
-    auto it = kind_ids_.find(std::string(name));
+    auto it = kind_ids_.find(name);
     return it == kind_ids_.end() ? -1 : it->second;
 }
 

@@ -202,7 +202,7 @@ private:
     void* context_ = nullptr;
 
     std::vector<std::unique_ptr<KindInfo>> kinds_;
-    std::unordered_map<std::string, int> kind_ids_;
+    StringMap<int> kind_ids_;
     std::unordered_map<std::string, Room> rooms_;
     std::unordered_map<std::string, RoomState> suspended_;
     std::string room_;

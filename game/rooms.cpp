@@ -30,8 +30,10 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "ads_and_content_manager", .x = 0,    .y = 0},
 
     // scenery, far to near
-    {.kind = "sand_bg2",                .x = 2000, .y = 720,  .depth = -2},
-    {.kind = "bg_sun_shine",            .x = 1920, .y = 720,  .depth = -1},
+    // the far layer drifts only 1 px a frame against the screen while the view
+    // scrolls 20, so it starts near the screen's centre; the sun follows it
+    {.kind = "sand_bg2",                .x = 610,  .y = 880,  .depth = -2},
+    {.kind = "bg_sun_shine",            .x = 530,  .y = 880,  .depth = -1},
     {.kind = "cloud",                   .x = 700,  .y = 150,  .depth = -1},
     {.kind = "swirl",                   .x = 1450, .y = 520,  .depth = -1},
     {.kind = "swirl",                   .x = 3150, .y = 640,  .depth = -1},
@@ -54,7 +56,7 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "gui",                     .x = 0,    .y = 0,    .depth = -999},
     {.kind = "info_population",         .x = 280,  .y = 57,   .depth = -200},
     {.kind = "info_coins",              .x = 690,  .y = 57,   .depth = -200},
-    {.kind = "info_message",            .x = 960,  .y = 66,   .depth = -200},
+    {.kind = "info_message",            .x = 960,  .y = 84,   .depth = -200},
 
     // scroll arrows
     {.kind = "btn_arrow_left",          .x = 80,   .y = 1000, .depth = -500},

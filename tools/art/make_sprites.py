@@ -654,7 +654,11 @@ def btn_arrow(s):
 
 # =========================================================================== blob
 
-BLOB_GEOM = dict(origin=(110, 180), mask=(20, 0, 200, 270))
+# The mask reaches well above the head, so that an icon floating 171 px above the
+# blob overlaps it, and stops 75 px below the origin: a fresh poop dropped 110 px
+# below does not touch the blob that made it, while a blob resting at y 1180
+# still touches poop lying at y 1222.
+BLOB_GEOM = dict(origin=(110, 180), mask=(20, 0, 200, 255))
 
 
 @sprite("blob_blue_n", 220, 280, **BLOB_GEOM)
@@ -1133,12 +1137,14 @@ def inv_slot(s):
     return s
 
 
-@sprite("inv_count", 56, 56)
+# The badge's number is written 20 px above its position, so the disc sits
+# centred there: the origin is 20 px below the disc's centre.
+@sprite("inv_count", 60, 80, origin=(30, 50))
 def inv_count(s):
-    s.add(circle(28, 29, 25, fill="#2a1a08", opacity=0.3))
-    s.add(circle(28, 26.5, 25, fill=s.rad(22, 18, 30, [(0, "#fffdf0"), (1, "#ffec9a")]),
+    s.add(circle(30, 33, 26, fill="#2a1a08", opacity=0.3))
+    s.add(circle(30, 30, 26, fill=s.rad(24, 21, 31, [(0, "#fffdf0"), (1, "#ffec9a")]),
                  stroke="#3a2a10", stroke_width=3.5))
-    s.add(path("M12,18 Q18,8 30,6", fill="none", stroke=WHITE, stroke_width=3,
+    s.add(path("M13,21 Q19,11 32,9", fill="none", stroke=WHITE, stroke_width=3,
                stroke_linecap="round", opacity=0.9))
     return s
 
