@@ -1,15 +1,206 @@
-// blob_blue: the creature the player keeps. For now it only counts itself in
-// `pop`, refreshes the progress file on creation and carries the fields the
-// roster keeps.
+// blob_blue: the creature the player keeps. Besides what every blob does
+// (blob_base.cpp) it gets hungry and poops on timer 5 (first after 5000 to 12500
+// frames, then every 5500 to 9500), eats food it touches (`fed` for 60 frames,
+// timer 6), falls sick on touching poop, chases enemies in a fight (timer 4
+// ends a contact), dies when `hp` runs out, and answers a tap: a sale in sell
+// mode, a refusal or a choice while breeding, a pending stat upgrade. It can
+// be dragged. Its picture shows its mood: sick, else hungry, else content.
 #include "game/blobs/blob.h"
+
+#include <cmath>
+
+#include "game/blobs/care_food.h"
 
 namespace bt {
 
+namespace {
+
+constexpr std::string_view kEnemyKinds[] = {"blob_enemy_1", "blob_boss_1", "blob_boss_2"};
+
+bool is_enemy(std::string_view kind) {
+    for (std::string_view k : kEnemyKinds)
+        if (k == kind) return true;
+    return false;
+}
+
+// A pending stat upgrade that the next tapped blob takes.
+struct UpgradeRow {
+    bool GameState::*flag;
+    double GameState::*packs;
+    double Blob::*stat;
+    double amount;
+    std::string_view animation;
+};
+
+constexpr UpgradeRow kUpgrades[] = {
+    {.flag = &GameState::upgrade_attack,
+     .packs = &GameState::attack_packs,
+     .stat = &Blob::attack,
+     .amount = 1,
+     .animation = "upgrade_attack_animation"},
+    {.flag = &GameState::upgrade_health,
+     .packs = &GameState::health_packs,
+     .stat = &Blob::hp,
+     .amount = 50,
+     .animation = "upgrade_health_animation"},
+    {.flag = &GameState::upgrade_defence,
+     .packs = &GameState::defence_packs,
+     .stat = &Blob::defence,
+     .amount = 1,
+     .animation = "upgrade_defence_animation"},
+};
+
+constexpr int kUpgradeBursts = 3;
+constexpr double kIconRise = 60;  // icons are created this far above the blob
+
+}  // namespace
+
 void Blob::on_create() {
     set_sprite("blob_blue_n");
-    depth = -100;
+    begin_life();
+    set_timer(5, rng().real(5000, 12500));
+    count_in();
+    touches({"machine_breed", "breed_checkpoint", "blob_enemy_1", "blob_boss_1", "blob_boss_2", "food",
+             "food_bush_food", "blob_poop"});
+}
+
+void Blob::on_timer(int n) {
+    BlobBase::on_timer(n);
+    switch (n) {
+        case 4:
+            attacking_now = false;
+            spd = 3;
+            vspeed = rng().real(-2, 2);
+            hspeed = rng().real(-2, 2);
+            break;
+        case 5:
+            if (!hungry) {
+                hungry = rng().integer(0, 1) == 1;
+                if (hungry) create_follower(world(), "food_icon", x, y - kIconRise, -300, *this);
+            }
+            world().create("blob_poop", x, y + 110, -300);
+            set_timer(5, rng().real(5500, 9500));
+            break;
+        case 6: fed = false; break;
+        default: break;
+    }
+}
+
+void Blob::on_update() {
+    bounce_at_edges();
+    if (hp <= 0.001) alpha -= 0.1;
+    if (fade) alpha -= 0.1;
+    if (faded_out()) {
+        dead = true;
+        state().pop -= 1;
+        remove();
+    }
+    breed_step(true);
+    end_breeding();
+    if (state().fight_mode) chase_enemies();
+    seek_food();
+    show_sickness();
+}
+
+void Blob::end_breeding() {
+    if (state().breed_mode != 0 || !chosen_for_breeding) return;
     load();
-    state().pop += 1;
+    state().breed_available = 0;
+    state().breed_timer = 30;
+    save();
+    leave_breeding();
+}
+
+// A later kind overrides the heading of an earlier one: bosses come first.
+void Blob::chase_enemies() {
+    for (std::string_view kind : kEnemyKinds)
+        if (Entity* enemy = world().nearest(kind, x, y)) head_for(enemy->x, enemy->y, spd);
+}
+
+// Bush food wins over food put down by the player.
+void Blob::seek_food() {
+    if (!hungry) return;
+    if (Entity* food = world().first("food")) head_for(food->x, food->y, 3);
+    if (Entity* food = world().first("food_bush_food")) head_for(food->x, food->y, 3);
+}
+
+// One icon rides above a sick blob. Its own icon, kept 171 px above it, is the
+// one that usually overlaps it, so that is looked at before asking the world.
+void Blob::show_sickness() {
+    if (!sick || removed()) return;  // a blob that has just faded out gets no new icon
+    if (Entity* own = sickness_icon_.get(); own && overlaps(*own)) return;
+    if (world().overlapping(*this, "blob_sickness_icon")) return;
+    if (Entity* icon = create_follower(world(), "blob_sickness_icon", x, y - kIconRise, -300, *this))
+        sickness_icon_ = EntityLink::to(*icon);
+}
+
+void Blob::on_touch(Entity& other) {
+    const std::string& kind = other.kind();
+    if (kind == "machine_breed") {
+        touch_machine(other);
+    } else if (kind == "breed_checkpoint") {
+        touch_checkpoint();
+    } else if (kind == "food" || kind == "food_bush_food") {
+        eat(kind);
+    } else if (kind == "blob_poop") {
+        sick = true;
+    } else if (is_enemy(kind)) {  // stop chasing while in contact
+        attacking_now = true;
+        set_timer(4, 30);
+        spd = 0;
+    }
+}
+
+// A hungry blob eats up every food of the kind it touched.
+void Blob::eat(std::string_view food_kind) {
+    fed = true;
+    if (hungry) world().for_each_as<Food>(food_kind, [](Food& f) { f.fade = true; });
+    hungry = false;
+    set_timer(6, 60);
+}
+
+void Blob::on_tap() {
+    GameState& s = state();
+    if (s.sell_mode == 1 && s.pop >= 3) sell();
+    if ((s.breed_mode == 1 && hungry) || sick) world().create("info_cant_breed", x, y, -200);
+    if (s.breed_mode == 1 || (s.breed_mode == 2 && !chosen_for_breeding && !hungry && !sick)) choose_for_breeding();
+    for (const UpgradeRow& up : kUpgrades) {
+        if (!(s.*up.flag)) continue;
+        this->*up.stat += up.amount;
+        load();
+        s.*up.packs -= 1;
+        save();
+        for (int i = 0; i < kUpgradeBursts; ++i) world().create(up.animation, x, y, -222);
+        world().create("upgrade_complete", x, y, -222);
+        s.*up.flag = false;
+        s.upgrade_mode = false;
+    }
+}
+
+// Two 10-coin flights and one 25-coin flight per point of attack; they bank
+// their coins when they reach the counter.
+void Blob::sell() {
+    for (int i = 0; i < 2; ++i) world().create("coin_move_10", x, y, -500);
+    for (long long i = 0, n = std::llround(attack); i < n; ++i) world().create("coin_move_25", x, y, -500);
+    fade = true;
+    save();
+}
+
+void Blob::on_drag() {
+    x = world().touch_x();
+    y = world().touch_y();
+}
+
+void Blob::on_draw(DrawContext& dc) {
+    if (!sprite()) return;
+    std::string_view picture = sprite_name();
+    if (picture == "blob_blue_n") {
+        if (sick)
+            picture = "blob_blue_sick";
+        else if (hungry)
+            picture = "blob_blue_hungry";
+    }
+    dc.sprite(picture, frame, x, y, xscale, yscale, angle, alpha, tint);
 }
 
 void Blob::describe(FieldSink& out) const {
@@ -42,6 +233,10 @@ void Blob::restore_from(const RosterRecord& r) {
     sick = r.sick;
 }
 
-void register_blob_kinds(World& w) { w.register_kind<Blob>("blob_blue", {"blob"}); }
+void register_blob_kinds(World& w) {
+    w.register_kind<Blob>("blob_blue", {"blob"});
+    register_blob_orange_kinds(w);
+    register_blob_icon_kinds(w);
+}
 
 }  // namespace bt

@@ -1,35 +1,83 @@
+// The blobs. BlobBase is what blob_blue and the plainer blob_orange share:
+// drifting and bouncing inside the water, blinking, selling by fading out, and
+// their side of breeding (heading for the checkpoint and the machine, the birth,
+// the end of a breeding). Blob is the player's blob_blue with hunger, sickness,
+// fights, upgrades and dragging. Fields carry the game's names; other kinds read
+// and write them directly (the chest's food and medicine, the hospital, the
+// roster, fights and breeding).
 #pragma once
 
 #include "game/game.h"
 #include "game/kinds.h"
 #include "game/state/roster.h"
+#include "game/world/creator.h"
 
 namespace bt {
 
-// The player's blob, blob_blue. Fields carry the game's names; other kinds read
-// and write them directly (the chest's food and medicine, the hospital, the
-// roster, fights and breeding).
-class Blob : public GameEntity, public RosterBlob {
+class BlobBase : public GameEntity, public Linkable {
 public:
     bool fade = false;
+    bool chosen_for_breeding = false;
+    bool breeding_now = false;
+    double breed_timer = 0;  // this blob's breeding progress, 0 to 100
+    bool stuck = false;      // has reached the breeding checkpoint once
+
+    void on_timer(int n) override;
+
+protected:
+    // On creation: speeds, depth and timer 0.
+    void begin_life();
+    // On creation, after the kind's own fields and timers: load, pop + 1, timer 1.
+    void count_in();
+    void random_speeds();
+    void bounce_at_edges();
+    // A fading blob is gone at this opacity (nine frames of 0.1 from full).
+    bool faded_out() const { return alpha <= 0.1 + 1e-9; }
+    // Breeding under way: to the checkpoint, into the machine, the birth.
+    void breed_step(bool announce_birth);
+    // The end of a breeding, for this blob's own fields.
+    void leave_breeding();
+    // Tap while choosing parents: the breed icon, breed_mode + 1, chosen.
+    void choose_for_breeding();
+    void touch_machine(Entity& machine);
+    void touch_checkpoint();
+};
+
+class Blob : public BlobBase, public RosterBlob {
+public:
     double spd = 3;
     bool fed = false;
     bool hungry = false;
     bool sick = false;
-    bool chosen_for_breeding = false;
-    bool breeding_now = false;
-    double breed_timer = 0;
     bool attacking_now = false;
     double attack = 1;
     double defence = 1;
     double hp = 100;
     bool dead = false;
-    bool stuck = false;
 
     void on_create() override;
+    void on_timer(int n) override;
+    void on_tap() override;
+    void on_drag() override;
+    void on_update() override;
+    void on_touch(Entity& other) override;
+    void on_draw(DrawContext& dc) override;
     void describe(FieldSink& out) const override;
     RosterRecord roster_record() const override;
     void restore_from(const RosterRecord& r) override;
+
+private:
+    void end_breeding();
+    void chase_enemies();
+    void seek_food();
+    void show_sickness();
+    void sell();
+    void eat(std::string_view food_kind);
+
+    EntityLink sickness_icon_;  // the last icon this blob made
 };
+
+void register_blob_orange_kinds(World& w);  // blob_orange.cpp
+void register_blob_icon_kinds(World& w);    // blob_icons.cpp: food_icon, blob_sickness_icon, blob_ring
 
 }  // namespace bt

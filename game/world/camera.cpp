@@ -1,14 +1,16 @@
-// camera_move: the camera anchor. The view is centred on its x, which the
-// scroll arrows move and its update keeps within 535 to 3460.
-#include "game/game.h"
+// The camera and the scroll arrows. camera_move is the view's anchor: the view
+// is centred on its x, which the arrows move and its own update keeps within
+// 535 to 3460 (it is the first entity of the tank, so the clamp runs before
+// every screen-fixed entity anchors itself). btn_arrow_left / btn_arrow_right
+// are screen-fixed; while pressed they move the camera by 20 px a frame and the
+// far background sand_bg2 by 19, and are drawn at 0.9.
 #include "game/kinds.h"
+#include "game/world/widgets.h"
+#include "game/world/world_kinds.h"
 
 namespace bt {
 
 namespace {
-
-constexpr double kCameraMin = 535;
-constexpr double kCameraMax = 3460;
 
 class CameraMove : public GameEntity {
 public:
@@ -18,38 +20,51 @@ public:
     }
 };
 
-// info_message: the message board; a tap leads to Room3.
-class InfoMessage : public GameEntity {
-public:
-    void on_create() override {
-        set_sprite("info_message");
-        depth = -200;
-        anchor_.record(*this);
-    }
-    void on_update() override { anchor_.apply(*this); }
-    void on_tap() override { world().goto_room(kRoom3); }
-
-private:
-    ViewAnchor anchor_;
+struct ArrowRow {
+    std::string_view kind;
+    double camera_step;      // px per frame of pressing
+    double background_step;  // sand_bg2, px per frame of pressing
+    double angle;            // the picture points left; the right arrow is turned
 };
 
-// message_room_back: the back button of Room3.
-class MessageRoomBack : public GameEntity {
+constexpr ArrowRow kArrows[] = {
+    {.kind = "btn_arrow_left", .camera_step = -20, .background_step = -19, .angle = 0},
+    {.kind = "btn_arrow_right", .camera_step = 20, .background_step = 19, .angle = 180},
+};
+
+class ScrollArrow : public ScreenFixed {
 public:
+    explicit ScrollArrow(const ArrowRow& row) : row_(row) {}
     void on_create() override {
-        set_sprite("message_room_back");
-        xscale = 0.54;
-        yscale = 0.85;
+        ScreenFixed::on_create();
+        set_sprite("btn_arrow");
+        depth = -500;
+        angle = row_.angle;
     }
-    void on_tap() override { world().goto_room(kRoomTank); }
+    void on_press() override {
+        world().for_each("camera_move", [&](Entity& e) { e.x += row_.camera_step; });
+        world().for_each("sand_bg2", [&](Entity& e) { e.x += row_.background_step; });
+        xscale = 0.9;
+        yscale = 0.9;
+    }
+    void on_release() override {
+        xscale = 1;
+        yscale = 1;
+    }
+
+private:
+    const ArrowRow& row_;
 };
 
 }  // namespace
 
 void register_world_kinds(World& w) {
     w.register_kind<CameraMove>("camera_move");
-    w.register_kind<InfoMessage>("info_message");
-    w.register_kind<MessageRoomBack>("message_room_back");
+    for (const ArrowRow& row : kArrows)
+        w.register_kind(row.kind, [&row] { return std::make_unique<ScrollArrow>(row); });
+    register_scenery_kinds(w);
+    register_hud_kinds(w);
+    register_notice_kinds(w);
 }
 
 }  // namespace bt

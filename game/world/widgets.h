@@ -10,10 +10,15 @@ namespace bt {
 
 // An entity that stays put on screen while the tank scrolls: it records its
 // offset from the view on creation and moves back to it in every update.
-// Kinds that override on_create/on_update call these first.
+// Kinds that override on_create/on_update call these first. The view is read
+// on creation as well, so handlers that run before the first update (drawing
+// in the frame of creation) already see it in the anchor.
 class ScreenFixed : public GameEntity {
 public:
-    void on_create() override { anchor_.record(*this); }
+    void on_create() override {
+        anchor_.record(*this);
+        anchor_.apply(*this);
+    }
     void on_update() override { anchor_.apply(*this); }
 
 protected:

@@ -1,0 +1,76 @@
+// The companions of a blob, each following its `creator` and gone with it:
+// - food_icon: the hunger icon, 171 px above a hungry blob; it fades out (0.05 a
+//   frame, 18 frames) while the blob is fed;
+// - blob_sickness_icon: 171 px above a sick blob, gone as soon as it is healed;
+// - blob_ring: a ring turning 0.5 degrees a frame on its creator's position.
+#include "game/blobs/blob.h"
+
+namespace bt {
+
+namespace {
+
+constexpr double kIconRise = 171;
+
+class FoodIcon : public GameEntity, public HasCreator {
+public:
+    void on_create() override {
+        set_sprite("food_icon");
+        depth = -300;
+    }
+    void on_update() override {
+        if (auto* blob = creator.get_as<Blob>()) {
+            x = blob->x;
+            y = blob->y - kIconRise;
+            if (blob->fed) alpha -= 0.05;
+        } else {
+            remove();
+            return;
+        }
+        if (alpha <= 0.1 + 1e-9) remove();
+    }
+    void describe(FieldSink& out) const override { out.entity("creator", creator.get()); }
+};
+
+class SicknessIcon : public GameEntity, public HasCreator, public Linkable {
+public:
+    void on_create() override {
+        set_sprite("blob_sickness_icon");
+        depth = -300;
+    }
+    void on_update() override {
+        auto* blob = creator.get_as<Blob>();
+        if (!blob || !blob->sick) {
+            remove();
+            return;
+        }
+        x = blob->x;
+        y = blob->y - kIconRise;
+    }
+    void describe(FieldSink& out) const override { out.entity("creator", creator.get()); }
+};
+
+// Placed on its own it has no creator and stays where it is.
+class BlobRing : public GameEntity, public HasCreator {
+public:
+    void on_create() override { set_sprite("blob_ring"); }
+    void on_update() override {
+        angle += 0.5;
+        if (Entity* c = creator.get()) {
+            x = c->x;
+            y = c->y;
+        } else if (creator.was_set()) {
+            remove();
+        }
+    }
+    void describe(FieldSink& out) const override { out.entity("creator", creator.get()); }
+};
+
+}  // namespace
+
+void register_blob_icon_kinds(World& w) {
+    w.register_kind<FoodIcon>("food_icon");
+    w.register_kind<SicknessIcon>("blob_sickness_icon");
+    w.register_kind<BlobRing>("blob_ring");
+}
+
+}  // namespace bt

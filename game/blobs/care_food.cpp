@@ -1,0 +1,45 @@
+// food and food_bush_food: what a hungry blob eats. Food follows the player's
+// finger (the touch point, in room coordinates); bush food lies where the bush
+// grew it. Field `fade`: set by an eating blob, it drops the opacity to 0.1 and
+// the food is removed in the same update, the frame after it was eaten.
+#include "game/blobs/care_food.h"
+
+#include <array>
+
+#include "game/kinds.h"
+
+namespace bt {
+
+namespace {
+
+constexpr double kGoneAlpha = 0.1 + 1e-6;
+
+constexpr std::array kFoodKinds = {
+    FoodKind{.kind = "food", .sprite = "food", .follows_touch = true},
+    FoodKind{.kind = "food_bush_food", .sprite = "food_bush_food", .follows_touch = false},
+};
+
+}  // namespace
+
+void Food::on_create() { set_sprite(row_.sprite); }
+
+void Food::on_update() {
+    if (fade) alpha = 0.1;
+    if (alpha <= kGoneAlpha) {
+        remove();
+        return;
+    }
+    if (row_.follows_touch) {
+        x = world().touch_x();
+        y = world().touch_y();
+    }
+}
+
+void Food::describe(FieldSink& out) const { out.boolean("fade", fade); }
+
+void register_food_kinds(World& w) {
+    for (const FoodKind& row : kFoodKinds)
+        w.register_kind(row.kind, [&row] { return std::make_unique<Food>(row); });
+}
+
+}  // namespace bt

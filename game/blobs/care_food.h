@@ -1,0 +1,34 @@
+// Food and bush food: what a hungry blob eats. An eating blob sets `fade` on
+// every entity of the kind it touched; each one then vanishes in its next
+// update. Blobs reach these by kind: for_each_as<Food>("food", ...) or
+// for_each_as<Food>("food_bush_food", ...).
+#pragma once
+
+#include <string_view>
+
+#include "game/game.h"
+
+namespace bt {
+
+// One member of the food family.
+struct FoodKind {
+    std::string_view kind;
+    std::string_view sprite;
+    bool follows_touch = false;  // food stays under the player's finger; bush food never moves
+};
+
+class Food : public GameEntity {
+public:
+    explicit Food(const FoodKind& row) : row_(row) {}
+
+    bool fade = false;
+
+    void on_create() override;
+    void on_update() override;
+    void describe(FieldSink& out) const override;
+
+private:
+    const FoodKind& row_;
+};
+
+}  // namespace bt

@@ -1,0 +1,97 @@
+// What the player reads around the tank: gui (the coin and population numbers;
+// it reloads the progress file whenever it draws, so a coin banked this frame
+// shows at once), the population panel info_population, the message board
+// info_message (a tap leads to Room3) and Room3's back button, and the advice
+// board init_advice with one tip (field `advice`), which also reseeds the
+// game's random generator when it is created.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "game/world/widgets.h"
+#include "game/world/world_kinds.h"
+
+namespace bt {
+
+namespace {
+
+std::string whole(double v) { return std::to_string(std::llround(v)); }
+
+class Gui : public ScreenFixed {
+public:
+    void on_create() override {
+        ScreenFixed::on_create();
+        depth = -999;
+    }
+    void on_draw(DrawContext& dc) override {
+        load();
+        double cx = anchor_.cx(), cy = anchor_.cy();
+        dc.text(whole(state().coins), cx + 690, cy + 57, Font::medium, Colour::white);
+        dc.text(whole(state().pop), cx + 280, cy + 57, Font::medium, Colour::white);
+    }
+};
+
+class InfoPopulation : public ScreenFixed {
+public:
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite("info_population");
+        depth = -200;
+    }
+};
+
+class InfoMessage : public ScreenFixed {
+public:
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite("info_message");
+        depth = -200;
+    }
+    void on_tap() override { world().goto_room(kRoom3); }
+};
+
+class MessageRoomBack : public GameEntity {
+public:
+    void on_create() override {
+        set_sprite("message_room_back");
+        xscale = 0.54;
+        yscale = 0.85;
+    }
+    void on_tap() override { world().goto_room(kRoomTank); }
+};
+
+constexpr std::array<std::string_view, 5> kTips = {
+    "Clean up Blob poop, it causes sickness", "Mine rocks for coins and resources",
+    "Attack upgrades are the most powerful",  "Hungry blobs can't breed!",
+    "Pickaxe upgrades speed up mining",
+};
+
+class InitAdvice : public GameEntity {
+public:
+    std::string_view advice;
+
+    void on_create() override {
+        depth = -400;
+        xscale = 1.4;
+        set_sprite("init_advice");
+        if (SeedSource* seeds = world().platform().seeds) rng().reseed(*seeds);
+        advice = kTips[static_cast<std::size_t>(rng().integer(0, static_cast<long long>(kTips.size()) - 1))];
+    }
+    void on_draw(DrawContext& dc) override {
+        GameEntity::on_draw(dc);
+        dc.text(advice, x, y - 25, Font::medium, Colour::white);
+    }
+    void describe(FieldSink& out) const override { out.text("advice", advice); }
+};
+
+}  // namespace
+
+void register_hud_kinds(World& w) {
+    w.register_kind<Gui>("gui");
+    w.register_kind<InfoPopulation>("info_population");
+    w.register_kind<InfoMessage>("info_message");
+    w.register_kind<MessageRoomBack>("message_room_back");
+    w.register_kind<InitAdvice>("init_advice");
+}
+
+}  // namespace bt

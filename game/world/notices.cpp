@@ -1,0 +1,115 @@
+// The notice boxes: short messages that tell the player what happened or why a
+// tap was refused. Each shows at full opacity for its lifetime (timer 0), then
+// fades (field `fade`, 0.1 a frame) and goes away nine frames later. A pinned
+// notice sits at the centre of the screen's top, at view offset (540, 288),
+// wherever it was created, with one line above its middle; an anchored notice
+// stays where it was created on screen, with two lines.
+#include "game/world/widgets.h"
+#include "game/world/world_kinds.h"
+
+namespace bt {
+
+namespace {
+
+enum class Place { pinned, anchored };
+
+struct NoticeRow {
+    std::string_view kind;
+    int lifetime;  // frames at full opacity
+    Place placement;
+    std::string_view line1;
+    std::string_view line2 = {};  // anchored notices only
+    double rise = 30;             // pinned: the line is this far above the middle
+    bool ends_breeding = false;   // sets breed_mode to 0 when it appears
+};
+
+constexpr NoticeRow kNotices[] = {
+    {.kind = "info_timer", .lifetime = 80, .placement = Place::pinned, .line1 = "You can't do this yet."},
+    {.kind = "food_info_box", .lifetime = 140, .placement = Place::pinned, .line1 = "Every blob is now fed."},
+    {.kind = "info_box_healed",
+     .lifetime = 80,
+     .placement = Place::pinned,
+     .line1 = "All sick blobs have healed"},
+    {.kind = "breed_mode_new_blob",
+     .lifetime = 130,
+     .placement = Place::pinned,
+     .line1 = "A new blob was born!"},
+    {.kind = "info_cant_breed",
+     .lifetime = 80,
+     .placement = Place::pinned,
+     .line1 = "This blob is sick or hungry",
+     .ends_breeding = true},
+    {.kind = "upgrade_complete",
+     .lifetime = 90,
+     .placement = Place::pinned,
+     .line1 = "BLOB UPGRADED!",
+     .rise = 25},
+    {.kind = "sell_mode_pop_problem",
+     .lifetime = 90,
+     .placement = Place::anchored,
+     .line1 = "You need more than 3 blobs",
+     .line2 = "to enable sell mode."},
+    {.kind = "fight_mode_pop_problem",
+     .lifetime = 90,
+     .placement = Place::anchored,
+     .line1 = "You need more than 2 blobs",
+     .line2 = "to enable fight mode."},
+};
+
+constexpr double kPinnedX = 540;
+constexpr double kPinnedY = 288;
+constexpr double kGone = 0.1 + 1e-9;  // opacity at which a fading notice is removed
+
+class Notice : public ScreenFixed {
+public:
+    bool fade = false;
+
+    explicit Notice(const NoticeRow& row) : row_(row) {}
+
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite("info_box");
+        frame = 0;
+        depth = -400;
+        set_timer(0, row_.lifetime);
+        if (row_.placement == Place::pinned) pin();
+        if (row_.ends_breeding) state().breed_mode = 0;
+    }
+    void on_timer(int n) override {
+        if (n == 0) fade = true;
+    }
+    void on_update() override {
+        ScreenFixed::on_update();
+        if (row_.placement == Place::pinned) pin();
+        if (fade) alpha -= 0.1;
+        if (alpha <= kGone) remove();
+    }
+    void on_draw(DrawContext& dc) override {
+        GameEntity::on_draw(dc);
+        if (row_.placement == Place::pinned) {
+            dc.text(row_.line1, x, y - row_.rise, Font::medium, Colour::white, Align::centre, alpha);
+        } else {
+            dc.text(row_.line1, x, y - 60, Font::medium, Colour::white, Align::centre, alpha);
+            dc.text(row_.line2, x, y + 10, Font::medium, Colour::white, Align::centre, alpha);
+        }
+    }
+    void describe(FieldSink& out) const override { out.boolean("fade", fade); }
+
+private:
+    // Also done on creation, so a notice created late in a frame is not drawn
+    // once where it was created.
+    void pin() {
+        x = anchor_.cx() + kPinnedX;
+        y = anchor_.cy() + kPinnedY;
+    }
+    const NoticeRow& row_;
+};
+
+}  // namespace
+
+void register_notice_kinds(World& w) {
+    for (const NoticeRow& row : kNotices)
+        w.register_kind(row.kind, [&row] { return std::make_unique<Notice>(row); });
+}
+
+}  // namespace bt

@@ -1,0 +1,348 @@
+// A blob's life on its own: bouncing in the water, blinking, hunger and its
+// icon, dragging, fading out, the sickness icon, and its side of breeding.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/blobs/blob.h"
+#include "test_support.h"
+
+namespace bt {
+namespace {
+
+Blob* make_blob(test::GameHarness& h, double x, double y, double hs = 0, double vs = 0) {
+    auto* b = h.world().create_as<Blob>("blob_blue", x, y, -100);
+    b->hspeed = hs;
+    b->vspeed = vs;
+    return b;
+}
+
+// The followers of `kind` whose creator is `blob`.
+std::vector<Entity*> icons_of(test::GameHarness& h, std::string_view kind, const Blob* blob) {
+    std::vector<Entity*> out;
+    for (Entity* e : h.world().list(kind))
+        if (auto* f = dynamic_cast<HasCreator*>(e); f && f->creator.get() == blob) out.push_back(e);
+    return out;
+}
+
+TEST(BlobMotion, BouncesOffTheEdgesOfTheWater) {
+    struct Case {
+        const char* where;
+        double x, y;
+        double hs, vs;            // before
+        double want_hs, want_vs;  // after the frame (NAN: a new random speed in [-2, 2])
+    };
+    const Case cases[] = {
+        {"floor", 1500, 1180, 1, 2, NAN, -3},     {"surface", 1500, 10, 1, -2, NAN, 3},
+        {"left wall", 10, 600, -2, 1, 3, 1},      {"right wall", 3990, 600, 2, 1, -3, 1},
+        {"corner", 3990, 1181, 2, 2, -3, -3},     {"open water", 1500, 600, 1.5, -0.5, 1.5, -0.5},
+    };
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        Blob* b = make_blob(h, c.x, c.y, c.hs, c.vs);
+        h.frames(1);
+        if (std::isnan(c.want_hs)) {
+            EXPECT_GE(b->hspeed, -2);
+            EXPECT_LE(b->hspeed, 2);
+        } else {
+            EXPECT_EQ(b->hspeed, c.want_hs);
+        }
+        EXPECT_EQ(b->vspeed, c.want_vs);
+        b->remove();
+    }
+}
+
+TEST(BlobMotion, StaysInsideTheWaterBandOverALongRun) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    std::vector<Blob*> blobs;
+    for (double x : {15.0, 2000.0, 3985.0}) blobs.push_back(make_blob(h, x, 1175, 2, 2));
+    for (int i = 0; i < 4000; ++i) {
+        h.frames(1);
+        for (Blob* b : blobs) {
+            ASSERT_GT(b->x, 10 - 3.01);
+            ASSERT_LT(b->x, 3990 + 3.01);
+            ASSERT_GT(b->y, 10 - 3.01);
+            ASSERT_LT(b->y, 1180 + 3.01);
+        }
+    }
+}
+
+TEST(BlobLooks, BlinksForTwelveFramesEveryTwoToFourSeconds) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    Blob* b = make_blob(h, 1500, 600);
+    int set = b->timer(1);  // as set on creation
+    int left = set;
+    for (int blink = 0; blink < 3; ++blink) {
+        ASSERT_GE(set, 120);
+        ASSERT_LE(set, 240);
+        h.frames(left - 1);
+        EXPECT_EQ(b->sprite_name(), "blob_blue_n");
+        h.frames(1);
+        EXPECT_EQ(b->sprite_name(), "blob_blue_animate");
+        set = b->timer(1);  // set again in the frame of the blink
+        h.frames(11);
+        EXPECT_EQ(b->sprite_name(), "blob_blue_animate");
+        h.frames(1);
+        EXPECT_EQ(b->sprite_name(), "blob_blue_n");
+        left = set - 12;
+    }
+}
+
+TEST(BlobLooks, DrawsItsMoodWhenItsEyesAreOpen) {
+    struct Case {
+        bool sick, hungry, blinking;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {false, false, false, "blob_blue_n"},    {false, true, false, "blob_blue_hungry"},
+        {true, false, false, "blob_blue_sick"},  {true, true, false, "blob_blue_sick"},
+        {true, true, true, "blob_blue_animate"},
+    };
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        Blob* b = make_blob(h, 1234, 567);
+        b->sick = c.sick;
+        b->hungry = c.hungry;
+        if (c.blinking) b->set_sprite("blob_blue_animate");
+        h.frames(1);
+        int found = 0;
+        for (const auto& s : h.plat->canvas.sprites) {
+            if (s.x != 1234 - h.world().view_x() || s.y != 567) continue;
+            ++found;
+            EXPECT_EQ(s.sprite, c.picture);
+            EXPECT_EQ(s.alpha, b->alpha);
+        }
+        EXPECT_EQ(found, 1);
+        EXPECT_EQ(b->sprite_name(), c.blinking ? "blob_blue_animate" : "blob_blue_n");  // the sprite keeps its rules
+        b->remove();
+        h.frames(1);
+    }
+}
+
+TEST(BlobHunger, Timer5MakesPoopAndMaybeHungerWithAnIconThatFadesOnceFed) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    const bool poop_built = h.world().kind_info("blob_poop") != nullptr;
+    int hungry = 0, content = 0, poops_seen = 0;
+    for (int i = 0; i < 24; ++i) {
+        Blob* b = make_blob(h, 300 + 150 * i, 500);
+        EXPECT_GE(b->timer(5), 5000);  // the first time
+        EXPECT_LE(b->timer(5), 12500);
+        const int poops = h.world().count("blob_poop");
+        b->set_timer(5, 1);
+        h.frames(1);
+        EXPECT_GE(b->timer(5), 5500);  // and from then on
+        EXPECT_LE(b->timer(5), 9500);
+        if (poop_built) {
+            // two poops in three vanish as they are made; one falls from 110 px below
+            int made = h.world().count("blob_poop") - poops;
+            ASSERT_TRUE(made == 0 || made == 1);
+            if (made == 1) {
+                Entity* poop = h.world().list("blob_poop").back();
+                EXPECT_EQ(poop->x, b->x);
+                EXPECT_EQ(poop->y - poop->vspeed, b->y + 110);
+                ++poops_seen;
+            }
+        }
+        auto icons = icons_of(h, "food_icon", b);
+        ASSERT_EQ(icons.size(), b->hungry ? 1u : 0u);
+        if (!b->hungry) {
+            ++content;
+            continue;
+        }
+        ++hungry;
+        h.frames(1);
+        EXPECT_EQ(icons[0]->x, b->x);
+        EXPECT_EQ(icons[0]->y, b->y - 171);
+        EXPECT_EQ(icons[0]->depth, -300);
+        b->set_timer(5, 1);  // already hungry: no second icon
+        h.frames(1);
+        EXPECT_EQ(icons_of(h, "food_icon", b).size(), 1u);
+        b->fed = true;  // fed while still hungry: the icon fades in 18 frames
+        h.frames(17);
+        EXPECT_EQ(icons_of(h, "food_icon", b).size(), 1u);
+        h.frames(1);
+        EXPECT_TRUE(icons_of(h, "food_icon", b).empty());
+        EXPECT_TRUE(b->hungry);
+    }
+    EXPECT_GT(hungry, 0);
+    EXPECT_GT(content, 0);
+    if (poop_built) {
+        EXPECT_GT(poops_seen, 0);
+    }
+}
+
+TEST(BlobHunger, AHungryBlobHeadsForFoodAndBushFoodWins) {
+    struct Case {
+        const char* what;
+        bool hungry, food, bush_food;
+    };
+    const Case cases[] = {
+        {"food only", true, true, false},
+        {"bush food only", true, false, true},
+        {"both: the bush food", true, true, true},
+        {"not hungry", false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        if (!h.world().kind_info("food_bush_food")) GTEST_SKIP() << "the food kinds are not built yet";
+        Blob* b = make_blob(h, 2000, 600, 0.5, 0.5);
+        b->hungry = c.hungry;
+        if (c.food) h.world().create("food", 1000, 200, -200);
+        if (c.bush_food) h.world().create("food_bush_food", 2300, 1000, -200);
+        h.frames(1);
+        if (!c.hungry) {
+            EXPECT_EQ(b->hspeed, 0.5);
+            EXPECT_EQ(b->vspeed, 0.5);
+            continue;
+        }
+        EXPECT_NEAR(std::hypot(b->hspeed, b->vspeed), 3, 1e-9);
+        if (c.bush_food) {
+            EXPECT_NEAR(b->hspeed, 3 * 0.6, 1e-9);  // towards (2300, 1000): 300 across, 400 down
+            EXPECT_NEAR(b->vspeed, 3 * 0.8, 1e-9);
+        } else {
+            EXPECT_LT(b->hspeed, 0);
+        }
+    }
+}
+
+TEST(BlobDrag, FollowsTheTouchPointInRoomCoordinatesAndDriftsOnWhenLetGo) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    Blob* b = make_blob(h, 700, 600);
+    h.game->pointer_down(700, 600);
+    h.frames(1);
+    h.game->pointer_move(820, 900);
+    h.frames(1);
+    EXPECT_EQ(b->x, 820);
+    EXPECT_EQ(b->y, 900);
+    h.world().first("camera_move")->x = 1540;  // the view's left edge at 1000
+    h.frames(1);
+    h.game->pointer_move(300, 400);
+    h.frames(1);
+    EXPECT_EQ(b->x, 1300);
+    EXPECT_EQ(b->y, 400);
+    b->hspeed = 1.5;
+    b->vspeed = -1;
+    h.game->pointer_up();
+    h.frames(1);
+    EXPECT_EQ(b->x, 1301.5);
+    EXPECT_EQ(b->y, 399);
+}
+
+TEST(BlobDeath, AFadingBlobGoesAfterNineFramesAndPopFallsByOne) {
+    struct Case {
+        const char* why;
+        bool fade;
+        double hp;
+        int frames;
+    };
+    const Case cases[] = {
+        {"sold", true, 100, 9},
+        {"out of health", false, 0.001, 9},
+        {"sold with no health left", true, 0, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        Blob* b = make_blob(h, 1500, 600);
+        b->sick = true;  // its icon goes with it
+        h.frames(1);
+        ASSERT_EQ(icons_of(h, "blob_sickness_icon", b).size(), 1u);
+        const double pop = h.state().pop;
+        b->fade = c.fade;
+        b->hp = c.hp;
+        h.frames(c.frames - 1);
+        ASSERT_EQ(h.world().count("blob_blue"), 3);
+        EXPECT_EQ(h.state().pop, pop);
+        h.frames(1);
+        EXPECT_EQ(h.world().count("blob_blue"), 2);
+        EXPECT_FALSE(h.world().exists("blob_sickness_icon"));
+        EXPECT_EQ(h.state().pop, pop - 1);
+        h.frames(5);
+        EXPECT_EQ(h.state().pop, pop - 1);
+    }
+}
+
+TEST(BlobSickness, OneIconRidesAboveASickBlobUntilItHeals) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    Blob* b = make_blob(h, 1500, 600);
+    b->sick = true;
+    h.frames(1);
+    auto icons = icons_of(h, "blob_sickness_icon", b);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0]->x, 1500);
+    EXPECT_EQ(icons[0]->y, 600 - 60);
+    EXPECT_EQ(icons[0]->depth, -300);
+    b->hspeed = 1.5;
+    b->vspeed = -1;
+    for (int i = 0; i < 100; ++i) {
+        h.frames(1);
+        ASSERT_EQ(h.world().count("blob_sickness_icon"), 1);
+        // it moves to the blob in its update, before the blob's own move
+        EXPECT_NEAR(icons[0]->x, b->x - b->hspeed, 1e-9);
+        EXPECT_NEAR(icons[0]->y, b->y - b->vspeed - 171, 1e-9);
+        EXPECT_TRUE(b->overlaps(*icons[0]));
+    }
+    b->sick = false;
+    h.frames(1);
+    EXPECT_FALSE(h.world().exists("blob_sickness_icon"));
+    h.frames(10);
+    EXPECT_FALSE(h.world().exists("blob_sickness_icon"));
+}
+
+TEST(BlobBreeding, AChosenBlobInTheMachineGivesBirthAfter400FramesThenBreedingEnds) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    Blob* b = make_blob(h, 1500, 600);
+    b->chosen_for_breeding = true;
+    b->stuck = true;  // has reached the checkpoint
+    h.state().breed_mode = 3;
+    const double pop = h.state().pop;
+    h.frames(399);
+    EXPECT_TRUE(b->breeding_now);
+    EXPECT_EQ(b->breed_timer, 99.75);
+    EXPECT_EQ(h.state().pop, pop);
+    const double bx = b->x, by = b->y;  // where its next update starts
+    h.frames(1);
+    EXPECT_EQ(h.state().pop, pop + 1);
+    EXPECT_EQ(h.state().breed_mode, 0);
+    auto blobs = h.world().list("blob_blue");
+    EXPECT_NEAR(blobs.back()->x - blobs.back()->hspeed, bx, 1e-9);  // born 50 px above, then one move
+    EXPECT_NEAR(blobs.back()->y - blobs.back()->vspeed, by - 50, 1e-9);
+    EXPECT_TRUE(h.world().exists("breed_mode_new_blob"));
+
+    h.frames(1);  // breed_mode 0 with a chosen blob: the breeding ends
+    EXPECT_FALSE(b->chosen_for_breeding);
+    EXPECT_FALSE(b->breeding_now);
+    EXPECT_EQ(b->breed_timer, 0);
+    EXPECT_EQ(b->xscale, 1);
+    EXPECT_TRUE(b->stuck);  // kept for the next breeding
+    const std::string ini = dir.read("morvel.sav");
+    EXPECT_NE(ini.find("\nbreed_available=0\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("\nbreed_timer=30\n"), std::string::npos) << ini;
+    EXPECT_EQ(h.state().pop, pop + 1);  // one birth only
+}
+
+}  // namespace
+}  // namespace bt

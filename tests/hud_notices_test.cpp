@@ -1,0 +1,172 @@
+// The HUD numbers, the notice boxes and the advice board.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "test_support.h"
+
+namespace bt {
+namespace {
+
+using headless::DrawnText;
+
+// The texts of the last frame that read `text`.
+std::vector<DrawnText> texts(test::GameHarness& h, const std::string& text) {
+    std::vector<DrawnText> out;
+    for (const auto& t : h.plat->canvas.texts)
+        if (t.text == text) out.push_back(t);
+    return out;
+}
+
+bool drawn_at(test::GameHarness& h, const std::string& text, double x, double y) {
+    for (const auto& t : texts(h, text))
+        if (std::fabs(t.x - x) < 1e-9 && std::fabs(t.y - y) < 1e-9 && t.font == Font::medium &&
+            t.colour == Colour::white && t.align == Align::centre)
+            return true;
+    return false;
+}
+
+TEST(Hud, ShowsCoinsAndPopFromTheProgressFileAsItDraws) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    EXPECT_TRUE(drawn_at(h, "0", 690, 57));
+    EXPECT_TRUE(drawn_at(h, "2", 280, 57));
+
+    // Banked (load, change, save) in the middle of a frame's work: shown that frame.
+    h.game->progress().load();
+    h.state().coins = 1234;
+    h.game->progress().save();
+    h.state().pop = 7;  // pop lives only in memory
+    h.frames(1);
+    EXPECT_TRUE(drawn_at(h, "1234", 690, 57));
+    EXPECT_TRUE(drawn_at(h, "7", 280, 57));
+
+    // A change that was not saved is undone by the load before drawing.
+    h.state().coins = 99;
+    h.frames(1);
+    EXPECT_TRUE(drawn_at(h, "1234", 690, 57));
+    EXPECT_TRUE(texts(h, "99").empty());
+
+    // The numbers keep their screen place while the tank scrolls.
+    h.world().first("camera_move")->x = 2000;
+    h.frames(1);
+    EXPECT_TRUE(drawn_at(h, "1234", 690, 57));
+}
+
+TEST(Hud, PopShowsZeroInAnEmptyTank) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    for (Entity* b : h.world().list("blob_blue")) b->remove();
+    h.state().pop = 0;
+    h.frames(1);
+    EXPECT_TRUE(drawn_at(h, "0", 280, 57));
+}
+
+TEST(Notices, EachShowsItsTextForItsLifetimeThenFadesOutInNineFrames) {
+    struct Line {
+        const char* text;
+        double dx, dy;  // from the notice's screen place
+    };
+    struct Case {
+        const char* kind;
+        int lifetime;
+        bool pinned;
+        std::vector<Line> lines;
+    };
+    const Case cases[] = {
+        {"info_timer", 80, true, {{"You can't do this yet.", 0, -30}}},
+        {"food_info_box", 140, true, {{"Every blob is now fed.", 0, -30}}},
+        {"info_box_healed", 80, true, {{"All sick blobs have healed", 0, -30}}},
+        {"breed_mode_new_blob", 130, true, {{"A new blob was born!", 0, -30}}},
+        {"info_cant_breed", 80, true, {{"This blob is sick or hungry", 0, -30}}},
+        {"upgrade_complete", 90, true, {{"BLOB UPGRADED!", 0, -25}}},
+        {"sell_mode_pop_problem", 90, false,
+         {{"You need more than 3 blobs", 0, -60}, {"to enable sell mode.", 0, 10}}},
+        {"fight_mode_pop_problem", 90, false,
+         {{"You need more than 2 blobs", 0, -60}, {"to enable fight mode.", 0, 10}}},
+    };
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    World& w = h.world();
+    w.first("camera_move")->x = 1500;  // notices are placed by view offset, not in the room
+    h.frames(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const double sx = 300, sy = 700;  // created here on screen
+        Entity* n = w.create(c.kind, w.view_x() + sx, w.view_y() + sy, -123);
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->depth, -400);
+        EXPECT_EQ(n->sprite_name(), "info_box");
+        EXPECT_EQ(n->timer(0), c.lifetime);
+        const double px = c.pinned ? 540 : sx, py = c.pinned ? 288 : sy;
+        h.frames(c.lifetime - 1);
+        EXPECT_EQ(n->alpha, 1);
+        EXPECT_EQ(n->x - w.view_x(), px);
+        EXPECT_EQ(n->y - w.view_y(), py);
+        for (const auto& l : c.lines) EXPECT_TRUE(drawn_at(h, l.text, px + l.dx, py + l.dy)) << l.text;
+        h.frames(8);  // timer 0 ran out: 0.9, 0.8, ... 0.2
+        ASSERT_TRUE(w.exists(c.kind));
+        EXPECT_NEAR(n->alpha, 0.2, 1e-9);
+        h.frames(1);
+        EXPECT_FALSE(w.exists(c.kind));
+    }
+}
+
+TEST(Notices, TheCantBreedNoticeEndsBreedingAndTwoNoticesStack) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    h.state().breed_mode = 2;
+    h.world().create("info_cant_breed", 100, 100, -200);
+    EXPECT_EQ(h.state().breed_mode, 0);
+    h.world().create("info_timer", 10, 10, -200);
+    h.frames(20);
+    h.world().create("info_timer", 3000, 10, -200);
+    h.frames(1);
+    EXPECT_EQ(h.world().count("info_timer"), 2);
+    EXPECT_EQ(texts(h, "You can't do this yet.").size(), 2u);  // the same place, the later on top
+}
+
+TEST(Advice, ShowsOneOfTheFiveTipsAboveItsMiddle) {
+    const std::set<std::string> tips = {
+        "Clean up Blob poop, it causes sickness", "Mine rocks for coins and resources",
+        "Attack upgrades are the most powerful",  "Hungry blobs can't breed!",
+        "Pickaxe upgrades speed up mining",
+    };
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        test::TempDir dir;
+        test::GameHarness h(dir.str(), seed);
+        h.frames(1);  // the loading screen
+        Entity* board = h.world().first("init_advice");
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->depth, -400);
+        EXPECT_EQ(board->xscale, 1.4);
+        std::string shown;
+        for (const auto& t : h.plat->canvas.texts)
+            if (tips.count(t.text) && t.x == board->x && t.y == board->y - 25) shown = t.text;
+        ASSERT_FALSE(shown.empty()) << seed;
+        seen.insert(shown);
+    }
+    EXPECT_EQ(seen, tips);
+}
+
+TEST(Advice, ReseedsTheGeneratorFromTheSeedSource) {
+    // Two runs alike but for draws made before the board is created: after it,
+    // both generators give the same numbers.
+    test::TempDir a_dir, b_dir;
+    test::GameHarness a(a_dir.str(), 5), b(b_dir.str(), 5);
+    a.frames(1);
+    b.frames(1);
+    for (int i = 0; i < 17; ++i) a.world().random().real(0, 1);
+    a.world().create("init_advice", 540, 900, -400);
+    b.world().create("init_advice", 540, 900, -400);
+    EXPECT_EQ(a.world().random().real(0, 1), b.world().random().real(0, 1));
+}
+
+}  // namespace
+}  // namespace bt

@@ -1,0 +1,189 @@
+// The camera, the scroll arrows, view anchoring and the moving scenery.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "test_support.h"
+
+namespace bt {
+namespace {
+
+constexpr double kLeftArrowX = 80, kRightArrowX = 1000, kArrowY = 1000;  // on screen
+
+double camera_x(test::GameHarness& h) { return h.world().first("camera_move")->x; }
+
+TEST(Camera, AHeldArrowScrollsTwentyAFrameAndStopsAtEitherEnd) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    ASSERT_EQ(camera_x(h), 540);
+    Entity* far = h.world().first("sand_bg2");
+    Entity* right = h.world().first("btn_arrow_right");
+    const double far_start = far->x;
+
+    // Left from the start: 540 - 20 is clamped back to 535 in the same frame, and
+    // from there every frame of pressing is taken back.
+    h.game->pointer_down(kLeftArrowX, kArrowY);
+    for (int i = 0; i < 5; ++i) {
+        h.frames(1);
+        EXPECT_EQ(camera_x(h), 535);
+        EXPECT_EQ(h.world().view_x(), -5);
+    }
+    h.game->pointer_up();
+    h.frames(1);
+
+    // Right to the far end: 20 px a frame, the arrow drawn small while held, and
+    // never a frame with the anchor beyond 3460.
+    h.game->pointer_down(kRightArrowX, kArrowY);
+    double last = camera_x(h);
+    int frames = 0;
+    while (camera_x(h) < 3460 && frames < 400) {
+        h.frames(1);
+        ++frames;
+        EXPECT_LE(camera_x(h), 3460);
+        if (camera_x(h) < 3460) {
+            EXPECT_EQ(camera_x(h) - last, 20);
+        }
+        EXPECT_EQ(right->xscale, 0.9);
+        EXPECT_EQ(right->yscale, 0.9);
+        last = camera_x(h);
+    }
+    EXPECT_EQ(frames, 147);  // 535 + 146 * 20 = 3455, then 3475 is set back to 3460
+    EXPECT_EQ(camera_x(h), 3460);
+    EXPECT_DOUBLE_EQ(far->x, far_start + (3460 - 540) * 19.0 / 20.0);  // 19 px for each 20 of the view
+    h.frames(10);  // held on at the end: neither the view nor the far layer runs on
+    EXPECT_EQ(camera_x(h), 3460);
+    EXPECT_EQ(h.world().view_x(), 2920);
+    EXPECT_DOUBLE_EQ(far->x, far_start + (3460 - 540) * 19.0 / 20.0);
+    h.game->pointer_up();
+    h.frames(1);
+    EXPECT_EQ(right->xscale, 1);
+    EXPECT_EQ(right->yscale, 1);
+    EXPECT_EQ(right->angle, 180);
+    EXPECT_EQ(h.world().first("btn_arrow_left")->angle, 0);
+}
+
+// Screen position of an entity, and where its sprite was last drawn on screen.
+struct OnScreen {
+    double x, y;
+};
+OnScreen on_screen(World& w, const Entity& e) { return {e.x - w.view_x(), e.y - w.view_y()}; }
+
+TEST(Camera, ScreenFixedThingsAndNoticesStayPutWhileTheTankScrolls) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    World& w = h.world();
+    // A pinned notice made at a blob far to the right, and an anchored one made at
+    // view offset (540, 283).
+    Entity* pinned = w.create("info_timer", 3300, 900, -200);
+    Entity* anchored = w.create("sell_mode_pop_problem", w.view_x() + 540, w.view_y() + 283, -300);
+    ASSERT_NE(pinned, nullptr);
+    ASSERT_NE(anchored, nullptr);
+    EXPECT_EQ(pinned->depth, -400);
+    EXPECT_EQ(anchored->depth, -400);
+
+    struct Fixed {
+        const char* kind;
+        OnScreen at;  // where the layout put it on screen
+    };
+    std::vector<Fixed> fixed;
+    for (const char* kind : {"btn_arrow_left", "btn_arrow_right", "info_population", "info_message", "cloud"}) {
+        Entity* e = w.first(kind);
+        ASSERT_NE(e, nullptr) << kind;
+        fixed.push_back({kind, on_screen(w, *e)});
+    }
+    h.game->pointer_down(kRightArrowX, kArrowY);
+    for (int i = 0; i < 60; ++i) {
+        h.frames(1);
+        ASSERT_GT(w.view_x(), 0);
+        for (const auto& f : fixed) {
+            SCOPED_TRACE(f.kind);
+            Entity* e = w.first(f.kind);
+            ASSERT_NE(e, nullptr);
+            EXPECT_DOUBLE_EQ(on_screen(w, *e).x, f.at.x);
+            EXPECT_DOUBLE_EQ(on_screen(w, *e).y, f.at.y);
+        }
+        EXPECT_DOUBLE_EQ(on_screen(w, *pinned).x, 540);
+        EXPECT_DOUBLE_EQ(on_screen(w, *pinned).y, 288);
+        EXPECT_DOUBLE_EQ(on_screen(w, *anchored).x, 540);
+        EXPECT_DOUBLE_EQ(on_screen(w, *anchored).y, 283);
+    }
+    // What was drawn agrees: both boxes at their screen places.
+    int boxes = 0;
+    for (const auto& s : h.plat->canvas.sprites) {
+        if (s.sprite != "info_box") continue;
+        ++boxes;
+        EXPECT_EQ(s.frame, 0);
+        EXPECT_DOUBLE_EQ(s.x, 540);
+        EXPECT_TRUE(std::fabs(s.y - 288) < 1e-9 || std::fabs(s.y - 283) < 1e-9) << s.y;
+    }
+    EXPECT_EQ(boxes, 2);
+}
+
+TEST(Scenery, MovingPiecesFollowTheirRules) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    World& w = h.world();
+    Entity* sun = w.first("bg_sun_shine");
+    Entity* far = w.first("sand_bg2");
+    Entity* near = w.first("sand_bg");
+    Entity* red = w.first("red_sandbg2");
+    Entity* cam = w.first("camera_move");
+    ASSERT_TRUE(sun && far && near && red && cam);
+
+    // The sun rays turn and sit 80 px left of the far layer; the near dune keeps
+    // to the camera.
+    const double angle = sun->angle;
+    cam->x = 1700;
+    far->x = 2500;
+    h.frames(1);
+    EXPECT_NEAR(sun->angle - angle, 0.15, 1e-9);
+    EXPECT_EQ(sun->x, 2420);
+    EXPECT_EQ(sun->y, far->y);
+    EXPECT_EQ(near->x, 1700);
+
+    // The red dunes are held within 561 to 3333.
+    struct Case {
+        double x, after;
+    };
+    for (const Case c : {Case{3334, 3333}, Case{9000, 3333}, Case{560, 561}, Case{-50, 561}, Case{2000, 2000}}) {
+        red->x = c.x;
+        h.frames(1);
+        EXPECT_EQ(red->x, c.after) << c.x;
+    }
+
+    // The cloud goes once it is past the tank's right edge.
+    Entity* cloud = w.first("cloud");
+    cloud->x = 4232;
+    h.frames(1);
+    EXPECT_TRUE(w.exists("cloud"));
+    cloud->x = 4233;
+    h.frames(1);
+    EXPECT_FALSE(w.exists("cloud"));
+}
+
+TEST(Scenery, TheTallBushSwaysClockwiseAndBackEvery111Frames) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    auto* bush = h.world().create("bush_3", 500, 1240, -27);
+    ASSERT_NE(bush, nullptr);
+    double low = 0, high = 0;
+    for (int i = 1; i <= 444; ++i) {
+        h.frames(1);
+        low = std::min(low, bush->angle);
+        high = std::max(high, bush->angle);
+        if (i % 222 == 0) {
+            EXPECT_NEAR(bush->angle, 0, 1e-9) << i;  // a whole sway
+        }
+    }
+    // 110 steps of 0.05 clockwise before timer 0 turns it in its 111th frame
+    EXPECT_NEAR(low, -5.5, 1e-9);
+    EXPECT_NEAR(high, 0.05, 1e-9);
+}
+
+}  // namespace
+}  // namespace bt

@@ -1,0 +1,57 @@
+// The message room and back: the tank, its blobs and the modes are as they were.
+#include <gtest/gtest.h>
+
+#include "game/blobs/blob.h"
+#include "test_support.h"
+
+namespace bt {
+namespace {
+
+void tap_screen(test::GameHarness& h, double x, double y) {
+    h.game->pointer_down(x, y);
+    h.frames(1);
+    h.game->pointer_up();
+}
+
+TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    World& w = h.world();
+    h.state().sell_mode = 1;
+    h.state().breed_mode = 2;
+    h.state().upgrade_attack = true;
+    h.state().upgrade_mode = true;
+    auto* blob = w.first_as<Blob>("blob_blue");
+    ASSERT_NE(blob, nullptr);
+    blob->hungry = true;
+    const std::vector<Entity*> blobs = w.list("blob_blue");
+
+    tap_screen(h, 960, 66);  // the message board
+    ASSERT_EQ(w.room(), "Room3");
+    const double bx = blob->x, by = blob->y;
+    EXPECT_EQ(w.view_x(), 0);
+    Entity* advice = w.first("init_advice");
+    ASSERT_NE(advice, nullptr);
+    EXPECT_EQ(advice->y, 860);
+    Entity* back = w.first("message_room_back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->xscale, 0.54);
+    EXPECT_EQ(back->yscale, 0.85);
+    h.frames(200);
+
+    tap_screen(h, 540, 1500);  // the back button
+    ASSERT_EQ(w.room(), "Room_tank");
+    EXPECT_EQ(w.list("blob_blue"), blobs);
+    EXPECT_EQ(h.state().pop, 2);
+    EXPECT_EQ(h.state().sell_mode, 1);
+    EXPECT_EQ(h.state().breed_mode, 2);
+    EXPECT_TRUE(h.state().upgrade_attack);
+    EXPECT_TRUE(h.state().upgrade_mode);
+    EXPECT_TRUE(blob->hungry);
+    EXPECT_EQ(blob->x, bx);  // it stood still while the tank was away
+    EXPECT_EQ(blob->y, by);
+}
+
+}  // namespace
+}  // namespace bt
