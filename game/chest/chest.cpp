@@ -1,5 +1,0 @@
-#include "game/kinds.h"
-
-namespace bt {
-void register_chest_kinds(World&) {}
-}  // namespace bt

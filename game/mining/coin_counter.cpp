@@ -1,0 +1,42 @@
+// info_coins: the coin icon of the HUD, screen-fixed, the target of every coin
+// flight (the number beside it is the HUD's). While a coin flight touches it,
+// it is drawn enlarged with its sparkling sprite; timer 0 brings it back ten
+// frames after the last contact.
+#include "game/kinds.h"
+#include "game/mining/mining.h"
+#include "game/world/widgets.h"
+
+namespace bt {
+
+namespace {
+
+constexpr int kBounceFrames = 10;
+constexpr double kBounceScale = 1.1;
+
+class InfoCoins : public ScreenFixed {
+public:
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite("info_coins");
+        depth = -200;
+        for (const auto& k : kCoinFlights) touches({k.kind});
+    }
+    void on_touch(Entity&) override {
+        xscale = kBounceScale;
+        yscale = kBounceScale;
+        set_sprite("info_coins_animate");
+        set_timer(0, kBounceFrames);
+    }
+    void on_timer(int n) override {
+        if (n != 0) return;
+        xscale = 1;
+        yscale = 1;
+        set_sprite("info_coins");
+    }
+};
+
+}  // namespace
+
+void register_coin_counter(World& w) { w.register_kind<InfoCoins>("info_coins"); }
+
+}  // namespace bt

@@ -1,0 +1,60 @@
+// The pickaxe tiers and the pickaxe swing. The tier (`pickaxe`, bought in the
+// shop) sets the damage of each counted tap on a rock and the swing's picture.
+// pickaxe: the swing a counted tap shows beside the rock; it turns 3 degrees a
+// frame and is gone once it reaches 90, 30 frames later.
+#include <array>
+
+#include "game/game.h"
+#include "game/mining/mining.h"
+
+namespace bt {
+
+namespace {
+
+struct PickaxeTier {
+    int tier;
+    double damage;
+    std::string_view sprite;
+};
+
+inline constexpr std::array<PickaxeTier, 6> kTiers = {{
+    {.tier = 1, .damage = 10, .sprite = "pick_1"},
+    {.tier = 2, .damage = 15, .sprite = "pick_2"},
+    {.tier = 3, .damage = 20, .sprite = "pick_3"},
+    {.tier = 4, .damage = 25, .sprite = "pick_4"},
+    {.tier = 5, .damage = 30, .sprite = "pick_5"},
+    {.tier = 6, .damage = 50, .sprite = "pick_6"},
+}};
+
+const PickaxeTier* find_tier(double tier) {
+    for (const auto& t : kTiers)
+        if (t.tier == tier) return &t;
+    return nullptr;
+}
+
+constexpr double kSwingStep = 3;
+constexpr double kSwingEnd = 90;
+
+class PickaxeSwing : public GameEntity {
+public:
+    void on_create() override {
+        const PickaxeTier* t = find_tier(state().pickaxe);
+        set_sprite(t ? t->sprite : "");
+        angle = 0;
+    }
+    void on_update() override {
+        angle += kSwingStep;
+        if (angle >= kSwingEnd - 1e-9) remove();
+    }
+};
+
+}  // namespace
+
+double pickaxe_damage(double tier) {
+    const PickaxeTier* t = find_tier(tier);
+    return t ? t->damage : 0;
+}
+
+void register_pickaxe(World& w) { w.register_kind<PickaxeSwing>("pickaxe"); }
+
+}  // namespace bt

@@ -1,0 +1,128 @@
+// The four rocks (rock_coins, rock_ruby, rock_emerald, rock_gem): one at a time
+// on the tank floor, mined by tapping. A counted tap swings the pickaxe and
+// takes the tier's damage off `rock_health`; the next is counted only after
+// the 30-frame cooldown (timer 0, `can_hit`), whose end plays the pickaxe hit.
+// At health 1 or less the rock fades out, counts itself in `rocks_mined` and
+// drops its yield as pickups that fly off to be banked.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "game/game.h"
+#include "game/mining/mining.h"
+
+namespace bt {
+
+namespace {
+
+enum class YieldCount {
+    one,         // a single pickup
+    one_to_four  // a random real in [1, 4], rounded to the nearest whole number
+};
+
+struct RockKind {
+    std::string_view kind;  // also its sprite
+    std::string_view yield;
+    YieldCount count;
+};
+
+inline constexpr std::array<RockKind, 4> kRocks = {{
+    {.kind = "rock_coins", .yield = "coin_move_10", .count = YieldCount::one_to_four},
+    {.kind = "rock_ruby", .yield = "ruby", .count = YieldCount::one},
+    {.kind = "rock_emerald", .yield = "emerald", .count = YieldCount::one},
+    {.kind = "rock_gem", .yield = "gem", .count = YieldCount::one},
+}};
+
+constexpr int kCooldownFrames = 30;
+constexpr double kSwingDx = 100, kSwingDy = -100, kSwingDepth = -400;
+constexpr double kBrokenHealth = 1;
+constexpr double kFadeStep = 0.1;
+constexpr double kGoneAlpha = 0.1;
+constexpr double kYieldDepth = -401;
+constexpr double kTolerance = 1e-9;
+
+// The spawn area on the tank floor and the rock's depth.
+constexpr double kSpawnLeft = 100, kSpawnRight = 3900, kSpawnTop = 1300, kSpawnBottom = 1800;
+constexpr double kRockDepth = -350;
+
+// The health bar: 200 px wide, from 150 to 100 px above the rock.
+constexpr double kBarHalfWidth = 100, kBarTop = 150, kBarBottom = 100;
+
+class Rock : public GameEntity {
+public:
+    explicit Rock(const RockKind& k) : kind_(k) {}
+
+    double rock_health = 100;
+    double max_health = 100;
+    bool can_hit = true;
+
+    void on_create() override { set_sprite(kind_.kind); }
+
+    void on_tap() override {
+        if (!can_hit) return;
+        set_timer(0, kCooldownFrames);
+        can_hit = false;
+        world().create("pickaxe", x + kSwingDx, y + kSwingDy, kSwingDepth);
+        load();
+        rock_health -= pickaxe_damage(state().pickaxe);
+    }
+
+    void on_timer(int n) override {
+        if (n != 0) return;
+        can_hit = true;
+        play_sound("pickaxe_hit");
+    }
+
+    void on_update() override {
+        if (rock_health <= kBrokenHealth) alpha -= kFadeStep;
+        if (alpha <= kGoneAlpha + kTolerance) bank();
+    }
+
+    void on_draw(DrawContext& dc) override {
+        GameEntity::on_draw(dc);
+        double percent = std::clamp(rock_health / max_health * 100, 0.0, 100.0);
+        dc.health_bar(x - kBarHalfWidth, y - kBarTop, x + kBarHalfWidth, y - kBarBottom, percent);
+    }
+
+    void describe(FieldSink& out) const override {
+        out.number("rock_health", rock_health);
+        out.number("max_health", max_health);
+        out.boolean("can_hit", can_hit);
+    }
+
+private:
+    void bank() {
+        load();
+        state().rocks_mined += 1;
+        save();
+        long long n = 1;
+        if (kind_.count == YieldCount::one_to_four) n = std::llround(rng().real(1, 4));
+        for (long long i = 0; i < n; ++i) world().create(kind_.yield, x, y, kYieldDepth);
+        play_sound("item_drop");
+        remove();
+    }
+
+    const RockKind& kind_;
+};
+
+}  // namespace
+
+void spawn_rock_if_none(World& w) {
+    for (const RockKind& r : kRocks)
+        if (w.exists(r.kind)) return;
+    Random& rng = w.random();
+    double x = rng.real(kSpawnLeft, kSpawnRight);
+    double y = rng.real(kSpawnTop, kSpawnBottom);
+    // Weights 4, 3, 2, 1 out of ten.
+    std::string_view kind = rng.choose<std::string_view>({"rock_coins", "rock_coins", "rock_coins", "rock_coins",
+                                                          "rock_ruby", "rock_ruby", "rock_ruby",
+                                                          "rock_emerald", "rock_emerald",
+                                                          "rock_gem"});
+    w.create(kind, x, y, kRockDepth);
+}
+
+void register_rocks(World& w) {
+    for (const RockKind& r : kRocks) w.register_kind(r.kind, [&r] { return std::make_unique<Rock>(r); });
+}
+
+}  // namespace bt

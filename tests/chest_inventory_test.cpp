@@ -1,0 +1,257 @@
+// The chest: opening and shutting, the greyed items and count badges, and food
+// and medicine acting on every blob.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/blobs/blob.h"
+#include "game/chest/chest.h"
+#include "game/chest/chest_slots.h"
+#include "game/state/progress_file.h"
+#include "test_support.h"
+
+namespace bt {
+namespace {
+
+double stored(const test::TempDir& dir, std::string_view key) {
+    ProgressParse p = parse_progress(dir.read("morvel.sav"));
+    for (std::size_t i = 0; i < kPersistedCount; ++i)
+        if (progress_keys()[i]->name == key) return p.values[i];
+    ADD_FAILURE() << "no key " << key;
+    return NAN;
+}
+
+void store(test::GameHarness& h, std::string_view key, double v) {
+    h.game->progress().load();
+    find_field(key)->set(h.state(), v);
+    h.game->progress().save();
+}
+
+// A tap in the middle of the entity's collision area, as a finger would.
+void tap(test::GameHarness& h, const Entity& e) {
+    Rect r;
+    ASSERT_TRUE(e.area(r));
+    h.game->pointer_down((r.left + r.right) / 2 - h.world().view_x(), (r.top + r.bottom) / 2 - h.world().view_y());
+    h.frames(1);
+    h.game->pointer_up();
+}
+
+ChestButton& chest(test::GameHarness& h) { return *h.world().first_as<ChestButton>("btn_chest"); }
+
+void tap_item(test::GameHarness& h, std::string_view item) {
+    Entity* e = h.world().first(item);
+    ASSERT_NE(e, nullptr) << item;
+    tap(h, *e);
+}
+
+// The numbers the badges drew in the last frame, by the slot they belong to
+// (badge text sits 77 px right of and 97 px above its slot, on screen).
+std::vector<std::string> badge_numbers(test::GameHarness& h) {
+    std::vector<std::string> out;
+    for (const ChestSlot& s : kChestSlots) {
+        std::string found = "(none)";
+        for (const auto& t : h.plat->canvas.texts)
+            if (t.colour == Colour::black && t.font == Font::small && t.x == s.x + kBadgeDx &&
+                t.y == s.y + kBadgeDy - 20)
+                found = t.text;
+        out.push_back(found);
+    }
+    return out;
+}
+
+// Blobs out of the panel's way, so taps on the panel reach only the panel.
+void park_blobs(test::GameHarness& h) {
+    h.world().for_each_as<Blob>("blob_blue", [](Blob& b) {
+        b.x = 3000;
+        b.y = 600;
+    });
+}
+
+TEST(Chest, AFirstOpeningOnANewGameShowsEveryItemGreyedAndEveryBadgeAtZero) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    park_blobs(h);
+    ChestButton& c = chest(h);
+    EXPECT_FALSE(c.inv_open);
+    EXPECT_EQ(c.depth, -500);
+    tap(h, c);
+    EXPECT_TRUE(c.inv_open);
+    EXPECT_EQ(c.xscale, 0.9);  // press feedback
+    EXPECT_EQ(h.world().count("inv_slot"), 10);
+    EXPECT_EQ(h.world().count("inv_count"), 10);
+    for (const ChestSlot& s : kChestSlots) {
+        SCOPED_TRACE(s.item);
+        Entity* item = h.world().first(s.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->x, h.world().view_x() + s.x);
+        EXPECT_EQ(item->y, s.y);
+        EXPECT_EQ(item->depth, -910);
+        EXPECT_DOUBLE_EQ(item->alpha, 0.33);
+    }
+    for (Entity* s : h.world().list("inv_slot")) EXPECT_EQ(s->depth, -900);
+    for (Entity* b : h.world().list("inv_count")) EXPECT_EQ(b->depth, -910);
+    EXPECT_EQ(badge_numbers(h), std::vector<std::string>(10, "0"));
+
+    h.frames(15);
+    EXPECT_EQ(c.xscale, 1);
+    bool label = false;
+    for (const auto& t : h.plat->canvas.texts)
+        label = label || (t.text == "Chest" && t.x == c.x - h.world().view_x() && t.y == c.y - 115 &&
+                          t.font == Font::small && t.colour == Colour::white);
+    EXPECT_TRUE(label);
+
+    tap(h, c);  // shut: the panel goes at the next update
+    EXPECT_FALSE(c.inv_open);
+    h.frames(1);
+    EXPECT_EQ(h.world().count("inv_slot") + h.world().count("inv_count") + h.world().count("inv_food"), 0);
+}
+
+TEST(Chest, EachBadgeOverlapsOnlyTheItemOfItsOwnSlot) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    tap(h, chest(h));
+    auto badges = h.world().list("inv_count");
+    ASSERT_EQ(badges.size(), kChestSlots.size());
+    for (const ChestSlot& own : kChestSlots) {
+        SCOPED_TRACE(own.item);
+        const Entity* badge = nullptr;
+        for (Entity* b : badges)
+            if (b->x - kBadgeDx == own.x && b->y - kBadgeDy == own.y) badge = b;
+        ASSERT_NE(badge, nullptr);
+        for (const ChestSlot& other : kChestSlots)
+            EXPECT_EQ(badge->overlaps(*h.world().first(other.item)), &other == &own) << other.item;
+    }
+}
+
+TEST(Chest, ABadgeShowsACountBankedWhileOpenAtOnceAndTheGreyStays) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    park_blobs(h);
+    store(h, "medicine", 2);
+    tap(h, chest(h));
+    Entity* ruby_item = h.world().first("inv_ruby");
+    ASSERT_NE(ruby_item, nullptr);
+    EXPECT_EQ(h.world().first("inv_medicine")->alpha, 1);
+
+    Entity* ruby = h.world().create("ruby", 700, 1500, -401);
+    ASSERT_NE(ruby, nullptr);
+    int f = 0;
+    while (stored(dir, "rubies") == 0 && f++ < 400) h.frames(1);
+    ASSERT_EQ(stored(dir, "rubies"), 1);
+    // the frame that banked the ruby drew its badge with the new count
+    std::vector<std::string> want(10, "0");
+    want[5] = "1";  // inv_ruby's slot
+    want[9] = "2";  // inv_medicine's
+    EXPECT_EQ(badge_numbers(h), want);
+    EXPECT_DOUBLE_EQ(ruby_item->alpha, 0.33);
+    EXPECT_TRUE(chest(h).inv_open);
+}
+
+TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
+    // Stand-ins for an open shop and a wheel, for a game that has neither yet.
+    struct OpenShop : GameEntity {
+        void describe(FieldSink& out) const override { out.boolean("shop_mode", true); }
+    };
+    struct Case {
+        const char* blocker;  // a kind that exists while the chest is tapped
+        bool opens;
+    };
+    const Case cases[] = {{"", true}, {"spin", false}, {"btn_shop", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocker);
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        std::string blocker = c.blocker;
+        // Once the game has its own shop button, the shop's tests cover this gate.
+        if (blocker == "btn_shop" && h.world().kind_info("btn_shop")) continue;
+        if (blocker == "btn_shop") h.world().register_kind<OpenShop>("btn_shop");
+        if (blocker == "spin" && !h.world().kind_info("spin")) h.world().register_kind<GameEntity>("spin");
+        h.enter_tank();
+        park_blobs(h);
+        if (!blocker.empty()) {
+            ASSERT_NE(h.world().create(blocker, 540, 300, -1000), nullptr);
+        }
+        h.state().sell_mode = 1;
+        tap(h, chest(h));
+        EXPECT_EQ(h.state().sell_mode, 0);
+        EXPECT_EQ(chest(h).inv_open, c.opens);
+        EXPECT_EQ(h.world().count("inv_slot"), c.opens ? 10 : 0);
+        h.state().sell_mode = 1;
+        h.frames(20);
+        tap(h, chest(h));  // shuts an open chest; a refused one stays shut
+        EXPECT_EQ(h.state().sell_mode, 0);
+        EXPECT_FALSE(chest(h).inv_open);
+    }
+}
+
+TEST(Chest, FoodAndMedicineActOnEveryBlobOnlyWhileOneIsLeft) {
+    struct Case {
+        const char* item;
+        const char* field;
+        double held;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"inv_medicine", "medicine", 1, "info_box_healed"},
+        {"inv_medicine", "medicine", 0, "info_box_healed"},
+        {"inv_food", "food", 1, "food_info_box"},
+        {"inv_food", "food", 0, "food_info_box"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " x" + std::to_string(static_cast<int>(c.held)));
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        h.world().create("blob_blue", 3000, 600);
+        park_blobs(h);
+        std::vector<Blob*> blobs;
+        h.world().for_each_as<Blob>("blob_blue", [&](Blob& b) {
+            b.sick = true;
+            b.hungry = true;
+            b.fed = false;
+            blobs.push_back(&b);
+        });
+        ASSERT_EQ(blobs.size(), 3u);
+        store(h, c.field, c.held);
+        tap(h, chest(h));
+        EXPECT_DOUBLE_EQ(h.world().first(c.item)->alpha, c.held == 0 ? 0.33 : 1);
+        int notices = h.world().count(c.notice);
+        tap_item(h, c.item);
+
+        bool used = c.held >= 1;
+        bool medicine = std::string(c.field) == "medicine";
+        EXPECT_EQ(stored(dir, c.field), used ? c.held - 1 : c.held);
+        EXPECT_EQ(chest(h).inv_open, !used);
+        for (Blob* b : blobs) {
+            EXPECT_EQ(b->sick, !(used && medicine));
+            EXPECT_EQ(b->hungry, !(used && !medicine));
+            EXPECT_EQ(b->fed, used && !medicine);
+        }
+        if (h.world().kind_info(c.notice)) {
+            EXPECT_EQ(h.world().count(c.notice), notices + (used ? 1 : 0));
+        }
+        h.frames(1);
+        EXPECT_EQ(h.world().count("inv_slot"), used ? 0 : 10);
+        EXPECT_EQ(h.world().count(c.item), used ? 0 : 1);
+    }
+}
+
+TEST(Chest, GemItemsAreOnlyShownAndLeaveTheChestOpen) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    park_blobs(h);
+    store(h, "rubies", 3);
+    tap(h, chest(h));
+    tap_item(h, "inv_ruby");
+    h.frames(1);
+    EXPECT_TRUE(chest(h).inv_open);
+    EXPECT_EQ(stored(dir, "rubies"), 3);
+    EXPECT_EQ(h.world().count("inv_ruby"), 1);
+}
+
+}  // namespace
+}  // namespace bt

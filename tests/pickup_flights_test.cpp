@@ -1,0 +1,172 @@
+// Pickups: coin flights banked at the coin counter, gem pickups banked at the
+// chest button, each by load, add, save on arrival only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "game/state/progress_file.h"
+#include "test_support.h"
+
+namespace bt {
+namespace {
+
+double stored(const test::TempDir& dir, std::string_view key) {
+    ProgressParse p = parse_progress(dir.read("morvel.sav"));
+    for (std::size_t i = 0; i < kPersistedCount; ++i)
+        if (progress_keys()[i]->name == key) return p.values[i];
+    ADD_FAILURE() << "no key " << key;
+    return NAN;
+}
+
+// Passes everything on to the real storage and keeps the `coins` value of
+// every write of the progress file.
+class CoinWrites : public Storage {
+public:
+    explicit CoinWrites(Storage& inner) : inner_(inner) {}
+    bool exists(std::string_view n) override { return inner_.exists(n); }
+    bool remove(std::string_view n) override { return inner_.remove(n); }
+    std::optional<std::string> read(std::string_view n) override { return inner_.read(n); }
+    bool replace(std::string_view n, std::string_view bytes) override {
+        if (n == kProgressFile) {
+            ProgressParse p = parse_progress(bytes);
+            coins.push_back(p.values[0]);  // coins is the file's first key
+        }
+        return inner_.replace(n, bytes);
+    }
+    std::string version(std::string_view n) override { return inner_.version(n); }
+    std::optional<std::uint64_t> size(std::string_view n) override { return inner_.size(n); }
+    bool rename(std::string_view a, std::string_view b) override { return inner_.rename(a, b); }
+    std::vector<double> coins;
+
+private:
+    Storage& inner_;
+};
+
+int live(World& w, std::string_view kind) { return w.count(kind); }
+
+TEST(CoinFlights, TenFlightsOf25RaiseCoinsBy250InTenSavedSteps) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    ASSERT_EQ(progress_keys()[0]->name, "coins");
+    CoinWrites writes(h.plat->storage);
+    h.platform.storage = &writes;
+    h.game = std::make_unique<Game>(h.platform);
+    h.enter_tank();
+
+    for (int i = 0; i < 10; ++i) {
+        Entity* c = h.world().create("coin_move_25", 540, 1400, -401);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->depth, -998);  // whatever depth its creator gave
+    }
+    writes.coins.clear();
+    for (int f = 0; f < 600 && live(h.world(), "coin_move_25") > 0; ++f) {
+        h.frames(1);
+        EXPECT_EQ(stored(dir, "coins"), h.state().coins) << "banked but not saved, frame " << f;
+    }
+    EXPECT_EQ(live(h.world(), "coin_move_25"), 0);
+    EXPECT_EQ(h.state().coins, 250);
+    EXPECT_EQ(stored(dir, "coins"), 250);
+
+    // Every banking wrote the file once, with exactly one more flight in it.
+    std::vector<double> steps;
+    double last = 0;
+    for (double v : writes.coins) {
+        if (v != last) steps.push_back(v - last);
+        last = v;
+    }
+    EXPECT_EQ(steps, std::vector<double>(10, 25));
+    EXPECT_EQ(std::count(h.plat->audio.sounds.begin(), h.plat->audio.sounds.end(), "coin"), 10);
+}
+
+TEST(CoinFlights, AFlightBornOnTheCounterWaitsOutItsBurstThenBanksAndTheCounterBounces) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    Entity* counter = h.world().first("info_coins");
+    ASSERT_NE(counter, nullptr);
+    Entity* coin = h.world().create("coin_move_100", counter->x, counter->y);
+    ASSERT_TRUE(coin->overlaps(*counter));
+
+    for (int f = 1; f <= 30; ++f) {
+        h.frames(1);
+        ASSERT_EQ(h.state().coins, 0) << "banked in frame " << f << " of its burst";
+        ASSERT_EQ(h.world().count("coin_move_100"), 1);
+        EXPECT_DOUBLE_EQ(coin->angle, 5.0 * f);
+    }
+    bool bounced = false;
+    int frames = 0;
+    while (h.world().count("coin_move_100") > 0 && frames++ < 300) {
+        h.frames(1);
+        bounced = bounced || (counter->sprite_name() == "info_coins_animate" && counter->xscale == 1.1);
+    }
+    EXPECT_EQ(h.state().coins, 100);
+    EXPECT_EQ(stored(dir, "coins"), 100);
+    EXPECT_TRUE(bounced);
+    h.frames(10);
+    EXPECT_EQ(counter->sprite_name(), "info_coins");
+    EXPECT_EQ(counter->xscale, 1);
+    EXPECT_EQ(counter->yscale, 1);
+}
+
+TEST(CoinFlights, ScrollingWhileCoinsFlyLosesNone) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    Entity* camera = h.world().first("camera_move");
+    ASSERT_NE(camera, nullptr);
+    for (int i = 0; i < 6; ++i) h.world().create("coin_move_5", 700, 1500);
+    double step = 25;
+    for (int f = 0; f < 1500 && h.world().count("coin_move_5") > 0; ++f) {
+        if (camera->x >= 3400 || camera->x <= 540) step = -step;  // sweep the tank both ways
+        camera->x += step;
+        h.frames(1);
+    }
+    EXPECT_EQ(h.world().count("coin_move_5"), 0);
+    EXPECT_EQ(h.state().coins, 30);
+    EXPECT_EQ(stored(dir, "coins"), 30);
+}
+
+TEST(GemPickups, EachRestsSixtyFramesThenFliesToTheChestAndBanksOne) {
+    struct Case {
+        const char* kind;
+        const char* field;
+    };
+    const Case cases[] = {{"ruby", "rubies"}, {"emerald", "emeralds"}, {"gem", "gem"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        Entity* chest = h.world().first("btn_chest");
+        ASSERT_NE(chest, nullptr);
+        Entity* g = h.world().create(c.kind, 300, 1400, -401);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->sprite_name(), c.kind);
+        for (int f = 1; f < 60; ++f) {
+            h.frames(1);
+            ASSERT_EQ(g->x, 300);
+            ASSERT_EQ(g->y, 1400);
+        }
+        h.frames(1);
+        EXPECT_NE(g->x, 300);  // the 60th frame starts the flight
+        EXPECT_EQ(g->depth, -401);
+        bool bounced = false;
+        for (int f = 0; f < 300 && h.world().count(c.kind) > 0; ++f) {
+            h.frames(1);
+            bounced = bounced || chest->sprite_name() == "btn_chest_animate";
+        }
+        EXPECT_EQ(h.world().count(c.kind), 0);
+        EXPECT_EQ(find_field(c.field)->get(h.state()), 1);
+        EXPECT_EQ(stored(dir, c.field), 1);
+        EXPECT_EQ(stored(dir, "coins"), 0);
+        EXPECT_EQ(h.plat->audio.sounds.back(), "coin");
+        EXPECT_TRUE(bounced);
+        h.frames(10);
+        EXPECT_EQ(chest->sprite_name(), "btn_chest");
+        EXPECT_EQ(chest->xscale, 1);
+    }
+}
+
+}  // namespace
+}  // namespace bt
