@@ -310,6 +310,20 @@ TEST(BlobSickness, OneIconRidesAboveASickBlobUntilItHeals) {
     EXPECT_FALSE(h.world().exists("blob_sickness_icon"));
 }
 
+TEST(BlobSickness, AHalfSizeSickBlobStillCarriesOnlyOneIcon) {
+    // drawn at half size (as inside the breeding machine) its area no longer
+    // reaches 171 px up to the icon
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    Blob* b = make_blob(h, 1500, 600);
+    b->sick = true;
+    h.frames(1);
+    b->xscale = b->yscale = 0.5;
+    h.frames(30);
+    EXPECT_EQ(icons_of(h, "blob_sickness_icon", b).size(), 1u);
+}
+
 TEST(BlobBreeding, AChosenBlobInTheMachineGivesBirthAfter400FramesThenBreedingEnds) {
     test::TempDir dir;
     test::GameHarness h(dir.str());

@@ -126,9 +126,12 @@ void Blob::seek_food() {
 
 // One icon rides above a sick blob. Its own icon, kept 171 px above it, is the
 // one that usually overlaps it, so that is looked at before asking the world.
+// A blob that still has its own icon never makes another: drawn at half size in
+// the breeding machine its area no longer reaches the icon, and it would
+// otherwise make a new one every frame.
 void Blob::show_sickness() {
     if (!sick || removed()) return;  // a blob that has just faded out gets no new icon
-    if (Entity* own = sickness_icon_.get(); own && overlaps(*own)) return;
+    if (sickness_icon_.get()) return;
     if (world().overlapping(*this, "blob_sickness_icon")) return;
     if (Entity* icon = create_follower(world(), "blob_sickness_icon", x, y - kIconRise, -300, *this))
         sickness_icon_ = EntityLink::to(*icon);
