@@ -47,6 +47,7 @@ const std::string& Entity::kind() const { return world_->kinds_[static_cast<std:
 
 void Entity::set_sprite(std::string_view name) {
     sprite_ = name.empty() ? nullptr : world_->sprites().find(name);
+    if (!sprite_ && !name.empty()) world_->report_missing_sprite(name);
 }
 
 const std::string& Entity::sprite_name() const {

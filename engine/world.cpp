@@ -38,9 +38,20 @@ int World::kind_id(std::string_view name) const {
     return it == kind_ids_.end() ? -1 : it->second;
 }
 
+void World::report_missing_sprite(std::string_view name) {
+    if (std::find(missing_sprites_.begin(), missing_sprites_.end(), name) != missing_sprites_.end()) return;
+    missing_sprites_.emplace_back(name);
+    if (platform_.log) platform_.log->write(LogLevel::warning, "no sprite named '" + std::string(name) + "'");
+}
+
 void World::add_room(Room room) {
     std::string name = room.name;
     rooms_[name] = std::move(room);
+}
+
+const Room* World::find_room(std::string_view name) const {
+    auto it = rooms_.find(name);
+    return it == rooms_.end() ? nullptr : &it->second;
 }
 
 void World::start(std::string_view room) { enter_room(std::string(room)); }

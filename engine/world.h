@@ -118,6 +118,7 @@ public:
     const KindInfo* kind_info(std::string_view name) const;
     int kind_id(std::string_view name) const;  // -1 when unknown
     void add_room(Room room);
+    const Room* find_room(std::string_view name) const;
     // Enter the first room, before the first frame.
     void start(std::string_view room);
     // Ask for a room change at the end of this frame.
@@ -181,6 +182,9 @@ public:
     template <class T>
     T& context() const { return *static_cast<T*>(context_); }
 
+    // A kind asked for a sprite the manifest lacks: said once per name in the log.
+    void report_missing_sprite(std::string_view name);
+
 private:
     friend class Entity;
     struct RoomState {
@@ -203,7 +207,7 @@ private:
 
     std::vector<std::unique_ptr<KindInfo>> kinds_;
     StringMap<int> kind_ids_;
-    std::unordered_map<std::string, Room> rooms_;
+    StringMap<Room> rooms_;
     std::unordered_map<std::string, RoomState> suspended_;
     std::string room_;
     const Room* room_def_ = nullptr;
@@ -221,6 +225,7 @@ private:
     double pointer_x_ = 0, pointer_y_ = 0;
     std::vector<Entity*> pressed_;
     std::vector<Entity*> draw_order_;
+    std::vector<std::string> missing_sprites_;
 };
 
 }  // namespace bt

@@ -8,19 +8,6 @@
 namespace bt {
 namespace {
 
-void set_persisted(test::GameHarness& h, double GameState::*field, double v) {
-    h.game->progress().load();
-    h.state().*field = v;
-    h.game->progress().save();
-}
-
-// Taps the blob on screen, through the world's touch handling.
-void tap(test::GameHarness& h, const Blob& b) {
-    h.game->pointer_down(b.x - h.world().view_x(), b.y - h.world().view_y());
-    h.frames(1);
-    h.game->pointer_up();
-}
-
 int count_if_built(test::GameHarness& h, std::string_view kind, int want) {
     return h.world().kind_info(kind) ? h.world().count(kind) : want;
 }
@@ -77,7 +64,7 @@ TEST(BlobTap, RunsEveryCheckInOrder) {
         b->hungry = c.hungry;
         b->attack = c.attack;
         for (auto packs : {&GameState::attack_packs, &GameState::health_packs, &GameState::defence_packs})
-            set_persisted(h, packs, 5);
+            test::store_field(h, packs, 5);
         h.frames(1);
         GameState& s = h.state();
         s.sell_mode = c.sell_mode;
@@ -88,7 +75,8 @@ TEST(BlobTap, RunsEveryCheckInOrder) {
         s.upgrade_defence = c.up_defence;
         s.upgrade_mode = c.up_attack || c.up_health || c.up_defence;
 
-        tap(h, *b);
+        // on the blob's own position, through the world's touch handling
+        test::tap_screen(h, b->x - w.view_x(), b->y - w.view_y());
 
         EXPECT_EQ(count_if_built(h, "coin_move_10", c.tens), c.tens);
         EXPECT_EQ(count_if_built(h, "coin_move_25", c.twenty_fives), c.twenty_fives);
@@ -122,9 +110,7 @@ TEST(BlobTap, TheOrangeBlobSellsForTenCoinsAtOnceWhateverThePopulation) {
     orange->hspeed = orange->vspeed = 0;
     h.state().sell_mode = 1;
     h.state().breed_mode = 1;
-    h.game->pointer_down(700, 600);
-    h.frames(1);
-    h.game->pointer_up();
+    test::tap_screen(h, 700, 600);
     EXPECT_EQ(h.state().coins, 10);
     h.game->progress().load();
     EXPECT_EQ(h.state().coins, 10);  // saved

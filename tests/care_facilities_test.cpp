@@ -16,13 +16,6 @@ std::vector<Blob*> blobs(World& w) {
     return out;
 }
 
-// Owns a facility: its field set to 1 by load, change, save.
-void buy(test::GameHarness& h, double GameState::*field) {
-    h.game->progress().load();
-    h.state().*field = 1;
-    h.game->progress().save();
-}
-
 // Runs until the entity's timer 0 has fired.
 void to_check(test::GameHarness& h, const Entity& e) { h.frames(e.timer(0)); }
 
@@ -56,7 +49,7 @@ TEST(CareFacilities, AreInvisibleUntilBoughtAndShowAfterARestart) {
         h.frames(600);
         EXPECT_EQ(e->alpha, 0);  // checks while not bought keep it hidden
 
-        buy(h, c.field);
+        test::store_field(h, c.field, 1);
         h.frames(251);  // past the next 250-frame check
         EXPECT_EQ(e->alpha, c.shows_at_its_check ? 1 : 0);
 
@@ -86,7 +79,7 @@ TEST(Hospital, HealsEveryBlobAtItsCheckWhileASicknessIconShows) {
         test::TempDir dir;
         test::GameHarness h(dir.str());
         h.enter_tank();
-        if (c.bought) buy(h, &GameState::hospital);
+        if (c.bought) test::store_field(h, &GameState::hospital, 1);
         auto bs = blobs(h.world());
         ASSERT_EQ(bs.size(), 2u);
         Blob* patient = bs.back();  // not the first blob: every blob is healed, not one
@@ -124,7 +117,7 @@ TEST(FoodBush, GrowsOneBushFoodAtACheckOnlyWhileAHungerIconShows) {
     ASSERT_TRUE(bs[1]->hungry);
 
     // Bought; no icon on screen.
-    buy(h, &GameState::food_bush);
+    test::store_field(h, &GameState::food_bush, 1);
     to_check(h, *bush);
     EXPECT_EQ(bush->alpha, 1);
     EXPECT_FALSE(h.world().exists("food_bush_food"));

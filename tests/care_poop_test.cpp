@@ -32,9 +32,7 @@ std::vector<int> ids_of(World& w, const char* kind) {
 // Owns the cleaner (poop_cleaner 1 by load, change, save) and runs until the
 // machine's next check has made one.
 Entity* buy_cleaner(test::GameHarness& h) {
-    h.game->progress().load();
-    h.state().poop_cleaner = 1;
-    h.game->progress().save();
+    test::store_field(h, &GameState::poop_cleaner, 1);
     h.frames(h.world().first("poop_machine")->timer(0));
     return h.world().first("poop_blob_cleaner");
 }
@@ -98,9 +96,7 @@ TEST(Poop, ATapBurstsItIntoStarsAndPaysFiveCoinsThroughAFlight) {
     h.frames(1);
     const double coins = h.state().coins;
 
-    h.game->pointer_down(700 - h.world().view_x(), 1222 - h.world().view_y());
-    h.frames(1);
-    h.game->pointer_up();
+    test::tap_screen(h, 700 - h.world().view_x(), 1222 - h.world().view_y());
     EXPECT_FALSE(h.world().exists("blob_poop"));
     auto bursts_here = [&] {
         std::vector<headless::DrawnBurst> out;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,25 +11,6 @@
 
 namespace bt {
 namespace {
-
-std::string quote(const std::string& s) { return "'" + s + "'"; }
-
-// Runs `blobtank sim` with a script; returns every snapshot it dumped to stdout.
-std::vector<nlohmann::json> sim(const test::TempDir& dir, const std::string& script, int& status) {
-    dir.write("script.txt", script);
-    std::string cmd = std::string(BT_BLOBTANK_EXE) + " sim --seed 1 --save-dir " + quote(dir.str()) +
-                      " --script " + quote(dir.file("script.txt")) + " 2>" + quote(dir.file("stderr.txt"));
-    std::string out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    int st = ::pclose(p);
-    status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    std::vector<nlohmann::json> snaps;
-    for (std::size_t at = 0, end; (end = out.find("\n}\n", at)) != std::string::npos; at = end + 3)
-        snaps.push_back(nlohmann::json::parse(out.substr(at, end + 2 - at)));
-    return snaps;
-}
 
 std::vector<nlohmann::json> of_kind(const nlohmann::json& snap, const std::string& kind) {
     std::vector<nlohmann::json> out;
@@ -56,9 +36,9 @@ TEST(CareSim, PoopOnTheFloorIsCleanedAndPaidWithTheFacilitiesBought) {
         "wait 260\ndump -\n"  // the bush and the hospital have checked
         "wait 900\ndump -\n"  // the cleaner is done
         "restart\nwait 121\ndump -\n";
-    int status = -1;
-    auto snaps = sim(dir, script, status);
-    ASSERT_EQ(status, 0) << dir.read("stderr.txt");
+    test::SimRun r = test::run_sim(dir, script, "--seed 1");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto snaps = test::snapshots(r.out);
     ASSERT_EQ(snaps.size(), 4u);
     const auto &start = snaps[0], checked = snaps[1], done = snaps[2], restarted = snaps[3];
 

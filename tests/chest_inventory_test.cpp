@@ -2,46 +2,20 @@
 // and medicine acting on every blob.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "game/blobs/blob.h"
 #include "game/chest/chest.h"
 #include "game/chest/chest_slots.h"
-#include "game/state/progress_file.h"
 #include "test_support.h"
 
 namespace bt {
 namespace {
-
-double stored(const test::TempDir& dir, std::string_view key) {
-    ProgressParse p = parse_progress(dir.read("morvel.sav"));
-    for (std::size_t i = 0; i < kPersistedCount; ++i)
-        if (progress_keys()[i]->name == key) return p.values[i];
-    ADD_FAILURE() << "no key " << key;
-    return NAN;
-}
-
-void store(test::GameHarness& h, std::string_view key, double v) {
-    h.game->progress().load();
-    find_field(key)->set(h.state(), v);
-    h.game->progress().save();
-}
-
-// A tap in the middle of the entity's collision area, as a finger would.
-void tap(test::GameHarness& h, const Entity& e) {
-    Rect r;
-    ASSERT_TRUE(e.area(r));
-    h.game->pointer_down((r.left + r.right) / 2 - h.world().view_x(), (r.top + r.bottom) / 2 - h.world().view_y());
-    h.frames(1);
-    h.game->pointer_up();
-}
 
 ChestButton& chest(test::GameHarness& h) { return *h.world().first_as<ChestButton>("btn_chest"); }
 
 void tap_item(test::GameHarness& h, std::string_view item) {
     Entity* e = h.world().first(item);
     ASSERT_NE(e, nullptr) << item;
-    tap(h, *e);
+    test::tap_entity(h, *e);
 }
 
 // The numbers the badges drew in the last frame, by the slot they belong to
@@ -75,7 +49,7 @@ TEST(Chest, AFirstOpeningOnANewGameShowsEveryItemGreyedAndEveryBadgeAtZero) {
     ChestButton& c = chest(h);
     EXPECT_FALSE(c.inv_open);
     EXPECT_EQ(c.depth, -500);
-    tap(h, c);
+    test::tap_entity(h, c);
     EXPECT_TRUE(c.inv_open);
     EXPECT_EQ(c.xscale, 0.9);  // press feedback
     EXPECT_EQ(h.world().count("inv_slot"), 10);
@@ -101,7 +75,7 @@ TEST(Chest, AFirstOpeningOnANewGameShowsEveryItemGreyedAndEveryBadgeAtZero) {
                           t.font == Font::small && t.colour == Colour::white);
     EXPECT_TRUE(label);
 
-    tap(h, c);  // shut: the panel goes at the next update
+    test::tap_entity(h, c);  // shut: the panel goes at the next update
     EXPECT_FALSE(c.inv_open);
     h.frames(1);
     EXPECT_EQ(h.world().count("inv_slot") + h.world().count("inv_count") + h.world().count("inv_food"), 0);
@@ -111,7 +85,7 @@ TEST(Chest, EachBadgeOverlapsOnlyTheItemOfItsOwnSlot) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     h.enter_tank();
-    tap(h, chest(h));
+    test::tap_entity(h, chest(h));
     auto badges = h.world().list("inv_count");
     ASSERT_EQ(badges.size(), kChestSlots.size());
     for (const ChestSlot& own : kChestSlots) {
@@ -130,8 +104,8 @@ TEST(Chest, ABadgeShowsACountBankedWhileOpenAtOnceAndTheGreyStays) {
     test::GameHarness h(dir.str());
     h.enter_tank();
     park_blobs(h);
-    store(h, "medicine", 2);
-    tap(h, chest(h));
+    test::store_field(h, "medicine", 2);
+    test::tap_entity(h, chest(h));
     Entity* ruby_item = h.world().first("inv_ruby");
     ASSERT_NE(ruby_item, nullptr);
     EXPECT_EQ(h.world().first("inv_medicine")->alpha, 1);
@@ -139,8 +113,8 @@ TEST(Chest, ABadgeShowsACountBankedWhileOpenAtOnceAndTheGreyStays) {
     Entity* ruby = h.world().create("ruby", 700, 1500, -401);
     ASSERT_NE(ruby, nullptr);
     int f = 0;
-    while (stored(dir, "rubies") == 0 && f++ < 400) h.frames(1);
-    ASSERT_EQ(stored(dir, "rubies"), 1);
+    while (test::stored_value(dir, "rubies") == 0 && f++ < 400) h.frames(1);
+    ASSERT_EQ(test::stored_value(dir, "rubies"), 1);
     // the frame that banked the ruby drew its badge with the new count
     std::vector<std::string> want(10, "0");
     want[5] = "1";  // inv_ruby's slot
@@ -175,13 +149,13 @@ TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
             ASSERT_NE(h.world().create(blocker, 540, 300, -1000), nullptr);
         }
         h.state().sell_mode = 1;
-        tap(h, chest(h));
+        test::tap_entity(h, chest(h));
         EXPECT_EQ(h.state().sell_mode, 0);
         EXPECT_EQ(chest(h).inv_open, c.opens);
         EXPECT_EQ(h.world().count("inv_slot"), c.opens ? 10 : 0);
         h.state().sell_mode = 1;
         h.frames(20);
-        tap(h, chest(h));  // shuts an open chest; a refused one stays shut
+        test::tap_entity(h, chest(h));  // shuts an open chest; a refused one stays shut
         EXPECT_EQ(h.state().sell_mode, 0);
         EXPECT_FALSE(chest(h).inv_open);
     }
@@ -215,15 +189,15 @@ TEST(Chest, FoodAndMedicineActOnEveryBlobOnlyWhileOneIsLeft) {
             blobs.push_back(&b);
         });
         ASSERT_EQ(blobs.size(), 3u);
-        store(h, c.field, c.held);
-        tap(h, chest(h));
+        test::store_field(h, c.field, c.held);
+        test::tap_entity(h, chest(h));
         EXPECT_DOUBLE_EQ(h.world().first(c.item)->alpha, c.held == 0 ? 0.33 : 1);
         int notices = h.world().count(c.notice);
         tap_item(h, c.item);
 
         bool used = c.held >= 1;
         bool medicine = std::string(c.field) == "medicine";
-        EXPECT_EQ(stored(dir, c.field), used ? c.held - 1 : c.held);
+        EXPECT_EQ(test::stored_value(dir, c.field), used ? c.held - 1 : c.held);
         EXPECT_EQ(chest(h).inv_open, !used);
         for (Blob* b : blobs) {
             EXPECT_EQ(b->sick, !(used && medicine));
@@ -244,12 +218,12 @@ TEST(Chest, GemItemsAreOnlyShownAndLeaveTheChestOpen) {
     test::GameHarness h(dir.str());
     h.enter_tank();
     park_blobs(h);
-    store(h, "rubies", 3);
-    tap(h, chest(h));
+    test::store_field(h, "rubies", 3);
+    test::tap_entity(h, chest(h));
     tap_item(h, "inv_ruby");
     h.frames(1);
     EXPECT_TRUE(chest(h).inv_open);
-    EXPECT_EQ(stored(dir, "rubies"), 3);
+    EXPECT_EQ(test::stored_value(dir, "rubies"), 3);
     EXPECT_EQ(h.world().count("inv_ruby"), 1);
 }
 

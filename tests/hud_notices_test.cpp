@@ -35,9 +35,7 @@ TEST(Hud, ShowsCoinsAndPopFromTheProgressFileAsItDraws) {
     EXPECT_TRUE(drawn_at(h, "2", 280, 57));
 
     // Banked (load, change, save) in the middle of a frame's work: shown that frame.
-    h.game->progress().load();
-    h.state().coins = 1234;
-    h.game->progress().save();
+    test::store_field(h, &GameState::coins, 1234);
     h.state().pop = 7;  // pop lives only in memory
     h.frames(1);
     EXPECT_TRUE(drawn_at(h, "1234", 690, 57));

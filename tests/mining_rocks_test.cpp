@@ -6,35 +6,12 @@
 #include <map>
 
 #include "game/mining/mining.h"
-#include "game/state/progress_file.h"
 #include "test_support.h"
 
 namespace bt {
 namespace {
 
 const char* const kRockKinds[] = {"rock_coins", "rock_ruby", "rock_emerald", "rock_gem"};
-
-double stored(const test::TempDir& dir, std::string_view key) {
-    ProgressParse p = parse_progress(dir.read("morvel.sav"));
-    for (std::size_t i = 0; i < kPersistedCount; ++i)
-        if (progress_keys()[i]->name == key) return p.values[i];
-    ADD_FAILURE() << "no key " << key;
-    return NAN;
-}
-
-void store(test::GameHarness& h, std::string_view key, double v) {
-    h.game->progress().load();
-    find_field(key)->set(h.state(), v);
-    h.game->progress().save();
-}
-
-void tap(test::GameHarness& h, const Entity& e) {
-    Rect r;
-    ASSERT_TRUE(e.area(r));
-    h.game->pointer_down((r.left + r.right) / 2 - h.world().view_x(), (r.top + r.bottom) / 2 - h.world().view_y());
-    h.frames(1);
-    h.game->pointer_up();
-}
 
 double field(const Entity& e, std::string_view name) {
     struct Reader : FieldSink {
@@ -84,12 +61,12 @@ TEST(Rocks, EachTierBreaksARockInItsNumberOfCountedTaps) {
         test::TempDir dir;
         test::GameHarness h(dir.str());
         enter_quiet_tank(h);
-        store(h, "pickaxe", c.tier);
+        test::store_field(h, "pickaxe", c.tier);
         Entity* rock = h.world().create("rock_ruby", 540, 1500, -350);
         double damage = pickaxe_damage(c.tier);
         int taps = 0;
         while (h.world().count("rock_ruby") == 1 && taps < 12) {
-            tap(h, *rock);
+            test::tap_entity(h, *rock);
             ++taps;
             EXPECT_EQ(field(*rock, "rock_health"), 100 - taps * damage);
             EXPECT_EQ(field(*rock, "max_health"), 100);
@@ -105,11 +82,11 @@ TEST(Rocks, EachTierBreaksARockInItsNumberOfCountedTaps) {
         if (c.taps == 0) {
             EXPECT_EQ(h.world().count("rock_ruby"), 1);
             EXPECT_EQ(field(*rock, "rock_health"), 100);
-            EXPECT_EQ(stored(dir, "rocks_mined"), 0);
+            EXPECT_EQ(test::stored_value(dir, "rocks_mined"), 0);
             continue;
         }
         EXPECT_EQ(taps, c.taps);
-        EXPECT_EQ(stored(dir, "rocks_mined"), 1);
+        EXPECT_EQ(test::stored_value(dir, "rocks_mined"), 1);
         // the cooldown of every tap but the breaking one ended with the hit sound
         EXPECT_EQ(count_sound(h, "pickaxe_hit"), c.taps - 1);
         EXPECT_EQ(count_sound(h, "item_drop"), 1);
@@ -121,7 +98,7 @@ TEST(Rocks, ASecondTapInsideTheCooldownIsNotCountedAndTheSwingLivesThirtyFrames)
     test::GameHarness h(dir.str());
     enter_quiet_tank(h);
     Entity* rock = h.world().create("rock_coins", 600, 1400, -350);
-    tap(h, *rock);
+    test::tap_entity(h, *rock);
     ASSERT_EQ(h.world().count("pickaxe"), 1);
     Entity* swing = h.world().first("pickaxe");
     EXPECT_EQ(swing->x, 700);
@@ -132,7 +109,7 @@ TEST(Rocks, ASecondTapInsideTheCooldownIsNotCountedAndTheSwingLivesThirtyFrames)
     EXPECT_EQ(field(*rock, "can_hit"), 0);
 
     h.frames(19);
-    tap(h, *rock);  // 20 frames after the first
+    test::tap_entity(h, *rock);  // 20 frames after the first
     EXPECT_EQ(h.world().count("pickaxe"), 1);
     EXPECT_EQ(field(*rock, "rock_health"), 90);
     EXPECT_EQ(swing->angle, 63);
@@ -146,8 +123,8 @@ TEST(Rocks, ASecondTapInsideTheCooldownIsNotCountedAndTheSwingLivesThirtyFrames)
     EXPECT_EQ(count_sound(h, "pickaxe_hit"), 1);  // the cooldown's end, 30 frames after the tap
     EXPECT_EQ(field(*rock, "can_hit"), 1);
 
-    store(h, "pickaxe", 3);  // a new tier applies from the next counted tap
-    tap(h, *rock);
+    test::store_field(h, "pickaxe", 3);  // a new tier applies from the next counted tap
+    test::tap_entity(h, *rock);
     EXPECT_EQ(field(*rock, "rock_health"), 70);
     EXPECT_EQ(h.world().first("pickaxe")->sprite_name(), "pick_3");
 }
@@ -170,21 +147,21 @@ TEST(Rocks, ABrokenRockFadesNineFramesCountsItselfOnceAndDropsItsYield) {
         test::TempDir dir;
         test::GameHarness h(dir.str());
         enter_quiet_tank(h);
-        store(h, "pickaxe", 6);
-        store(h, "rocks_mined", 4);
+        test::store_field(h, "pickaxe", 6);
+        test::store_field(h, "rocks_mined", 4);
         Entity* rock = h.world().create(c.rock, 800, 1700, -350);
         EXPECT_EQ(rock->sprite_name(), c.rock);
-        tap(h, *rock);
+        test::tap_entity(h, *rock);
         h.frames(29);
-        tap(h, *rock);  // the breaking tap; this frame is the fade's first
+        test::tap_entity(h, *rock);  // the breaking tap; this frame is the fade's first
         for (int f = 1; f < 9; ++f) {
             ASSERT_EQ(h.world().count(c.rock), 1) << "gone after " << f << " frames";
             EXPECT_NEAR(rock->alpha, 1 - 0.1 * f, 1e-9);
-            EXPECT_EQ(stored(dir, "rocks_mined"), 4);
+            EXPECT_EQ(test::stored_value(dir, "rocks_mined"), 4);
             h.frames(1);
         }
         EXPECT_EQ(h.world().count(c.rock), 0);
-        EXPECT_EQ(stored(dir, "rocks_mined"), 5);
+        EXPECT_EQ(test::stored_value(dir, "rocks_mined"), 5);
         auto yield = h.world().list(c.yield);
         EXPECT_GE(static_cast<int>(yield.size()), c.least);
         EXPECT_LE(static_cast<int>(yield.size()), c.most);
@@ -193,10 +170,10 @@ TEST(Rocks, ABrokenRockFadesNineFramesCountsItselfOnceAndDropsItsYield) {
             EXPECT_EQ(yield[0]->x, 800);
             EXPECT_EQ(yield[0]->y, 1700);
         }
-        EXPECT_EQ(stored(dir, c.field), 0);  // banked only when it arrives
+        EXPECT_EQ(test::stored_value(dir, c.field), 0);  // banked only when it arrives
         h.frames(40);
         EXPECT_EQ(count_sound(h, "pickaxe_hit"), 1);  // never after the breaking tap
-        EXPECT_EQ(stored(dir, "rocks_mined"), 5);
+        EXPECT_EQ(test::stored_value(dir, "rocks_mined"), 5);
     }
 }
 
@@ -206,13 +183,13 @@ TEST(Rocks, ACoinRockDropsOneToFourFlightsAndEveryCountHappens) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     enter_quiet_tank(h);
-    store(h, "pickaxe", 6);
+    test::store_field(h, "pickaxe", 6);
     for (int i = 0; i < 60; ++i) {
         Entity* rock = h.world().create("rock_coins", 800, 1700, -350);
         // two counted taps, then the nine-frame fade
-        tap(h, *rock);
+        test::tap_entity(h, *rock);
         h.frames(29);
-        tap(h, *rock);
+        test::tap_entity(h, *rock);
         h.frames(8);
         ASSERT_EQ(h.world().count("rock_coins"), 0);
         auto flights = h.world().list("coin_move_10");

@@ -2,7 +2,6 @@
 // chest button, each by load, add, save on arrival only.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 
 #include "game/state/progress_file.h"
@@ -10,14 +9,6 @@
 
 namespace bt {
 namespace {
-
-double stored(const test::TempDir& dir, std::string_view key) {
-    ProgressParse p = parse_progress(dir.read("morvel.sav"));
-    for (std::size_t i = 0; i < kPersistedCount; ++i)
-        if (progress_keys()[i]->name == key) return p.values[i];
-    ADD_FAILURE() << "no key " << key;
-    return NAN;
-}
 
 // Passes everything on to the real storage and keeps the `coins` value of
 // every write of the progress file.
@@ -62,11 +53,11 @@ TEST(CoinFlights, TenFlightsOf25RaiseCoinsBy250InTenSavedSteps) {
     writes.coins.clear();
     for (int f = 0; f < 600 && live(h.world(), "coin_move_25") > 0; ++f) {
         h.frames(1);
-        EXPECT_EQ(stored(dir, "coins"), h.state().coins) << "banked but not saved, frame " << f;
+        EXPECT_EQ(test::stored_value(dir, "coins"), h.state().coins) << "banked but not saved, frame " << f;
     }
     EXPECT_EQ(live(h.world(), "coin_move_25"), 0);
     EXPECT_EQ(h.state().coins, 250);
-    EXPECT_EQ(stored(dir, "coins"), 250);
+    EXPECT_EQ(test::stored_value(dir, "coins"), 250);
 
     // Every banking wrote the file once, with exactly one more flight in it.
     std::vector<double> steps;
@@ -101,7 +92,7 @@ TEST(CoinFlights, AFlightBornOnTheCounterWaitsOutItsBurstThenBanksAndTheCounterB
         bounced = bounced || (counter->sprite_name() == "info_coins_animate" && counter->xscale == 1.1);
     }
     EXPECT_EQ(h.state().coins, 100);
-    EXPECT_EQ(stored(dir, "coins"), 100);
+    EXPECT_EQ(test::stored_value(dir, "coins"), 100);
     EXPECT_TRUE(bounced);
     h.frames(10);
     EXPECT_EQ(counter->sprite_name(), "info_coins");
@@ -124,7 +115,7 @@ TEST(CoinFlights, ScrollingWhileCoinsFlyLosesNone) {
     }
     EXPECT_EQ(h.world().count("coin_move_5"), 0);
     EXPECT_EQ(h.state().coins, 30);
-    EXPECT_EQ(stored(dir, "coins"), 30);
+    EXPECT_EQ(test::stored_value(dir, "coins"), 30);
 }
 
 TEST(GemPickups, EachRestsSixtyFramesThenFliesToTheChestAndBanksOne) {
@@ -158,8 +149,8 @@ TEST(GemPickups, EachRestsSixtyFramesThenFliesToTheChestAndBanksOne) {
         }
         EXPECT_EQ(h.world().count(c.kind), 0);
         EXPECT_EQ(find_field(c.field)->get(h.state()), 1);
-        EXPECT_EQ(stored(dir, c.field), 1);
-        EXPECT_EQ(stored(dir, "coins"), 0);
+        EXPECT_EQ(test::stored_value(dir, c.field), 1);
+        EXPECT_EQ(test::stored_value(dir, "coins"), 0);
         EXPECT_EQ(h.plat->audio.sounds.back(), "coin");
         EXPECT_TRUE(bounced);
         h.frames(10);

@@ -2,41 +2,17 @@
 // `blobtank sim`, the way scenario tests and bug reports use it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "test_support.h"
 
 namespace bt {
 namespace {
 
-struct SimRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string quote(const std::string& s) { return "'" + s + "'"; }
-
-// Runs `blobtank sim` with a script and arguments; captures its output.
-SimRun sim(const test::TempDir& dir, const std::string& script, const std::string& args = "") {
-    dir.write("script.txt", script);
-    std::string cmd = std::string(BT_BLOBTANK_EXE) + " sim --save-dir " + quote(dir.str()) + " --script " +
-                      quote(dir.file("script.txt")) + " " + args + " 2>" + quote(dir.file("stderr.txt"));
-    SimRun r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    int st = ::pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = dir.read("stderr.txt");
-    return r;
-}
-
+// The last snapshot on stdout; throws when there is none.
 nlohmann::json last_snapshot(const std::string& out) {
-    // snapshots are JSON objects one after another
-    auto start = out.rfind("\n{\n");
-    return nlohmann::json::parse(start == std::string::npos ? out : out.substr(start + 1));
+    auto snaps = test::snapshots(out);
+    return snaps.at(snaps.size() - 1);
 }
 
 int count_kind(const nlohmann::json& snap, const std::string& kind) {
@@ -47,7 +23,7 @@ int count_kind(const nlohmann::json& snap, const std::string& kind) {
 
 TEST(Sim, ANewGameSavesBothFilesAndSurvivesARestart) {
     test::TempDir dir;
-    SimRun r = sim(dir, "wait 121\ndump -\nwait 30\n");
+    test::SimRun r = test::run_sim(dir, "wait 121\ndump -\nwait 30\n");
     ASSERT_EQ(r.status, 0) << r.err;
     auto snap = last_snapshot(r.out);
     EXPECT_EQ(snap["frame"], 121);
@@ -66,7 +42,7 @@ TEST(Sim, ANewGameSavesBothFilesAndSurvivesARestart) {
     ASSERT_EQ(roster.back(), '\0');
     EXPECT_EQ(nlohmann::json::parse(roster.substr(0, roster.size() - 1)).size(), 2u);
 
-    r = sim(dir, "wait 150\nrestart\nwait 121\ndump -\n");  // a new program, then a kill and start
+    r = test::run_sim(dir, "wait 150\nrestart\nwait 121\ndump -\n");  // a new program, then a kill and start
     ASSERT_EQ(r.status, 0) << r.err;
     snap = last_snapshot(r.out);
     EXPECT_EQ(snap["frame"], 121);  // frames count from the restart
@@ -77,8 +53,8 @@ TEST(Sim, ANewGameSavesBothFilesAndSurvivesARestart) {
 TEST(Sim, TheSameSeedGivesTheSameRun) {
     test::TempDir a, b;
     const std::string script = "wait 200\nset coins 40\ntap 540 960\nwait 5\n";
-    SimRun ra = sim(a, script, "--seed 99 --dump -");
-    SimRun rb = sim(b, script, "--seed 99 --dump -");
+    test::SimRun ra = test::run_sim(a, script, "--seed 99 --dump -");
+    test::SimRun rb = test::run_sim(b, script, "--seed 99 --dump -");
     ASSERT_EQ(ra.status, 0) << ra.err;
     EXPECT_EQ(ra.out, rb.out);
     EXPECT_EQ(last_snapshot(ra.out)["state"]["coins"], 40);
@@ -101,7 +77,7 @@ TEST(Sim, ScriptErrorsStopTheRunWithStatusTwoNamingTheLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         test::TempDir dir;
-        SimRun r = sim(dir, c.script);
+        test::SimRun r = test::run_sim(dir, c.script);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
@@ -109,7 +85,7 @@ TEST(Sim, ScriptErrorsStopTheRunWithStatusTwoNamingTheLine) {
 
 TEST(Sim, SetChangesPersistedFieldsByLoadSetSaveAndTransientOnesInMemory) {
     test::TempDir dir;
-    SimRun r = sim(dir, "wait 121\nset rocks_mined 7\nset sell_mode 1\nset fight_mode true\ndump -\n");
+    test::SimRun r = test::run_sim(dir, "wait 121\nset rocks_mined 7\nset sell_mode 1\nset fight_mode true\ndump -\n");
     ASSERT_EQ(r.status, 0) << r.err;
     auto snap = last_snapshot(r.out);
     EXPECT_EQ(snap["state"]["rocks_mined"], 7);
@@ -122,9 +98,10 @@ TEST(Sim, SetChangesPersistedFieldsByLoadSetSaveAndTransientOnesInMemory) {
 
 TEST(Sim, TapKindReachesTheMessageBoardAndTheBackButton) {
     test::TempDir dir;
-    SimRun r = sim(dir, "wait 121\ntap_kind info_message\ndump -\ntap_kind message_room_back\nwait 1\ndump -\n");
+    test::SimRun r =
+        test::run_sim(dir, "wait 121\ntap_kind info_message\ndump -\ntap_kind message_room_back\nwait 1\ndump -\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    auto first = nlohmann::json::parse(r.out.substr(0, r.out.find("\n}\n") + 3));
+    auto first = test::snapshots(r.out).at(0);
     EXPECT_EQ(first["room"], "Room3");
     auto back = last_snapshot(r.out);
     EXPECT_EQ(back["room"], "Room_tank");

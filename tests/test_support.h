@@ -1,17 +1,25 @@
 // Shared test fixtures: a temporary save folder, the game on the headless
-// platform with a fixed seed, and helpers to step it.
+// platform with a fixed seed, helpers to step it, tap it and reach its
+// progress file, and a runner for `blobtank sim`.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/game.h"
+#include "game/state/progress_file.h"
 #include "platform/headless/headless.h"
 
 namespace bt::test {
@@ -86,5 +94,78 @@ private:
     std::string dir_;
     std::uint64_t seed_;
 };
+
+// The value of a persisted key in the progress file as it is on disk.
+inline double stored_value(const TempDir& dir, std::string_view key) {
+    ProgressParse p = parse_progress(dir.read("morvel.sav"));
+    for (std::size_t i = 0; i < kPersistedCount; ++i)
+        if (progress_keys()[i]->name == key) return p.values[i];
+    ADD_FAILURE() << "no key " << key;
+    return NAN;
+}
+
+// Sets a persisted field the way the game does: load, change, save.
+inline void store_field(GameHarness& h, std::string_view key, double v) {
+    h.game->progress().load();
+    find_field(key)->set(h.state(), v);
+    h.game->progress().save();
+}
+inline void store_field(GameHarness& h, double GameState::*field, double v) {
+    h.game->progress().load();
+    h.state().*field = v;
+    h.game->progress().save();
+}
+
+// A finger down at (x, y) on screen for one frame, then lifted.
+inline void tap_screen(GameHarness& h, double x, double y) {
+    h.game->pointer_down(x, y);
+    h.frames(1);
+    h.game->pointer_up();
+}
+
+// A tap in the middle of the entity's collision area, as a finger would.
+inline void tap_entity(GameHarness& h, const Entity& e) {
+    Rect r;
+    ASSERT_TRUE(e.area(r));
+    tap_screen(h, (r.left + r.right) / 2 - h.world().view_x(), (r.top + r.bottom) / 2 - h.world().view_y());
+}
+
+struct SimRun {
+    int status = -1;  // the exit status, or -1 when it did not exit normally
+    std::string out, err;
+};
+
+// Runs `blobtank sim` on a script in the save folder `dir`, with any further
+// arguments; keeps its standard output and standard error.
+inline SimRun run_sim(const TempDir& dir, const std::string& script, const std::string& extra_args = "") {
+    auto quote = [](const std::string& s) { return "'" + s + "'"; };
+    dir.write("script.txt", script);
+    std::string cmd = std::string(BT_BLOBTANK_EXE) + " sim --save-dir " + quote(dir.str()) + " --script " +
+                      quote(dir.file("script.txt")) + " " + extra_args + " 2>" + quote(dir.file("stderr.txt"));
+    SimRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (p == nullptr) {
+        ADD_FAILURE() << "cannot run " << cmd;
+        return r;
+    }
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    int st = ::pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.err = dir.read("stderr.txt");
+    return r;
+}
+
+// The snapshots in what `blobtank sim` wrote to standard output: pretty-printed
+// objects one after another, each closed by a "}" line of its own. Anything
+// after the last of them must parse too, so a torn snapshot throws.
+inline std::vector<nlohmann::json> snapshots(const std::string& out) {
+    std::vector<nlohmann::json> snaps;
+    std::size_t at = 0;
+    for (std::size_t end; (end = out.find("\n}\n", at)) != std::string::npos; at = end + 3)
+        snaps.push_back(nlohmann::json::parse(out.substr(at, end + 2 - at)));
+    if (out.find_first_not_of(" \n", at) != std::string::npos) snaps.push_back(nlohmann::json::parse(out.substr(at)));
+    return snaps;
+}
 
 }  // namespace bt::test

@@ -7,12 +7,6 @@
 namespace bt {
 namespace {
 
-void tap_screen(test::GameHarness& h, double x, double y) {
-    h.game->pointer_down(x, y);
-    h.frames(1);
-    h.game->pointer_up();
-}
-
 TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
@@ -27,7 +21,7 @@ TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
     blob->hungry = true;
     const std::vector<Entity*> blobs = w.list("blob_blue");
 
-    tap_screen(h, 960, 66);  // the message board
+    test::tap_screen(h, 960, 66);  // the message board
     ASSERT_EQ(w.room(), "Room3");
     const double bx = blob->x, by = blob->y;
     EXPECT_EQ(w.view_x(), 0);
@@ -40,7 +34,7 @@ TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
     EXPECT_EQ(back->yscale, 0.85);
     h.frames(200);
 
-    tap_screen(h, 540, 1500);  // the back button
+    test::tap_screen(h, 540, 1500);  // the back button
     ASSERT_EQ(w.room(), "Room_tank");
     EXPECT_EQ(w.list("blob_blue"), blobs);
     EXPECT_EQ(h.state().pop, 2);

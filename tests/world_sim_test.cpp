@@ -2,7 +2,6 @@
 // pop counts them, and the HUD shows the game state.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "test_support.h"
@@ -10,24 +9,14 @@
 namespace bt {
 namespace {
 
-std::string quote(const std::string& s) { return "'" + s + "'"; }
-
 TEST(WorldSim, ANewGameRunFor20000FramesKeepsItsBlobsInTheTankAndCounted) {
     test::TempDir dir;
     // Into the tank, scroll half way and back a little, then let it run.
-    dir.write("script.txt",
-              "wait 121\nhold_kind btn_arrow_right 70\nhold_kind btn_arrow_left 20\nwait 19909\ndump -\n");
-    std::string cmd = std::string(BT_BLOBTANK_EXE) + " sim --seed 11 --save-dir " + quote(dir.str()) +
-                      " --script " + quote(dir.file("script.txt")) + " 2>" + quote(dir.file("stderr.txt"));
-    std::string out;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    int status = ::pclose(p);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << dir.read("stderr.txt");
+    test::SimRun r = test::run_sim(
+        dir, "wait 121\nhold_kind btn_arrow_right 70\nhold_kind btn_arrow_left 20\nwait 19909\ndump -\n", "--seed 11");
+    ASSERT_EQ(r.status, 0) << r.err;
 
-    auto snap = nlohmann::json::parse(out);
+    auto snap = nlohmann::json::parse(r.out);
     EXPECT_EQ(snap["frame"], 20120);
     EXPECT_EQ(snap["room"], "Room_tank");
     EXPECT_EQ(snap["view"]["cx"], 1000);  // 50 frames of 20 px net
