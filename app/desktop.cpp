@@ -1,0 +1,281 @@
+// The desktop game: one window, the game stepped at a fixed 60 frames a
+// second, and the newest recorded frame drawn once per display refresh.
+//
+// The game draws into a RecordingCanvas as part of every step; the loop then
+// replays that frame into the SDL canvas. So the number of game steps depends
+// only on real time (see FrameClock), never on the display's refresh rate.
+#include "app/desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "game/game.h"
+#include "platform/files/file_storage.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/replay.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_canvas.h"
+
+namespace bt {
+
+namespace {
+
+class StderrLog : public Log {
+public:
+    void write(LogLevel level, std::string_view line) override {
+        if (level == LogLevel::warning)
+            std::fprintf(stderr, "blobtank: %.*s\n", static_cast<int>(line.size()), line.data());
+    }
+};
+
+// The desktop has no advertising: every request simply goes unanswered.
+class NoAds : public Ads {
+public:
+    void initialise() override {}
+    void load() override {}
+    void show() override {}
+};
+
+// A modal SDL message box would stop the frame loop, so messages are logged.
+class LoggedMessages : public MessageBox {
+public:
+    void show(std::string_view text) override {
+        std::fprintf(stderr, "blobtank: message: %.*s\n", static_cast<int>(text.size()), text.data());
+    }
+};
+
+// Room for the window: portrait, about 85% of the usable display height.
+SDL_Point default_window_size() {
+    SDL_Rect usable{0, 0, 1280, 800};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        usable = {0, 0, 1280, 800};
+    int h = static_cast<int>(usable.h * 0.85);
+    int w = h * 9 / 16;
+    if (w > usable.w * 0.95) {
+        w = static_cast<int>(usable.w * 0.95);
+        h = w * 16 / 9;
+    }
+    return {std::max(w, 180), std::max(h, 320)};
+}
+
+std::string save_folder(const DesktopOptions& opts, std::string& error) {
+    if (!opts.save_dir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(opts.save_dir, ec);
+        if (ec) error = "cannot make the save folder " + opts.save_dir + ": " + ec.message();
+        return opts.save_dir;
+    }
+    char* pref = SDL_GetPrefPath("BlobTank", "blobtank");
+    if (!pref) {
+        error = std::string("no folder for the save files: ") + SDL_GetError();
+        return {};
+    }
+    std::string dir = pref;
+    SDL_free(pref);
+    if (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+// Turns mouse and touch events into the game's one pointer. A touch also
+// arrives as a synthetic mouse event; those are dropped so a tap never counts
+// twice. Only the first finger down drives the pointer.
+class PointerInput {
+public:
+    PointerInput(SDL_Window* window, Game& game) : window_(window), game_(game) {}
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                down(e.button.x, e.button.y, Source::mouse);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || source_ != Source::mouse) break;
+                move(e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (source_ == Source::mouse) up();
+                break;
+            case SDL_FINGERDOWN:
+                if (source_ != Source::none) break;
+                finger_ = e.tfinger.fingerId;
+                down_normalised(e.tfinger.x, e.tfinger.y);
+                break;
+            case SDL_FINGERMOTION:
+                if (source_ != Source::finger || e.tfinger.fingerId != finger_) break;
+                move_normalised(e.tfinger.x, e.tfinger.y);
+                break;
+            case SDL_FINGERUP:
+                if (source_ == Source::finger && e.tfinger.fingerId == finger_) up();
+                break;
+            case SDL_WINDOWEVENT:
+                // A release outside a window that lost focus never arrives.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && source_ != Source::none) up();
+                break;
+            default: break;
+        }
+    }
+
+private:
+    enum class Source { none, mouse, finger };
+
+    sdl::Letterbox box() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return sdl::fit_letterbox(w, h);
+    }
+    void down(double wx, double wy, Source s) {
+        if (source_ != Source::none) return;
+        auto p = sdl::to_logical(box(), wx, wy);
+        if (!p.inside) return;  // on the bars beside the picture
+        source_ = s;
+        game_.pointer_down(p.x, p.y);
+    }
+    void move(double wx, double wy) {
+        auto p = sdl::to_logical(box(), wx, wy);
+        game_.pointer_move(p.x, p.y);
+    }
+    void down_normalised(double nx, double ny) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        down(nx * w, ny * h, Source::finger);
+    }
+    void move_normalised(double nx, double ny) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        move(nx * w, ny * h);
+    }
+    void up() {
+        source_ = Source::none;
+        game_.pointer_up();
+    }
+
+    SDL_Window* window_;
+    Game& game_;
+    Source source_ = Source::none;
+    SDL_FingerID finger_ = 0;
+};
+
+struct SdlSession {
+    bool ok = false;
+    SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+    ~SdlSession() { SDL_Quit(); }
+};
+
+}  // namespace
+
+int run_desktop(const DesktopOptions& opts) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touch is read as touch; mouse clicks must not turn into fake touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SdlSession session;
+    if (!session.ok) {
+        std::fprintf(stderr, "blobtank: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    std::string error;
+    std::string save_dir = save_folder(opts, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "blobtank: %s\n", error.c_str());
+        return 1;
+    }
+    std::string assets = opts.assets_dir.empty() ? sdl::default_asset_dir() : opts.assets_dir;
+
+    SDL_Point size = default_window_size();
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    if (!opts.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow("Blob Tank", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, flags);
+    if (!window) {
+        std::fprintf(stderr, "blobtank: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        std::fprintf(stderr, "blobtank: cannot draw into the window: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    {
+        StderrLog log;
+        sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log);
+        sdl::SdlAudio audio(assets + "/sounds", &log);
+        headless::RecordingCanvas frame;
+        FileStorage storage(save_dir);
+        NoAds ads;
+        LoggedMessages messages;
+        headless::RandomSeeds seeds;
+        Platform platform{.canvas = &frame,
+                          .storage = &storage,
+                          .audio = &audio,
+                          .ads = &ads,
+                          .log = &log,
+                          .message_box = &messages,
+                          .seeds = &seeds};
+        Game game(platform);
+        PointerInput input(window, game);
+        sdl::FrameClock clock;
+
+        const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        bool running = true;
+        while (running) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) running = false;
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                    if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
+                    if (e.key.keysym.sym == SDLK_F11) {
+                        bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    }
+                }
+                input.handle(e);
+            }
+            if (!running) break;
+
+            Uint64 now = SDL_GetPerformanceCounter();
+            int steps = clock.advance(static_cast<double>(now - last) / ticks_per_second);
+            last = now;
+            for (int i = 0; i < steps; ++i) {
+                game.step_frame();
+                canvas.advance_bursts();
+                for (const auto& b : frame.bursts) canvas.star_burst(b.x, b.y, b.size, b.colour);
+            }
+            storage.tick();
+
+            canvas.begin_frame();
+            sdl::replay_frame(frame, canvas, sdl::Bursts::skip);
+            canvas.end_frame();
+            SDL_RenderPresent(renderer);
+
+            // Without vsync (software renderer) or while hidden, presenting
+            // returns at once: wait for the next step instead of spinning.
+            bool hidden = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+            if (!vsync || hidden) {
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticks_per_second;
+                double wait = clock.step() - clock.pending() - spent;
+                if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+            }
+        }
+        // The window closed: keep the last moments of play.
+        game.before_exit();
+        storage.sync();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return 0;
+}
+
+}  // namespace bt

@@ -1,0 +1,62 @@
+// Screenshots: the recorded frame drawn by the real canvas with a software
+// renderer into memory, then written as PNG. Needs no display and no sound.
+// The renderer, the rasterised pictures and the fonts are kept for the whole
+// run, since a script may take many screenshots.
+#include "app/screenshot.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "game/game.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/replay.h"
+#include "platform/sdl/sdl_canvas.h"
+
+namespace bt {
+
+namespace {
+
+class StderrLog : public Log {
+public:
+    void write(LogLevel level, std::string_view line) override {
+        if (level == LogLevel::warning)
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()), line.data());
+    }
+};
+
+struct Shooter {
+    Shooter()
+        : target(static_cast<int>(sdl::kLogicalWidth), static_cast<int>(sdl::kLogicalHeight)),
+          canvas(target.ok() ? std::make_unique<sdl::SdlCanvas>(target.renderer(), game_sprites(),
+                                                                sdl::default_asset_dir(), &log)
+                             : nullptr) {}
+    StderrLog log;
+    sdl::OffscreenRenderer target;
+    std::unique_ptr<sdl::SdlCanvas> canvas;
+};
+
+}  // namespace
+
+bool save_screenshot(const headless::RecordingCanvas& frame, const std::string& path, std::string& error) {
+    static Shooter shooter;
+    if (!shooter.canvas) {
+        error = shooter.target.error();
+        return false;
+    }
+    sdl::SdlCanvas& c = *shooter.canvas;
+    // Only this frame's bursts, shown as they look when they start.
+    c.clear_bursts();
+    c.begin_frame();
+    sdl::replay_frame(frame, c, sdl::Bursts::include);
+    c.end_frame();
+    shooter.target.finish();
+    if (IMG_SavePNG(shooter.target.surface(), path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace bt

@@ -1,0 +1,45 @@
+#include "platform/sdl/replay.h"
+
+namespace bt::sdl {
+
+void replay_frame(const headless::RecordingCanvas& frame, Canvas& out, Bursts bursts) {
+    using Op = headless::RecordingCanvas::Op;
+    for (const Op& op : frame.ops) {
+        switch (op.type) {
+            case Op::sprite: {
+                const auto& s = frame.sprites[op.index];
+                if (s.stretched)
+                    out.sprite_stretched(s.sprite, s.frame, s.x, s.y, s.w, s.h, s.alpha, s.tint);
+                else
+                    out.sprite({.sprite = s.sprite,
+                                .frame = s.frame,
+                                .x = s.x,
+                                .y = s.y,
+                                .xscale = s.xscale,
+                                .yscale = s.yscale,
+                                .angle = s.angle,
+                                .alpha = s.alpha,
+                                .tint = s.tint});
+                break;
+            }
+            case Op::text: {
+                const auto& t = frame.texts[op.index];
+                out.text(t.text, t.x, t.y, t.font, t.colour, t.align, t.alpha);
+                break;
+            }
+            case Op::bar: {
+                const auto& b = frame.bars[op.index];
+                out.health_bar(b.x1, b.y1, b.x2, b.y2, b.percent);
+                break;
+            }
+            case Op::burst: {
+                if (bursts == Bursts::skip) break;
+                const auto& b = frame.bursts[op.index];
+                out.star_burst(b.x, b.y, b.size, b.colour);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace bt::sdl

@@ -1,0 +1,58 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+namespace bt::sdl {
+
+SdlAudio::SdlAudio(std::string sounds_dir, Log* log) : dir_(std::move(sounds_dir)), log_(log) {
+    subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (subsystem_) open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (!open_ && log_) log_->write(LogLevel::info, std::string("no sound: ") + SDL_GetError());
+    if (open_) Mix_AllocateChannels(16);
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+    }
+    music_.reset();
+    chunks_.clear();
+    if (open_) Mix_CloseAudio();
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::warn_once(const std::string& what) {
+    if (warned_.insert(what).second && log_) log_->write(LogLevel::warning, what);
+}
+
+void SdlAudio::play_music(std::string_view track, int priority, bool loop) {
+    if (!open_) return;
+    bool playing = music_ && Mix_PlayingMusic();
+    if (playing && track == track_) return;
+    if (playing && priority < priority_) return;
+    std::string path = dir_ + "/" + std::string(track) + ".wav";
+    std::unique_ptr<Mix_Music, MusicDeleter> m(Mix_LoadMUS(path.c_str()));
+    if (!m) {
+        warn_once("cannot play music " + path + ": " + Mix_GetError());
+        return;
+    }
+    Mix_HaltMusic();
+    music_ = std::move(m);
+    track_ = std::string(track);
+    priority_ = priority;
+    if (Mix_PlayMusic(music_.get(), loop ? -1 : 1) != 0) warn_once("cannot play music " + path + ": " + Mix_GetError());
+}
+
+void SdlAudio::play_sound(std::string_view sound) {
+    if (!open_) return;
+    auto [it, fresh] = chunks_.try_emplace(std::string(sound));
+    if (fresh) {
+        std::string path = dir_ + "/" + it->first + ".wav";
+        it->second.reset(Mix_LoadWAV(path.c_str()));
+        if (!it->second) warn_once("cannot play sound " + path + ": " + Mix_GetError());
+    }
+    if (it->second) Mix_PlayChannel(-1, it->second.get(), 0);
+}
+
+}  // namespace bt::sdl

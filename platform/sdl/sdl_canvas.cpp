@@ -1,0 +1,514 @@
+#include "platform/sdl/sdl_canvas.h"
+
+#include "platform/sdl/letterbox.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace bt::sdl {
+
+#ifndef BT_ASSET_DIR
+#define BT_ASSET_DIR "assets"
+#endif
+
+const char* default_asset_dir() { return BT_ASSET_DIR; }
+const char* default_font_dir() { return "/usr/share/fonts/truetype/quicksand"; }
+
+namespace {
+
+constexpr SDL_Color kBlack{0, 0, 0, 255};
+
+SDL_Color colour_of(Colour c) {
+    switch (c) {
+        case Colour::white: return {255, 255, 255, 255};
+        case Colour::black: return {0, 0, 0, 255};
+        case Colour::red: return {236, 52, 46, 255};
+        case Colour::yellow: return {255, 214, 10, 255};
+    }
+    return {255, 255, 255, 255};
+}
+
+Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+void set_mods(SDL_Texture* t, double alpha, Tint tint) {
+    SDL_SetTextureAlphaMod(t, byte(alpha));
+    SDL_SetTextureColorMod(t, static_cast<Uint8>(tint >> 16), static_cast<Uint8>(tint >> 8),
+                           static_cast<Uint8>(tint));
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Lays `fill` over `under` (drawn at an offset of `at` pixels), both 32-bit
+// ARGB with straight alpha, into a new surface of under's size. SDL's own
+// blend darkens half-covered pixels over a transparent target; this does not.
+Surface over(SDL_Surface* fill, SDL_Surface* under, int at) {
+    Surface out(SDL_CreateRGBSurfaceWithFormat(0, under->w, under->h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    SDL_LockSurface(under);
+    SDL_LockSurface(fill);
+    for (int y = 0; y < out->h; ++y) {
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        auto* lo = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(under->pixels) + y * under->pitch);
+        int fy = y - at;
+        const Uint32* hi = fy >= 0 && fy < fill->h
+                               ? reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(fill->pixels) +
+                                                                 fy * fill->pitch)
+                               : nullptr;
+        for (int x = 0; x < out->w; ++x) {
+            int fx = x - at;
+            Uint32 b = lo[x];
+            Uint32 f = hi && fx >= 0 && fx < fill->w ? hi[fx] : 0;
+            double fa = (f >> 24) / 255.0, ba = (b >> 24) / 255.0;
+            double a = fa + ba * (1 - fa);
+            if (a <= 0) {
+                dst[x] = 0;
+                continue;
+            }
+            auto mix = [&](int shift) {
+                double fc = ((f >> shift) & 0xFF), bc = ((b >> shift) & 0xFF);
+                return static_cast<Uint32>(std::lround((fc * fa + bc * ba * (1 - fa)) / a)) << shift;
+            };
+            dst[x] = (static_cast<Uint32>(std::lround(a * 255)) << 24) | mix(16) | mix(8) | mix(0);
+        }
+    }
+    SDL_UnlockSurface(fill);
+    SDL_UnlockSurface(under);
+    return out;
+}
+
+// A white five-pointed star with soft edges, tinted per burst.
+Surface make_star(int size) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    double px[10], py[10];
+    for (int i = 0; i < 10; ++i) {
+        double r = (i % 2 ? 0.42 : 1.0) * size / 2;
+        double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        px[i] = size / 2.0 + r * std::cos(a);
+        py[i] = size / 2.0 + r * std::sin(a);
+    }
+    auto inside = [&](double x, double y) {
+        bool in = false;
+        for (int i = 0, j = 9; i < 10; j = i++)
+            if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i])
+                in = !in;
+        return in;
+    };
+    SDL_LockSurface(s.get());
+    for (int y = 0; y < size; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < size; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4);
+            row[x] = (static_cast<Uint32>(hits * 255 / 16) << 24) | 0xFFFFFF;
+        }
+    }
+    SDL_UnlockSurface(s.get());
+    return s;
+}
+
+std::uint32_t next_random(std::uint32_t& state) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SpriteManifest& sprites, std::string asset_dir, Log* log,
+                     std::string font_dir)
+    : renderer_(renderer),
+      sprites_(sprites),
+      asset_dir_(std::move(asset_dir)),
+      font_dir_(std::move(font_dir)),
+      log_(log) {
+    if (TTF_Init() != 0) warn_once(std::string("text is off: ") + TTF_GetError());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        max_texture_w_ = info.max_texture_width;
+        max_texture_h_ = info.max_texture_height;
+    }
+    Surface white(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (white) {
+        SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
+        white_.reset(SDL_CreateTextureFromSurface(renderer_, white.get()));
+    }
+    if (Surface star = make_star(64)) {
+        star_.reset(SDL_CreateTextureFromSurface(renderer_, star.get()));
+        if (star_) {
+            SDL_SetTextureBlendMode(star_.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(star_.get(), SDL_ScaleModeLinear);
+        }
+    }
+}
+
+SdlCanvas::~SdlCanvas() {
+    pictures_.clear();
+    texts_.clear();
+    for (TTF_Font*& f : fonts_)
+        if (f) TTF_CloseFont(f), f = nullptr;
+    TTF_Quit();
+}
+
+void SdlCanvas::warn_once(const std::string& what) {
+    if (!warned_.insert(what).second) return;
+    if (log_)
+        log_->write(LogLevel::warning, what);
+    else
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", what.c_str());
+}
+
+std::uint64_t SdlCanvas::now_ms() const { return clock_ ? clock_() : SDL_GetTicks64(); }
+
+void SdlCanvas::begin_frame() {
+    // The logical screen, fitted into whatever the output is now (a window
+    // may have been resized or moved to another display since last frame).
+    // Input is mapped back through the same letterbox.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    Letterbox box = fit_letterbox(ow, oh);
+    scale_ = box.scale > 0 ? box.scale : 1;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, static_cast<float>(scale_), static_cast<float>(scale_));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // The viewport is given in scaled units and clips everything drawn.
+    SDL_Rect view{static_cast<int>(std::lround(box.offset_x / scale_)),
+                  static_cast<int>(std::lround(box.offset_y / scale_)), static_cast<int>(kLogicalWidth),
+                  static_cast<int>(kLogicalHeight)};
+    SDL_RenderSetViewport(renderer_, &view);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::end_frame() {
+    for (const Burst& b : bursts_) draw_burst(b);
+    std::uint64_t now = now_ms();
+    if (now - last_eviction_ >= 1000) {
+        last_eviction_ = now;
+        std::erase_if(texts_, [now](const auto& kv) { return now - kv.second.last_used > kTextKeepMs; });
+    }
+}
+
+// ---------------------------------------------------------------- pictures
+
+const SpriteInfo* SdlCanvas::info(std::string_view sprite) {
+    const SpriteInfo* s = sprites_.find(sprite);
+    if (!s) warn_once("no sprite named '" + std::string(sprite) + "' in the manifest");
+    return s;
+}
+
+SDL_Texture* SdlCanvas::picture(const SpriteInfo& s, int frame) {
+    auto& frames = pictures_[s.name];
+    if (frames.empty()) frames.resize(s.frames.size());
+    int n = static_cast<int>(frames.size());
+    std::size_t index = static_cast<std::size_t>(((frame % n) + n) % n);
+    Picture& p = frames[index];
+    // At most what the renderer can hold; drawing then scales it up.
+    double fit = scale_;
+    if (max_texture_w_ > 0) fit = std::min(fit, static_cast<double>(max_texture_w_) / s.width);
+    if (max_texture_h_ > 0) fit = std::min(fit, static_cast<double>(max_texture_h_) / s.height);
+    int w = std::max(1, static_cast<int>(std::ceil(s.width * fit - 1e-6)));
+    int h = std::max(1, static_cast<int>(std::ceil(s.height * fit - 1e-6)));
+    if (p.raster_w == w && p.raster_h == h) return p.texture.get();
+    p.texture.reset();
+    p.raster_w = w;
+    p.raster_h = h;
+    std::string path = asset_dir_ + "/sprites/" + s.frames[index];
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    Surface surface(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    if (!surface) {
+        warn_once("cannot draw sprite '" + s.name + "' from " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    p.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!p.texture) {
+        warn_once("cannot make a texture for sprite '" + s.name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(p.texture.get(), SDL_ScaleModeLinear);
+    return p.texture.get();
+}
+
+void SdlCanvas::placeholder(double x, double y, double w, double h, double angle, double cx, double cy,
+                            double alpha) {
+    if (!white_) return;
+    set_mods(white_.get(), alpha, 0xFF00FF);
+    SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    SDL_FPoint centre{static_cast<float>(cx), static_cast<float>(cy)};
+    SDL_RenderCopyExF(renderer_, white_.get(), nullptr, &dst, -angle, &centre, SDL_FLIP_NONE);
+}
+
+void SdlCanvas::sprite(const SpriteDraw& d) {
+    if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
+    const SpriteInfo* s = info(d.sprite);
+    if (!s) {
+        placeholder(d.x - 50, d.y - 50, 100, 100, d.angle, 50, 50, d.alpha);
+        return;
+    }
+    double ax = std::fabs(d.xscale), ay = std::fabs(d.yscale);
+    bool flip_x = d.xscale < 0, flip_y = d.yscale < 0;
+    // Where the origin sits inside the (possibly mirrored) scaled picture.
+    double ox = (flip_x ? s->width - s->origin_x : s->origin_x) * ax;
+    double oy = (flip_y ? s->height - s->origin_y : s->origin_y) * ay;
+    double pw = s->width * ax, ph = s->height * ay;
+    // Pictures wholly off the screen cost nothing (the tank is wider than it).
+    double reach = d.angle == 0 ? 0 : std::hypot(std::max(ox, pw - ox), std::max(oy, ph - oy));
+    double left = d.angle == 0 ? d.x - ox : d.x - reach, right = d.angle == 0 ? d.x - ox + pw : d.x + reach;
+    double top = d.angle == 0 ? d.y - oy : d.y - reach, bottom = d.angle == 0 ? d.y - oy + ph : d.y + reach;
+    if (right <= 0 || left >= kLogicalWidth || bottom <= 0 || top >= kLogicalHeight) return;
+
+    SDL_Texture* t = picture(*s, d.frame);
+    if (!t) {
+        placeholder(d.x - ox, d.y - oy, pw, ph, d.angle, ox, oy, d.alpha);
+        return;
+    }
+    if (d.angle == 0 && !flip_x && !flip_y) {
+        set_mods(t, d.alpha, d.tint);
+        SDL_FRect dst{static_cast<float>(d.x - ox), static_cast<float>(d.y - oy), static_cast<float>(pw),
+                      static_cast<float>(ph)};
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+        return;
+    }
+    // Turned or mirrored: textured triangles with the corners placed here.
+    // (SDL_RenderCopyEx would do on a GPU, but the software renderer turns the
+    // whole picture through a temporary surface on every call.)
+    int tw = 1, th = 1;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    // The software rasteriser multiplies a texel coordinate by four times the
+    // triangle's area in output pixels in 32 bits, so large pictures are cut
+    // into tiles small enough to stay well inside that range.
+    double max_tile_area = static_cast<double>(1 << 27) / std::max(tw, th);
+    double tile_side = std::sqrt(max_tile_area);
+    int nx = std::max(1, static_cast<int>(std::ceil(pw * scale_ / tile_side)));
+    int ny = std::max(1, static_cast<int>(std::ceil(ph * scale_ / tile_side)));
+    double rad = d.angle * std::numbers::pi / 180;
+    double c = std::cos(rad), sn = std::sin(rad);
+    SDL_Color colour{static_cast<Uint8>(d.tint >> 16), static_cast<Uint8>(d.tint >> 8), static_cast<Uint8>(d.tint),
+                     byte(d.alpha)};
+    vertices_.clear();
+    indices_.clear();
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            double u = static_cast<double>(i) / nx, v = static_cast<double>(j) / ny;
+            // The point relative to the origin, scaled (a negative scale
+            // mirrors), then turned counterclockwise on a y-down screen.
+            double px = (u * s->width - s->origin_x) * d.xscale;
+            double py = (v * s->height - s->origin_y) * d.yscale;
+            SDL_FPoint at{static_cast<float>(d.x + px * c + py * sn), static_cast<float>(d.y - px * sn + py * c)};
+            vertices_.push_back({at, colour, {static_cast<float>(u), static_cast<float>(v)}});
+        }
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            int a = j * (nx + 1) + i, b = a + 1, e = a + nx + 1, f = e + 1;
+            const SDL_FPoint* q[4] = {&vertices_[a].position, &vertices_[b].position, &vertices_[f].position,
+                                      &vertices_[e].position};
+            float l = q[0]->x, r = l, tp = q[0]->y, bt = tp;
+            for (const SDL_FPoint* p : q)
+                l = std::min(l, p->x), r = std::max(r, p->x), tp = std::min(tp, p->y), bt = std::max(bt, p->y);
+            if (r <= 0 || l >= kLogicalWidth || bt <= 0 || tp >= kLogicalHeight) continue;
+            indices_.insert(indices_.end(), {a, b, f, a, f, e});
+        }
+    if (indices_.empty()) return;
+    set_mods(t, 1, kNoTint);  // the vertices carry opacity and tint
+    if (SDL_RenderGeometry(renderer_, t, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size())) != 0)
+        warn_once(std::string("cannot draw a turned sprite: ") + SDL_GetError());
+}
+
+void SdlCanvas::sprite_stretched(std::string_view sprite, int frame, double x, double y, double w, double h,
+                                 double alpha, Tint tint) {
+    if (alpha <= 0 || w == 0 || h == 0) return;
+    int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (w < 0) x += w, w = -w;
+    if (h < 0) y += h, h = -h;
+    const SpriteInfo* s = info(sprite);
+    SDL_Texture* t = s ? picture(*s, frame) : nullptr;
+    if (!t) {
+        placeholder(x, y, w, h, 0, 0, 0, alpha);
+        return;
+    }
+    set_mods(t, alpha, tint);
+    SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    if (flip == 0)
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+// ------------------------------------------------------------------- text
+
+TTF_Font* SdlCanvas::font(Font f, bool outline) {
+    std::size_t fi = static_cast<std::size_t>(f);
+    std::size_t slot = fi * 2 + (outline ? 1 : 0);
+    if (font_failed_[slot]) return nullptr;
+    const FontSpec& spec = kFonts[fi];
+    int px = std::max(1, static_cast<int>(std::lround(spec.size * scale_)));
+    if (!fonts_[slot]) {
+        std::string path = font_dir_ + "/" + spec.file;
+        fonts_[slot] = TTF_OpenFont(path.c_str(), px);
+        if (!fonts_[slot]) {
+            font_failed_[slot] = true;
+            warn_once("cannot open the font " + path + ": " + TTF_GetError());
+            return nullptr;
+        }
+        font_px_[slot] = px;
+        TTF_SetFontHinting(fonts_[slot], TTF_HINTING_LIGHT);
+    } else if (font_px_[slot] != px) {
+        TTF_SetFontSize(fonts_[slot], px);
+        font_px_[slot] = px;
+    }
+    // The outline pass: about 6% of the text height, at least one pixel.
+    if (outline) TTF_SetFontOutline(fonts_[slot], std::max(1, static_cast<int>(std::lround(px * 0.06))));
+    return fonts_[slot];
+}
+
+SdlCanvas::CachedText* SdlCanvas::text_texture(std::string_view text, Font f, Colour colour, Align align) {
+    const std::string str(text);
+    std::string key = str;
+    key += '\x1f';
+    key += align == Align::centre ? 'c' : 'l';
+    key += static_cast<char>('0' + static_cast<int>(f));
+    key += static_cast<char>('0' + static_cast<int>(colour));
+    key += std::to_string(std::lround(scale_ * 1000));
+    std::uint64_t now = now_ms();
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.last_used = now;
+        return &it->second;
+    }
+    TTF_Font* fill_font = font(f, false);
+    TTF_Font* edge_font = font(f, true);
+    if (!fill_font) return nullptr;
+    bool multiline = text.find('\n') != std::string_view::npos;
+    SDL_Color fg = colour_of(colour);
+    // Light text gets a soft dark edge and dark text a light one, so both read
+    // over busy art.
+    SDL_Color edge = colour == Colour::black ? SDL_Color{255, 255, 255, 150} : SDL_Color{10, 16, 40, 170};
+    auto render = [&](TTF_Font* font, SDL_Color c) {
+        if (multiline) {
+            TTF_SetFontWrappedAlign(font, align == Align::centre ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
+            return Surface(TTF_RenderUTF8_Blended_Wrapped(font, str.c_str(), c, 0));
+        }
+        return Surface(TTF_RenderUTF8_Blended(font, str.c_str(), c));
+    };
+    Surface fill = render(fill_font, fg);
+    if (!fill) {
+        warn_once("cannot render text: " + std::string(TTF_GetError()));
+        return nullptr;
+    }
+    Surface result;
+    if (edge_font) {
+        Surface under = render(edge_font, {edge.r, edge.g, edge.b, 255});
+        if (under) {
+            // Fold the edge's strength into its pixels so over() sees it.
+            SDL_LockSurface(under.get());
+            for (int y = 0; y < under->h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(under->pixels) + y * under->pitch);
+                for (int x = 0; x < under->w; ++x) {
+                    Uint32 a = (row[x] >> 24) * edge.a / 255;
+                    row[x] = (a << 24) | (row[x] & 0xFFFFFF);
+                }
+            }
+            SDL_UnlockSurface(under.get());
+            result = over(fill.get(), under.get(), TTF_GetFontOutline(edge_font));
+        }
+    }
+    if (!result) result = std::move(fill);
+    Texture tex(SDL_CreateTextureFromSurface(renderer_, result.get()));
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+    CachedText& c = texts_[key];
+    c.texture = std::move(tex);
+    c.w = result->w;
+    c.h = result->h;
+    c.last_used = now;
+    return &c;
+}
+
+void SdlCanvas::text(std::string_view text, double x, double y, Font font, Colour colour, Align align,
+                     double alpha) {
+    if (text.empty() || alpha <= 0) return;
+    CachedText* t = text_texture(text, font, colour, align);
+    if (!t) return;
+    double w = t->w / scale_, h = t->h / scale_;
+    double left = align == Align::centre ? x - w / 2 : x;
+    SDL_SetTextureAlphaMod(t->texture.get(), byte(alpha));
+    SDL_FRect dst{static_cast<float>(left), static_cast<float>(y - h / 2), static_cast<float>(w),
+                  static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, t->texture.get(), nullptr, &dst);
+}
+
+// ------------------------------------------------------------- health bar
+
+void SdlCanvas::health_bar(double x1, double y1, double x2, double y2, double percent) {
+    double left = std::min(x1, x2), right = std::max(x1, x2);
+    double top = std::min(y1, y2), bottom = std::max(y1, y2);
+    constexpr double border = 3;
+    auto fill = [&](double l, double t, double r, double b, SDL_Color c) {
+        if (r <= l || b <= t) return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_FRect rect{static_cast<float>(l), static_cast<float>(t), static_cast<float>(r - l),
+                       static_cast<float>(b - t)};
+        SDL_RenderFillRectF(renderer_, &rect);
+    };
+    fill(left, top, right, bottom, {235, 235, 235, 255});
+    fill(left + border, top + border, right - border, bottom - border, kBlack);
+    double p = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) / 100 : 0;
+    // Red at empty, yellow at half, green at full.
+    SDL_Color c = p < 0.5 ? SDL_Color{230, static_cast<Uint8>(std::lround(230 * p * 2)), 30, 255}
+                          : SDL_Color{static_cast<Uint8>(std::lround(230 * (1 - p) * 2)), 210, 40, 255};
+    double inner = right - left - 2 * border;
+    fill(left + border, top + border, left + border + inner * p, bottom - border, c);
+}
+
+// ------------------------------------------------------------ star bursts
+
+void SdlCanvas::star_burst(double x, double y, double size, Colour colour) {
+    // size: 0 small, 1 medium, 2 large (fractions in between).
+    double s = std::isfinite(size) ? std::clamp(size, 0.0, 4.0) : 1;
+    burst_seed_ = burst_seed_ * 1664525u + 1013904223u;
+    bursts_.push_back({x, y, 80 + 70 * s, colour, 0, burst_seed_ | 1u});
+}
+
+void SdlCanvas::advance_bursts() {
+    for (Burst& b : bursts_) ++b.age;
+    std::erase_if(bursts_, [](const Burst& b) { return b.age >= kBurstFrames; });
+}
+
+void SdlCanvas::draw_burst(const Burst& b) {
+    if (!star_) return;
+    constexpr int kStars = 12;
+    double t = static_cast<double>(b.age) / kBurstFrames;
+    double reach = 0.15 + 0.85 * (1 - (1 - t) * (1 - t));  // fast out, slowing down
+    double fade = 1 - t;
+    std::uint32_t rng = b.seed;
+    SDL_Color main = colour_of(b.colour);
+    SDL_Color accent = b.colour == Colour::yellow ? colour_of(Colour::white) : colour_of(Colour::yellow);
+    for (int i = 0; i < kStars; ++i) {
+        double jitter = (next_random(rng) % 1000) / 1000.0;
+        double speed = 0.55 + 0.45 * ((next_random(rng) % 1000) / 1000.0);
+        double a = 2 * std::numbers::pi * (i + jitter * 0.6) / kStars;
+        double dist = b.radius * speed * reach;
+        double size = b.radius * (0.22 + 0.12 * jitter) * (1 - 0.4 * t);
+        double spin = (i % 2 ? 1 : -1) * 240 * t;
+        SDL_Color c = i % 3 == 2 ? accent : main;
+        SDL_SetTextureColorMod(star_.get(), c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(star_.get(), byte(fade));
+        SDL_FRect dst{static_cast<float>(b.x + dist * std::cos(a) - size / 2),
+                      static_cast<float>(b.y + dist * std::sin(a) - size / 2), static_cast<float>(size),
+                      static_cast<float>(size)};
+        SDL_RenderCopyExF(renderer_, star_.get(), nullptr, &dst, spin, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+}  // namespace bt::sdl

@@ -1,0 +1,100 @@
+// The desktop loop's pure parts: where a pointer lands on the letterboxed
+// screen, and how many game steps each displayed frame runs.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/letterbox.h"
+
+namespace bt {
+namespace {
+
+TEST(SdlLetterbox, WindowPointsMapToTheLogicalScreenThroughTheBars) {
+    struct Case {
+        const char* name;
+        double win_w, win_h, wx, wy;
+        double x, y;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"same size, centre", 1080, 1920, 540, 960, 540, 960, true},
+        {"same size, top-left", 1080, 1920, 0, 0, 0, 0, true},
+        {"half size", 540, 960, 270, 480, 540, 960, true},
+        {"half size, corner", 540, 960, 135, 240, 270, 480, true},
+        {"triple size (high DPI)", 3240, 5760, 1620, 2880, 540, 960, true},
+        // 1920 x 1080 landscape: scale 0.5625, picture 607.5 wide from x 656.25.
+        {"landscape, picture's left edge", 1920, 1080, 656.25, 0, 0, 0, true},
+        {"landscape, centre", 1920, 1080, 960, 540, 540, 960, true},
+        {"landscape, left bar", 1920, 1080, 100, 540, 0, 960, false},
+        {"landscape, right bar", 1920, 1080, 1800, 270, 1080, 480, false},
+        // A tall phone: bars above and below, 240 px each.
+        {"tall, top of picture", 1080, 2400, 540, 240, 540, 0, true},
+        {"tall, top bar", 1080, 2400, 540, 100, 540, 0, false},
+        {"tall, bottom bar", 1080, 2400, 540, 2300, 540, 1920, false},
+        {"right edge is outside", 1080, 1920, 1080, 960, 1080, 960, false},
+    };
+    for (const Case& c : cases) {
+        sdl::LogicalPoint p = sdl::to_logical(sdl::fit_letterbox(c.win_w, c.win_h), c.wx, c.wy);
+        EXPECT_NEAR(p.x, c.x, 1e-9) << c.name;
+        EXPECT_NEAR(p.y, c.y, 1e-9) << c.name;
+        EXPECT_EQ(p.inside, c.inside) << c.name;
+    }
+}
+
+TEST(SdlFrameClock, SteadyDisplayRatesGiveSixtyStepsASecond) {
+    struct Case {
+        const char* name;
+        double hz;
+        double jitter;  // seconds, alternating + and -
+        int max_per_frame;
+        bool some_frames_idle;
+    };
+    const Case cases[] = {
+        {"60 Hz", 60, 0, 1, false},
+        {"60 Hz with timer jitter", 60, 0.0003, 1, false},
+        {"59.94 Hz", 59.94, 0, 1, false},
+        {"144 Hz", 144, 0, 1, true},
+        {"120 Hz", 120, 0.0002, 1, true},
+        {"30 Hz", 30, 0, 2, false},
+    };
+    for (const Case& c : cases) {
+        sdl::FrameClock clock;
+        int frames = static_cast<int>(c.hz * 10);  // ten seconds
+        int total = 0, most = 0, idle = 0, fewest = 1000;
+        for (int i = 0; i < frames; ++i) {
+            int n = clock.advance(1 / c.hz + (i % 2 ? c.jitter : -c.jitter));
+            total += n;
+            most = std::max(most, n);
+            fewest = std::min(fewest, n);
+            idle += n == 0;
+        }
+        EXPECT_NEAR(total, 600, 2) << c.name;
+        EXPECT_EQ(most, c.max_per_frame) << c.name;
+        EXPECT_EQ(idle > 0, c.some_frames_idle) << c.name;
+        if (!c.some_frames_idle) {
+            EXPECT_EQ(fewest, c.max_per_frame) << c.name;
+        }
+    }
+}
+
+TEST(SdlFrameClock, ASlowFrameRunsAtMostTheCapAndDropsTheRest) {
+    sdl::FrameClock clock(1.0 / 60, 5);
+    EXPECT_EQ(clock.advance(1.0 / 60), 1);
+    EXPECT_EQ(clock.advance(3.0), 5);  // a three-second stall
+    EXPECT_LT(clock.pending(), 1.0 / 60);
+    // Back to normal at once: no catching up on the dropped time.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(clock.advance(1.0 / 60), 1);
+    // A frame of 3.5 steps: 3 now, the half carried into the next frame.
+    EXPECT_EQ(clock.advance(3.5 / 60), 3);
+    EXPECT_EQ(clock.advance(0.5 / 60), 1);
+}
+
+TEST(SdlFrameClock, TimeThatDoesNotMoveForwardRunsNothing) {
+    sdl::FrameClock clock;
+    EXPECT_EQ(clock.advance(0), 0);
+    EXPECT_EQ(clock.advance(-1), 0);
+    EXPECT_EQ(clock.advance(std::nan("")), 0);
+    EXPECT_EQ(clock.pending(), 0);
+}
+
+}  // namespace
+}  // namespace bt
