@@ -41,7 +41,7 @@ struct FontSpec {
 };
 inline constexpr std::array<FontSpec, 3> kFonts = {{
     {"Quicksand-Bold.ttf", 36},  // small
-    {"Quicksand-Bold.ttf", 50},  // medium
+    {"Quicksand-Bold.ttf", 44},  // medium: the longest tip fits its board
     {"Quicksand-Bold.ttf", 96},  // main
 }};
 
