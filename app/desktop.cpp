@@ -20,18 +20,13 @@
 #include "platform/sdl/replay.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/stderr_log.h"
 
 namespace bt {
 
 namespace {
 
-class StderrLog : public Log {
-public:
-    void write(LogLevel level, std::string_view line) override {
-        if (level == LogLevel::warning)
-            std::fprintf(stderr, "blobtank: %.*s\n", static_cast<int>(line.size()), line.data());
-    }
-};
+using sdl::StderrLog;
 
 // The desktop has no advertising: every request simply goes unanswered.
 class NoAds : public Ads {

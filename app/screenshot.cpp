@@ -13,18 +13,13 @@
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/replay.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/stderr_log.h"
 
 namespace bt {
 
 namespace {
 
-class StderrLog : public Log {
-public:
-    void write(LogLevel level, std::string_view line) override {
-        if (level == LogLevel::warning)
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()), line.data());
-    }
-};
+using sdl::StderrLog;
 
 struct Shooter {
     Shooter()

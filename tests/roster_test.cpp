@@ -103,6 +103,19 @@ TEST(Roster, RestartBringsTheBlobsBackWithoutNewStarterBlobs) {
     EXPECT_EQ(h.state().pop, 2);
 }
 
+TEST(Roster, ClosingTheGameWritesTheRosterOnceMore) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    h.frames(40);  // the last store was ten frames ago
+    Blob* b = blobs(h.world()).front();
+    b->x = 3333;
+    h.game->before_exit();
+    auto j = written(dir);
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_EQ(j[0]["x"].get<double>(), 3333);
+}
+
 TEST(Roster, GoingToRoom3AndBackKeepsTheTankAsItWas) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
