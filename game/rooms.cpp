@@ -27,7 +27,8 @@ const std::vector<Placement> kTankLayout = {
     // kind                              x       y       depth
     {.kind = "camera_move",             .x = 540,  .y = 960},
     {.kind = "SaveLoad",                .x = 0,    .y = 0},
-    {.kind = "ads_and_content_manager", .x = 0,    .y = 0},
+    // screen-fixed; its offers appear 50 px above it, where the notices show
+    {.kind = "ads_and_content_manager", .x = 540,  .y = 338},
 
     // scenery, far to near
     // the far layer drifts only 1 px a frame against the screen while the view

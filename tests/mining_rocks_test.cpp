@@ -232,6 +232,19 @@ TEST(RockSpawn, TheFirstRockComesBetween100And600FramesAfterTheDirector) {
     }
 }
 
+TEST(ContentDirector, OnCreationAsksForAVideoAndArmsItsThreeTimers) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.arrive_tank();  // the director was created at the end of this frame
+    Entity* director = h.world().first("ads_and_content_manager");
+    ASSERT_NE(director, nullptr);
+    EXPECT_EQ(h.plat->ads.calls, std::vector<std::string>{"load"});
+    EXPECT_EQ(director->timer(0), 3300);  // the video cycle
+    EXPECT_EQ(director->timer(1), 500);   // the population check
+    EXPECT_GE(director->timer(2), 100);   // the first rock
+    EXPECT_LE(director->timer(2), 600);
+}
+
 TEST(RockSpawn, OneRockAtATimeWhileTheTimerKeepsReArming) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
