@@ -25,6 +25,13 @@ std::vector<Entity*> icons_of(test::GameHarness& h, std::string_view kind, const
     return out;
 }
 
+// Stand-ins for the breed button and the enemies, for a game that has not
+// built them yet; the real kinds carry the same fields.
+struct BreedButtonStandIn : GameEntity, BreedButtonFields {};
+struct EnemyStandIn : GameEntity, EnemyHealth {
+    void on_create() override { set_sprite("blob_blue_n"); }
+};
+
 TEST(BlobMotion, BouncesOffTheEdgesOfTheWater) {
     struct Case {
         const char* where;
@@ -356,6 +363,83 @@ TEST(BlobBreeding, AChosenBlobInTheMachineGivesBirthAfter400FramesThenBreedingEn
     EXPECT_NE(ini.find("\nbreed_available=0\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("\nbreed_timer=30\n"), std::string::npos) << ini;
     EXPECT_EQ(h.state().pop, pop + 1);  // one birth only
+}
+
+TEST(BlobBreeding, EndingABreedingClearsTheBreedButtonsRequest) {
+    struct Case {
+        const char* kind;
+        double breed_available_after;  // only blob_blue uses up the availability
+    };
+    const Case cases[] = {{"blob_blue", 0}, {"blob_orange", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        if (!h.world().kind_info("btn_breed")) h.world().register_kind<BreedButtonStandIn>("btn_breed");
+        h.enter_tank();
+        auto* button = h.world().first_as<BreedButtonFields>("btn_breed");
+        ASSERT_NE(button, nullptr);
+        test::store_field(h, &GameState::breed_available, 1);
+        auto* b = dynamic_cast<BlobBase*>(h.world().create(c.kind, 1500, 600, -100));
+        ASSERT_NE(b, nullptr);
+        b->hspeed = b->vspeed = 0;
+        b->chosen_for_breeding = true;
+        button->clicked = button->mode_set = true;
+        h.state().breed_mode = 0;
+        h.frames(1);
+        EXPECT_FALSE(b->chosen_for_breeding);
+        EXPECT_FALSE(button->clicked);
+        EXPECT_FALSE(button->mode_set);
+        EXPECT_EQ(test::stored_value(dir, "breed_available"), c.breed_available_after);
+    }
+}
+
+TEST(BlobFight, ATouchingBlobHurtsTheNearestEnemyOfTheKindByItsAttackEveryFrame) {
+    struct Case {
+        const char* what;
+        const char* kind;
+        bool fight_mode;
+        double near_dx, far_dx;  // enemies this far right of the blob (0: none)
+        double near_hp_after;    // after three frames, from 100
+    };
+    const Case cases[] = {
+        {"an enemy in contact", "blob_enemy_1", true, 60, 0, 100 - 3 * 2},
+        {"a first boss in contact", "blob_boss_1", true, 60, 0, 100 - 3 * 2},
+        {"a second boss in contact", "blob_boss_2", true, 60, 0, 100 - 3 * 2},
+        {"only the nearest of two in contact", "blob_enemy_1", true, 60, 150, 100 - 3 * 2},
+        {"an enemy out of reach", "blob_enemy_1", true, 400, 0, 100},
+        {"no fight", "blob_enemy_1", false, 60, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        World& w = h.world();
+        if (w.kind_info(c.kind)) {
+            // The fight's own kinds: they must take the blobs' blows.
+            h.enter_tank();
+            Entity* e = w.create(c.kind, 1500, 600, -100);
+            EXPECT_NE(dynamic_cast<EnemyHealth*>(e), nullptr);
+            continue;
+        }
+        w.register_kind<EnemyStandIn>(c.kind);
+        h.enter_tank();
+        test::store_field(h, "fight_mode", c.fight_mode ? 1 : 0);  // persisted
+        Blob* b = make_blob(h, 1500, 600);
+        b->attack = 2;
+        auto* near_enemy = w.create_as<EnemyStandIn>(c.kind, 1500 + c.near_dx, 600, -100);
+        near_enemy->hp = 100;
+        EnemyStandIn* far_enemy = nullptr;
+        if (c.far_dx != 0) {
+            far_enemy = w.create_as<EnemyStandIn>(c.kind, 1500 + c.far_dx, 600, -100);
+            far_enemy->hp = 100;
+        }
+        h.frames(3);
+        EXPECT_DOUBLE_EQ(near_enemy->hp, c.near_hp_after);
+        if (far_enemy) {
+            EXPECT_DOUBLE_EQ(far_enemy->hp, 100);
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 namespace bt {
 namespace {
 
+// A stand-in for the breed button, for a game that has not built it yet.
+struct BreedButtonStandIn : GameEntity, BreedButtonFields {};
+
 int count_if_built(test::GameHarness& h, std::string_view kind, int want) {
     return h.world().kind_info(kind) ? h.world().count(kind) : want;
 }
@@ -55,9 +58,13 @@ TEST(BlobTap, RunsEveryCheckInOrder) {
         SCOPED_TRACE(c.what);
         test::TempDir dir;
         test::GameHarness h(dir.str());
+        if (!h.world().kind_info("btn_breed")) h.world().register_kind<BreedButtonStandIn>("btn_breed");
         h.enter_tank();
         World& w = h.world();
         w.first("camera_move")->x = 2500;
+        auto* button = w.first_as<BreedButtonFields>("btn_breed");
+        ASSERT_NE(button, nullptr);
+        button->mode_set = true;  // as while breeding is on
         auto* b = w.create_as<Blob>("blob_blue", 2500, 600, -100);
         b->hspeed = b->vspeed = 0;
         b->sick = c.sick;
@@ -82,6 +89,7 @@ TEST(BlobTap, RunsEveryCheckInOrder) {
         EXPECT_EQ(count_if_built(h, "coin_move_25", c.twenty_fives), c.twenty_fives);
         EXPECT_EQ(b->fade, c.sold);
         EXPECT_EQ(w.count("info_cant_breed"), c.refused ? 1 : 0);
+        EXPECT_EQ(button->mode_set, !c.refused);
         EXPECT_EQ(b->chosen_for_breeding, c.chosen);
         EXPECT_EQ(s.breed_mode, c.breed_mode_after);
         EXPECT_EQ(b->attack, c.attack_after);

@@ -108,13 +108,20 @@ void Blob::end_breeding() {
     state().breed_available = 0;
     state().breed_timer = 30;
     save();
+    release_breed_button(true);
     leave_breeding();
 }
 
-// A later kind overrides the heading of an earlier one: bosses come first.
+// A later kind overrides the heading of an earlier one: bosses come first. A
+// blob touching an enemy of a kind hurts the nearest one of that kind.
 void Blob::chase_enemies() {
-    for (std::string_view kind : kEnemyKinds)
-        if (Entity* enemy = world().nearest(kind, x, y)) head_for(enemy->x, enemy->y, spd);
+    for (std::string_view kind : kEnemyKinds) {
+        Entity* enemy = world().nearest(kind, x, y);
+        if (!enemy) continue;
+        head_for(enemy->x, enemy->y, spd);
+        if (!world().overlapping(*this, kind)) continue;
+        if (auto* health = dynamic_cast<EnemyHealth*>(enemy)) health->hp -= attack;
+    }
 }
 
 // Bush food wins over food put down by the player.
@@ -165,7 +172,10 @@ void Blob::eat(std::string_view food_kind) {
 void Blob::on_tap() {
     GameState& s = state();
     if (s.sell_mode == 1 && s.pop >= 3) sell();
-    if ((s.breed_mode == 1 && hungry) || sick) world().create("info_cant_breed", x, y, -200);
+    if ((s.breed_mode == 1 && hungry) || sick) {
+        world().create("info_cant_breed", x, y, -200);
+        release_breed_button(false);
+    }
     if (s.breed_mode == 1 || (s.breed_mode == 2 && !chosen_for_breeding && !hungry && !sick)) choose_for_breeding();
     for (const UpgradeRow& up : kUpgrades) {
         if (!(s.*up.flag)) continue;

@@ -14,6 +14,17 @@
 
 namespace bt {
 
+// Fields a blob writes on kinds of other subsystems, which derive from these:
+// the breed button's request flags (cleared when a breeding ends or a choice is
+// refused) and an enemy's health (lowered by the blobs that touch it).
+struct BreedButtonFields {
+    bool clicked = false;
+    bool mode_set = false;
+};
+struct EnemyHealth {
+    double hp = 0;
+};
+
 class BlobBase : public GameEntity, public Linkable {
 public:
     bool fade = false;
@@ -39,6 +50,8 @@ protected:
     void leave_breeding();
     // Tap while choosing parents: the breed icon, breed_mode + 1, chosen.
     void choose_for_breeding();
+    // The breed button's mode_set goes false, and its clicked too when asked.
+    void release_breed_button(bool clicked_too);
     void touch_machine(Entity& machine);
     void touch_checkpoint();
 };

@@ -91,6 +91,13 @@ void BlobBase::choose_for_breeding() {
     chosen_for_breeding = true;
 }
 
+void BlobBase::release_breed_button(bool clicked_too) {
+    world().for_each_as<BreedButtonFields>("btn_breed", [&](BreedButtonFields& button) {
+        button.mode_set = false;
+        if (clicked_too) button.clicked = false;
+    });
+}
+
 void BlobBase::touch_machine(Entity& machine) {
     if (!chosen_for_breeding) return;
     if (world().exists("breed_icon")) world().for_each("breed_icon", [](Entity& icon) { icon.remove(); });

@@ -26,7 +26,10 @@ public:
             remove();
         }
         breed_step(false);
-        if (state().breed_mode == 0 && chosen_for_breeding) leave_breeding();
+        if (state().breed_mode == 0 && chosen_for_breeding) {
+            release_breed_button(true);
+            leave_breeding();
+        }
     }
     void on_touch(Entity& other) override {
         if (other.kind() == "machine_breed")
