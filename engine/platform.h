@@ -50,6 +50,15 @@ public:
     virtual void star_burst(double x, double y, double size, Colour colour) = 0;
 };
 
+// Identifies one state of a file on disk: it changes whenever the file changes,
+// whoever changed it. Lets readers skip re-parsing unchanged files.
+struct FileVersion {
+    bool exists = false;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified_ns = 0, changed_ns = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+
 // The game's own storage area. Names are plain file names, never paths.
 class Storage {
 public:
@@ -60,9 +69,8 @@ public:
     // Replaces the whole file so that at any instant either the old or the new
     // contents are there in full. Returns false if nothing was changed.
     virtual bool replace(std::string_view name, std::string_view bytes) = 0;
-    // A token that changes whenever the file changes on disk (by anyone); empty
-    // when the file is missing. Lets readers skip re-parsing unchanged files.
-    virtual std::string version(std::string_view name) = 0;
+    // The file's version on disk (not `exists` when it is missing).
+    virtual FileVersion version(std::string_view name) = 0;
     // Size in bytes, or nothing when the file is missing.
     virtual std::optional<std::uint64_t> size(std::string_view name) = 0;
     // Moves a file to another name in the same area, replacing what was there.

@@ -25,7 +25,7 @@ public:
         }
         return inner_.replace(n, bytes);
     }
-    std::string version(std::string_view n) override { return inner_.version(n); }
+    FileVersion version(std::string_view n) override { return inner_.version(n); }
     std::optional<std::uint64_t> size(std::string_view n) override { return inner_.size(n); }
     bool rename(std::string_view a, std::string_view b) override { return inner_.rename(a, b); }
     std::vector<double> coins;

@@ -46,11 +46,12 @@ TEST(FileStorage, RefusesNamesThatAreNotPlainFileNames) {
 TEST(FileStorage, VersionChangesWithEveryWrite) {
     test::TempDir dir;
     FileStorage st(dir.str());
-    EXPECT_EQ(st.version("f"), "");
+    EXPECT_FALSE(st.version("f").exists);
     st.replace("f", "a");
-    std::string v1 = st.version("f");
+    FileVersion v1 = st.version("f");
+    EXPECT_TRUE(v1.exists);
     st.replace("f", "a");
-    EXPECT_NE(st.version("f"), v1);  // same bytes, new file
+    EXPECT_FALSE(st.version("f") == v1);  // same bytes, new file
     EXPECT_EQ(st.size("f"), 1u);
 }
 

@@ -104,9 +104,9 @@ std::string format_progress(const GameState& s) {
 }
 
 bool ProgressFile::refresh() {
-    std::string version = storage_.version(kProgressFile);
-    if (version.empty()) {
-        cached_version_.clear();
+    FileVersion version = storage_.version(kProgressFile);
+    if (!version.exists) {
+        cached_version_ = {};
         return false;
     }
     if (version == cached_version_) return true;

@@ -53,7 +53,7 @@ private:
     Storage& storage_;
     Log& log_;
     GameState& state_;
-    std::string cached_version_;
+    FileVersion cached_version_;
     std::array<double, kPersistedCount> cached_{};
     bool write_failed_ = false;
     int parses_ = 0;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 namespace bt {
@@ -104,16 +103,17 @@ bool FileStorage::replace(std::string_view name, std::string_view bytes) {
     return true;
 }
 
-std::string FileStorage::version(std::string_view name) {
-    if (!valid_name(name)) return {};
+FileVersion FileStorage::version(std::string_view name) {
+    FileVersion v;
     struct stat st {};
-    if (::stat(path(name).c_str(), &st) != 0) return {};
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%llu:%llu:%lld:%lld.%09ld:%lld.%09ld", static_cast<unsigned long long>(st.st_dev),
-                  static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
-                  static_cast<long long>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec,
-                  static_cast<long long>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec);
-    return buf;
+    if (!valid_name(name) || ::stat(path(name).c_str(), &st) != 0) return v;
+    v.exists = true;
+    v.device = static_cast<std::uint64_t>(st.st_dev);
+    v.inode = static_cast<std::uint64_t>(st.st_ino);
+    v.size = static_cast<std::uint64_t>(st.st_size);
+    v.modified_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    v.changed_ns = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return v;
 }
 
 std::optional<std::uint64_t> FileStorage::size(std::string_view name) {

@@ -29,7 +29,7 @@ public:
     bool remove(std::string_view name) override;
     std::optional<std::string> read(std::string_view name) override;
     bool replace(std::string_view name, std::string_view bytes) override;
-    std::string version(std::string_view name) override;
+    FileVersion version(std::string_view name) override;
     std::optional<std::uint64_t> size(std::string_view name) override;
     bool rename(std::string_view from, std::string_view to) override;
     void sync() override;
