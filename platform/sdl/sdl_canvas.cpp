@@ -351,10 +351,10 @@ TTF_Font* SdlCanvas::font(Font f, bool outline) {
     std::size_t fi = static_cast<std::size_t>(f);
     std::size_t slot = fi * 2 + (outline ? 1 : 0);
     if (font_failed_[slot]) return nullptr;
-    const FontSpec& spec = kFonts[fi];
-    int px = std::max(1, static_cast<int>(std::lround(spec.size * scale_)));
+    const FontSpec& font = kFonts[fi];
+    int px = std::max(1, static_cast<int>(std::lround(font.size * scale_)));
     if (!fonts_[slot]) {
-        std::string path = font_dir_ + "/" + spec.file;
+        std::string path = font_dir_ + "/" + font.file;
         fonts_[slot] = TTF_OpenFont(path.c_str(), px);
         if (!fonts_[slot]) {
             font_failed_[slot] = true;
