@@ -79,6 +79,7 @@ const std::vector<Placement> kTankLayout = {
 };
 
 const std::vector<Placement> kRoom3Layout = {
+    {.kind = "message_room_title",      .x = 540,  .y = 520},
     {.kind = "init_advice",             .x = 540,  .y = 860,  .depth = -400},
     {.kind = "message_room_back",       .x = 540,  .y = 1500},
 };
