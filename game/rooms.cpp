@@ -53,6 +53,12 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "poop_machine",            .x = 2250, .y = 1110, .depth = -311},
     {.kind = "blob_hospital",           .x = 3050, .y = 1080, .depth = -201},
 
+    // the breeding machine, on the first screen, which a new game opens on, and
+    // far from the care facilities: parents swim up to its checkpoint (500 px
+    // above it) and down into its glass, and the newborn rises out of it, all in
+    // open water left of the first bush; its foot stays above the rocks' band
+    {.kind = "machine_breed",           .x = 700,  .y = 1100, .depth = -300},
+
     // HUD
     {.kind = "gui",                     .x = 0,    .y = 0,    .depth = -999},
     {.kind = "info_population",         .x = 280,  .y = 57,   .depth = -200},

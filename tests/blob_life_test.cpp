@@ -25,9 +25,8 @@ std::vector<Entity*> icons_of(test::GameHarness& h, std::string_view kind, const
     return out;
 }
 
-// Stand-ins for the breed button and the enemies, for a game that has not
-// built them yet; the real kinds carry the same fields.
-struct BreedButtonStandIn : GameEntity, BreedButtonFields {};
+// A stand-in for the enemies, for a game that has not built them yet; the real
+// kinds carry the same field.
 struct EnemyStandIn : GameEntity, EnemyHealth {
     void on_create() override { set_sprite("blob_blue_n"); }
 };
@@ -375,7 +374,6 @@ TEST(BlobBreeding, EndingABreedingClearsTheBreedButtonsRequest) {
         SCOPED_TRACE(c.kind);
         test::TempDir dir;
         test::GameHarness h(dir.str());
-        if (!h.world().kind_info("btn_breed")) h.world().register_kind<BreedButtonStandIn>("btn_breed");
         h.enter_tank();
         auto* button = h.world().first_as<BreedButtonFields>("btn_breed");
         ASSERT_NE(button, nullptr);

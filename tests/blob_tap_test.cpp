@@ -8,9 +8,6 @@
 namespace bt {
 namespace {
 
-// A stand-in for the breed button, for a game that has not built it yet.
-struct BreedButtonStandIn : GameEntity, BreedButtonFields {};
-
 int count_if_built(test::GameHarness& h, std::string_view kind, int want) {
     return h.world().kind_info(kind) ? h.world().count(kind) : want;
 }
@@ -58,7 +55,6 @@ TEST(BlobTap, RunsEveryCheckInOrder) {
         SCOPED_TRACE(c.what);
         test::TempDir dir;
         test::GameHarness h(dir.str());
-        if (!h.world().kind_info("btn_breed")) h.world().register_kind<BreedButtonStandIn>("btn_breed");
         h.enter_tank();
         World& w = h.world();
         w.first("camera_move")->x = 2500;

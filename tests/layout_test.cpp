@@ -10,8 +10,8 @@ namespace bt {
 namespace {
 
 // Placed in the tank ahead of the work that builds them.
-const std::set<std::string> kNotBuiltYet = {"btn_sell", "btn_breed",     "btn_fight", "btn_spin", "btn_shop",
-                                            "btn_challenge", "btn_ad", "btn_ad2",   "btn_ad3"};
+const std::set<std::string> kNotBuiltYet = {"btn_fight", "btn_spin", "btn_shop", "btn_challenge",
+                                            "btn_ad",    "btn_ad2",  "btn_ad3"};
 
 TEST(Layout, EveryPlacedKindIsBuiltOrStillToCome) {
     test::TempDir dir;
@@ -34,7 +34,7 @@ TEST(Layout, EveryKindAsksOnlyForSpritesTheManifestHas) {
     // notices, the chest open, the facilities owned, Room3 and back
     for (const char* k : {"rock_coins", "rock_ruby", "rock_emerald", "rock_gem", "coin_move_5", "coin_move_250",
                           "ruby", "emerald", "gem", "blob_poop", "food", "info_timer", "sell_mode_pop_problem",
-                          "blob_orange", "blob_ring"})
+                          "blob_orange", "blob_ring", "breed_icon"})
         ASSERT_NE(w.create(k, 800, 1250, -300), nullptr) << k;
     for (auto field : {&GameState::food_bush, &GameState::hospital, &GameState::poop_cleaner})
         test::store_field(h, field, 1);

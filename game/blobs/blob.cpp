@@ -250,6 +250,9 @@ void register_blob_kinds(World& w) {
     w.register_kind<Blob>("blob_blue", {"blob"});
     register_blob_orange_kinds(w);
     register_blob_icon_kinds(w);
+    register_breed_button_kinds(w);
+    register_breed_machine_kinds(w);
+    register_sell_button_kinds(w);
 }
 
 }  // namespace bt

@@ -92,5 +92,8 @@ private:
 
 void register_blob_orange_kinds(World& w);  // blob_orange.cpp
 void register_blob_icon_kinds(World& w);    // blob_icons.cpp: food_icon, blob_sickness_icon, blob_ring
+void register_breed_button_kinds(World& w);   // breed_button.cpp: btn_breed
+void register_breed_machine_kinds(World& w);  // breed_machine.cpp: machine_breed, breed_checkpoint, breed_icon
+void register_sell_button_kinds(World& w);    // sell_button.cpp: btn_sell
 
 }  // namespace bt

@@ -5,6 +5,7 @@
 // are screen-fixed; while pressed they move the camera by 20 px a frame and the
 // far background sand_bg2 by 19, and are drawn at 0.9.
 #include "game/kinds.h"
+#include "game/world/countdown_badge.h"
 #include "game/world/widgets.h"
 #include "game/world/world_kinds.h"
 
@@ -65,6 +66,7 @@ void register_world_kinds(World& w) {
     register_scenery_kinds(w);
     register_hud_kinds(w);
     register_notice_kinds(w);
+    register_countdown_badge_kinds(w);
 }
 
 }  // namespace bt

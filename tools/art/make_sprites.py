@@ -1345,7 +1345,9 @@ def btn_ad3(s):
     return s
 
 
-@sprite("countdown_badge", 70, 70)
+# The badge's number is written 20 px above its position, so the disc sits
+# centred there: the origin is 20 px below the disc's centre.
+@sprite("countdown_badge", 70, 70, origin=(35, 55))
 def countdown_badge(s):
     s.add(circle(35, 38, 31, fill="#0a2540", opacity=0.3))
     s.add(circle(35, 35, 31, fill="#5a6470"))
@@ -1353,6 +1355,10 @@ def countdown_badge(s):
     s.add(path("M16,24 Q22,12 36,10", fill="none", stroke=WHITE, stroke_width=4,
                stroke_linecap="round", opacity=0.9))
     return s
+
+
+import breeding_art  # noqa: E402
+breeding_art.add_sprites(sprite, thought_bubble, bubble)
 
 
 # =========================================================================== output

@@ -1,0 +1,51 @@
+// btn_sell: the Sell button in the dock. A tap switches sell mode on when no
+// breeding is on, the tank holds 3 blobs or more and no spin wheel is open;
+// any other tap switches it off, and with 3 blobs or fewer also says why. While
+// sell mode is on the button draws its banner. The sale itself is the blob's.
+// Timer 0 ends the press feedback.
+#include "game/blobs/blob.h"
+#include "game/world/widgets.h"
+
+namespace bt {
+
+namespace {
+
+constexpr double kFewestToSell = 3;
+
+class SellButton : public ScreenFixed {
+public:
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite("btn_sell");
+        depth = -500;
+    }
+    void on_timer(int n) override {
+        if (n == 0) end_press_feedback(*this);
+    }
+    void on_tap() override {
+        press_feedback(*this);
+        GameState& s = state();
+        if (s.sell_mode == 0 && s.breed_mode == 0 && s.pop >= kFewestToSell && !world().exists("spin")) {
+            s.sell_mode = 1;
+            return;
+        }
+        if (s.pop <= kFewestToSell)
+            world().create("sell_mode_pop_problem", world().view_x() + 540, world().view_y() + 283, -300);
+        s.sell_mode = 0;
+    }
+    void on_draw(DrawContext& dc) override {
+        ScreenFixed::on_draw(dc);
+        draw_label(dc, *this, "Sell");
+        const GameState& s = state();
+        if (s.sell_mode == 1 && s.breed_mode == 0 && s.pop >= kFewestToSell)
+            draw_mode_banner(dc, "SELL MODE ACTIVATED", "Tap blobs to sell them.");
+        else if (s.sell_mode == 1 && s.pop <= kFewestToSell)
+            draw_mode_banner(dc, "YOU CAN'T SELL YET", "You need more than 3 blobs.");
+    }
+};
+
+}  // namespace
+
+void register_sell_button_kinds(World& w) { w.register_kind<SellButton>("btn_sell"); }
+
+}  // namespace bt
