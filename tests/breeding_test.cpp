@@ -33,6 +33,12 @@ public:
     BreedButtonFields& request() { return *w().first_as<BreedButtonFields>("btn_breed"); }
     Entity& badge() { return *w().first("breed_count"); }
     void tap(const Entity& e) { test::tap_entity(h, e); }
+    // Breed, then the two parents.
+    void breed(const Blob& a, const Blob& b) {
+        tap(button());
+        tap(a);
+        tap(b);
+    }
     double stored(std::string_view key) { return test::stored_value(dir, key); }
     void open_shop() {
         if (auto* stand_in = w().first_as<ShopStandIn>("btn_shop"))
@@ -365,9 +371,7 @@ TEST(BreedingScenario, ABlobThatHasBredBeforeHeadsStraightForTheMachine) {
     BreedingTank t;
     Blob* a = test::still_blob(t.h, 200, 700);
     Blob* b = test::still_blob(t.h, 900, 700);
-    t.tap(t.button());
-    t.tap(*a);
-    t.tap(*b);
+    t.breed(*a, *b);
     ASSERT_TRUE(t.run_until_breeding_ends());
     t.h.frames(1);
     ASSERT_TRUE(a->stuck);
@@ -398,9 +402,7 @@ TEST(BreedingScenario, AVisitToTheMessageRoomKeepsABreedingUnderWay) {
     BreedingTank t;
     Blob* a = test::still_blob(t.h, 200, 700);
     Blob* b = test::still_blob(t.h, 900, 700);
-    t.tap(t.button());
-    t.tap(*a);
-    t.tap(*b);
+    t.breed(*a, *b);
     t.h.frames(100);
     t.tap(*t.w().first("info_message"));
     ASSERT_EQ(t.w().room(), "Room3");
