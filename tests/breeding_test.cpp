@@ -357,8 +357,8 @@ TEST(BreedingScenario, WithSellModeOnAChosenBlobIsSoldAndTheOtherParentStillGive
     ASSERT_EQ(t.s().sell_mode, 0);
     t.tap(*parent);
     EXPECT_EQ(t.s().breed_mode, 3);
-    t.h.frames(10);
-    EXPECT_TRUE(sold->removed());
+    t.h.frames(10);  // the sold one has faded out and is gone (not to be looked at any more)
+    EXPECT_EQ(t.w().count("blob_blue"), 3);
     EXPECT_EQ(t.w().count("breed_icon"), parent->xscale == 0.5 ? 0 : 1);  // the sold one's went with it
     EXPECT_EQ(t.s().pop, 3);
     ASSERT_TRUE(t.run_until_breeding_ends());
