@@ -53,10 +53,11 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "poop_machine",            .x = 2250, .y = 1110, .depth = -311},
     {.kind = "blob_hospital",           .x = 3050, .y = 1080, .depth = -201},
 
-    // the breeding machine, on the first screen, which a new game opens on, and
-    // far from the care facilities: parents swim up to its checkpoint (500 px
-    // above it) and down into its glass, and the newborn rises out of it, all in
-    // open water left of the first bush; its foot stays above the rocks' band
+    // the breeding machine: on the first screen, where every game opens, between
+    // the two near bushes and clear of the arrows, far from the care facilities.
+    // Parents swim up to its checkpoint (500 px above it, mid-water) and down into
+    // its glass, and the newborn appears at the glass's top, all in plain view;
+    // its foot (y 1190) stays above the rocks' band (tops from y 1220)
     {.kind = "machine_breed",           .x = 700,  .y = 1100, .depth = -300},
 
     // HUD
