@@ -260,7 +260,9 @@ public:
                 f->set(game_->state(), v);
             }
         } else if (n == "spawn") {
-            if (!w.kind_info(a[0])) throw ScriptError{"unknown kind '" + a[0] + "'"};
+            const KindInfo* info = w.kind_info(a[0]);
+            if (!info) throw ScriptError{"unknown kind '" + a[0] + "'"};
+            if (!info->built()) throw ScriptError{"kind '" + a[0] + "' is not built yet"};
             w.create(a[0], num(1), num(2), a.size() > 3 ? num(3) : 0);
         } else if (n == "ad") {
             w.post_ad_event({*ad_event(a[0])});

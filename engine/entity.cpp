@@ -47,7 +47,7 @@ const std::string& Entity::kind() const { return world_->kinds_[static_cast<std:
 
 void Entity::set_sprite(std::string_view name) {
     sprite_ = name.empty() ? nullptr : world_->sprites().find(name);
-    if (!sprite_ && !name.empty()) world_->report_missing_sprite(name);
+    if (!sprite_ && !name.empty()) world_->report_fault("no sprite named '" + std::string(name) + "'");
 }
 
 const std::string& Entity::sprite_name() const {
@@ -99,11 +99,16 @@ bool Entity::overlaps(const Entity& other) const {
 }
 
 void Entity::touches(std::initializer_list<std::string_view> kinds) {
-    for (auto k : kinds) {
-        int id = world_->kind_id(k);
-        if (id >= 0 && std::find(touch_kinds_.begin(), touch_kinds_.end(), id) == touch_kinds_.end())
-            touch_kinds_.push_back(id);
+    for (auto k : kinds) touches(k);
+}
+
+void Entity::touches(std::string_view kind) {
+    int id = world_->kind_id(kind);
+    if (id < 0) {
+        world_->report_unknown_kind(kind);
+        return;
     }
+    if (std::find(touch_kinds_.begin(), touch_kinds_.end(), id) == touch_kinds_.end()) touch_kinds_.push_back(id);
 }
 
 }  // namespace bt

@@ -140,7 +140,7 @@ TEST(BlobHunger, Timer5MakesPoopAndMaybeHungerWithAnIconThatFadesOnceFed) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     h.enter_tank();
-    const bool poop_built = h.world().kind_info("blob_poop") != nullptr;
+    const bool poop_built = test::built(h.world(), "blob_poop");
     int hungry = 0, content = 0, poops_seen = 0;
     for (int i = 0; i < 24; ++i) {
         Blob* b = make_blob(h, 300 + 150 * i, 500);
@@ -206,7 +206,7 @@ TEST(BlobHunger, AHungryBlobHeadsForFoodAndBushFoodWins) {
         test::TempDir dir;
         test::GameHarness h(dir.str());
         h.enter_tank();
-        if (!h.world().kind_info("food_bush_food")) GTEST_SKIP() << "the food kinds are not built yet";
+        if (!test::built(h.world(), "food_bush_food")) GTEST_SKIP() << "the food kinds are not built yet";
         Blob* b = make_blob(h, 2000, 600, 0.5, 0.5);
         b->hungry = c.hungry;
         if (c.food) h.world().create("food", 1000, 200, -200);
@@ -375,8 +375,9 @@ TEST(BlobBreeding, EndingABreedingClearsTheBreedButtonsRequest) {
         SCOPED_TRACE(c.kind);
         test::TempDir dir;
         test::GameHarness h(dir.str());
-        if (!h.world().kind_info("btn_breed")) h.world().register_kind<BreedButtonStandIn>("btn_breed");
+        if (!test::built(h.world(), "btn_breed")) h.world().register_kind<BreedButtonStandIn>("btn_breed");
         h.enter_tank();
+        if (!h.world().exists("btn_breed")) h.world().create("btn_breed", 288, 1800);
         auto* button = h.world().first_as<BreedButtonFields>("btn_breed");
         ASSERT_NE(button, nullptr);
         test::store_field(h, &GameState::breed_available, 1);
@@ -415,7 +416,7 @@ TEST(BlobFight, ATouchingBlobHurtsTheNearestEnemyOfTheKindByItsAttackEveryFrame)
         test::TempDir dir;
         test::GameHarness h(dir.str());
         World& w = h.world();
-        if (w.kind_info(c.kind)) {
+        if (test::built(w, c.kind)) {
             // The fight's own kinds: they must take the blobs' blows.
             h.enter_tank();
             Entity* e = w.create(c.kind, 1500, 600, -100);

@@ -12,7 +12,7 @@ namespace {
 struct BreedButtonStandIn : GameEntity, BreedButtonFields {};
 
 int count_if_built(test::GameHarness& h, std::string_view kind, int want) {
-    return h.world().kind_info(kind) ? h.world().count(kind) : want;
+    return test::built(h.world(), kind) ? h.world().count(kind) : want;
 }
 
 TEST(BlobTap, RunsEveryCheckInOrder) {
@@ -58,10 +58,11 @@ TEST(BlobTap, RunsEveryCheckInOrder) {
         SCOPED_TRACE(c.what);
         test::TempDir dir;
         test::GameHarness h(dir.str());
-        if (!h.world().kind_info("btn_breed")) h.world().register_kind<BreedButtonStandIn>("btn_breed");
+        if (!test::built(h.world(), "btn_breed")) h.world().register_kind<BreedButtonStandIn>("btn_breed");
         h.enter_tank();
         World& w = h.world();
         w.first("camera_move")->x = 2500;
+        if (!w.exists("btn_breed")) w.create("btn_breed", 288, 1800);
         auto* button = w.first_as<BreedButtonFields>("btn_breed");
         ASSERT_NE(button, nullptr);
         button->mode_set = true;  // as while breeding is on

@@ -23,8 +23,8 @@ Entity* spawn_poop(World& w, double x, double y) {
     return nullptr;
 }
 
-std::vector<int> ids_of(World& w, const char* kind) {
-    std::vector<int> ids;
+std::vector<EntityId> ids_of(World& w, const char* kind) {
+    std::vector<EntityId> ids;
     for (Entity* e : w.list(kind)) ids.push_back(e->id());
     return ids;
 }
@@ -151,15 +151,15 @@ TEST(PoopCleaner, CleansTheNearestPoopFirstThenTheNextThenHoversAboveItsMachine)
     // Created far to near, so the oldest is not the nearest. From the cleaner the
     // middle one is nearest; from there the left one, though the right one is
     // nearer to where the cleaner started.
-    const int far_right = spawn_poop(h.world(), 2700, 1222)->id();
-    const int left = spawn_poop(h.world(), 1500, 1222)->id();
-    const int middle = spawn_poop(h.world(), 1950, 1222)->id();
+    const EntityId far_right = spawn_poop(h.world(), 2700, 1222)->id();
+    const EntityId left = spawn_poop(h.world(), 1500, 1222)->id();
+    const EntityId middle = spawn_poop(h.world(), 1950, 1222)->id();
 
-    std::vector<int> alive = ids_of(h.world(), "blob_poop"), order;
+    std::vector<EntityId> alive = ids_of(h.world(), "blob_poop"), order;
     for (int f = 0; f < 1500 && !alive.empty(); ++f) {
         h.frames(1);
-        std::vector<int> now = ids_of(h.world(), "blob_poop");
-        for (int id : alive)
+        std::vector<EntityId> now = ids_of(h.world(), "blob_poop");
+        for (EntityId id : alive)
             if (std::find(now.begin(), now.end(), id) == now.end()) order.push_back(id);
         alive = now;
         if (!alive.empty()) {  // turned towards the poop it heads for
@@ -168,7 +168,7 @@ TEST(PoopCleaner, CleansTheNearestPoopFirstThenTheNextThenHoversAboveItsMachine)
             EXPECT_NEAR(cleaner->vspeed, -5 * std::sin(a), 1e-9);
         }
     }
-    EXPECT_EQ(order, (std::vector<int>{middle, left, far_right}));
+    EXPECT_EQ(order, (std::vector<EntityId>{middle, left, far_right}));
 
     h.frames(200);
     for (int f = 0; f < 60; ++f) {

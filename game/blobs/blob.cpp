@@ -246,10 +246,6 @@ void Blob::restore_from(const RosterRecord& r) {
     sick = r.sick;
 }
 
-void register_blob_kinds(World& w) {
-    w.register_kind<Blob>("blob_blue", {"blob"});
-    register_blob_orange_kinds(w);
-    register_blob_icon_kinds(w);
-}
+void register_blob_kinds(World& w) { w.register_kind<Blob>("blob_blue", {"blob"}); }
 
 }  // namespace bt

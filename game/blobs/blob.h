@@ -8,7 +8,6 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/kinds.h"
 #include "game/state/roster.h"
 #include "game/world/creator.h"
 
@@ -89,8 +88,5 @@ private:
 
     EntityLink sickness_icon_;  // the last icon this blob made
 };
-
-void register_blob_orange_kinds(World& w);  // blob_orange.cpp
-void register_blob_icon_kinds(World& w);    // blob_icons.cpp: food_icon, blob_sickness_icon, blob_ring
 
 }  // namespace bt

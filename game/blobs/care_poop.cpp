@@ -8,7 +8,6 @@
 // removes itself at the next frame's timers (timer 0). No sound of its own: the
 // coin flight plays the coin sound when it banks.
 #include "game/game.h"
-#include "game/kinds.h"
 
 namespace bt {
 

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "game/chest/chest_slots.h"
-#include "game/kinds.h"
 
 namespace bt {
 
@@ -77,7 +76,7 @@ void ChestButton::on_tap() {
         World& w = world();
         double cx = w.view_x(), cy = w.view_y();
         for (const ChestSlot& s : kChestSlots) w.create("inv_slot", cx + s.x, cy + s.y, kSlotDepth);
-        for (const ChestSlot& s : kChestSlots) w.create(s.item, cx + s.x, cy + s.y, kSlotDepth);
+        for (const ChestSlot& s : kChestSlots) w.create(s.kind, cx + s.x, cy + s.y, kSlotDepth);
     } else {
         inv_open = false;
     }
@@ -97,9 +96,6 @@ void ChestButton::on_draw(DrawContext& dc) {
 
 void ChestButton::describe(FieldSink& out) const { out.boolean("inv_open", inv_open); }
 
-void register_chest_kinds(World& w) {
-    w.register_kind<ChestButton>("btn_chest");
-    register_chest_panel(w);
-}
+void register_chest_button(World& w) { w.register_kind<ChestButton>("btn_chest"); }
 
 }  // namespace bt

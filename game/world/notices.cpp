@@ -107,9 +107,6 @@ private:
 
 }  // namespace
 
-void register_notice_kinds(World& w) {
-    for (const NoticeRow& row : kNotices)
-        w.register_kind(row.kind, [&row] { return std::make_unique<Notice>(row); });
-}
+void register_notice_kinds(World& w) { register_family<Notice>(w, kNotices); }
 
 }  // namespace bt
