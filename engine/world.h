@@ -169,6 +169,10 @@ public:
     void for_each(std::string_view kind, const std::function<void(Entity&)>& fn) const;
     template <class T>
     T* first_as(std::string_view kind) const { return dynamic_cast<T*>(first(kind)); }
+    template <class T>
+    T* nearest_as(std::string_view kind, double x, double y) const {
+        return dynamic_cast<T*>(nearest(kind, x, y));
+    }
     template <class T, class Fn>
     void for_each_as(std::string_view kind, Fn&& fn) const {
         for_each(kind, [&](Entity& e) {

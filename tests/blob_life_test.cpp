@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "game/blobs/blob.h"
+#include "game/blobs/breeding.h"
+#include "game/fight/fight.h"
 #include "test_support.h"
 
 namespace bt {
@@ -25,10 +27,9 @@ std::vector<Entity*> icons_of(test::GameHarness& h, std::string_view kind, const
     return out;
 }
 
-// Stand-ins for the breed button and the enemies, for a game that has not
-// built them yet; the real kinds carry the same fields.
-struct BreedButtonStandIn : GameEntity, BreedButtonFields {};
-struct EnemyStandIn : GameEntity, EnemyHealth {
+// An enemy with a body, for a game that has not built the fight's kinds yet.
+struct EnemyStandIn : Enemy {
+    using Enemy::Enemy;
     void on_create() override { set_sprite("blob_blue_n"); }
 };
 
@@ -375,10 +376,10 @@ TEST(BlobBreeding, EndingABreedingClearsTheBreedButtonsRequest) {
         SCOPED_TRACE(c.kind);
         test::TempDir dir;
         test::GameHarness h(dir.str());
-        if (!test::built(h.world(), "btn_breed")) h.world().register_kind<BreedButtonStandIn>("btn_breed");
+        if (!test::built(h.world(), "btn_breed")) h.world().register_kind<BreedButton>("btn_breed");
         h.enter_tank();
         if (!h.world().exists("btn_breed")) h.world().create("btn_breed", 288, 1800);
-        auto* button = h.world().first_as<BreedButtonFields>("btn_breed");
+        auto* button = h.world().first_as<BreedButton>("btn_breed");
         ASSERT_NE(button, nullptr);
         test::store_field(h, &GameState::breed_available, 1);
         auto* b = dynamic_cast<BlobBase*>(h.world().create(c.kind, 1500, 600, -100));
@@ -420,10 +421,10 @@ TEST(BlobFight, ATouchingBlobHurtsTheNearestEnemyOfTheKindByItsAttackEveryFrame)
             // The fight's own kinds: they must take the blobs' blows.
             h.enter_tank();
             Entity* e = w.create(c.kind, 1500, 600, -100);
-            EXPECT_NE(dynamic_cast<EnemyHealth*>(e), nullptr);
+            EXPECT_NE(dynamic_cast<Enemy*>(e), nullptr);
             continue;
         }
-        w.register_kind<EnemyStandIn>(c.kind);
+        register_family<EnemyStandIn>(w, kEnemyKinds);
         h.enter_tank();
         test::store_field(h, "fight_mode", c.fight_mode ? 1 : 0);  // persisted
         Blob* b = make_blob(h, 1500, 600);

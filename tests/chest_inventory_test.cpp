@@ -5,6 +5,7 @@
 #include "game/blobs/blob.h"
 #include "game/chest/chest.h"
 #include "game/chest/chest_slots.h"
+#include "game/shop/shop.h"
 #include "test_support.h"
 
 namespace bt {
@@ -126,8 +127,8 @@ TEST(Chest, ABadgeShowsACountBankedWhileOpenAtOnceAndTheGreyStays) {
 
 TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
     // Stand-ins for an open shop and a wheel, for a game that has neither yet.
-    struct OpenShop : GameEntity {
-        void describe(FieldSink& out) const override { out.boolean("shop_mode", true); }
+    struct OpenShop : ShopButton {
+        OpenShop() { shop_mode = true; }
     };
     struct Case {
         const char* blocker;  // a kind that exists while the chest is tapped

@@ -13,17 +13,6 @@
 
 namespace bt {
 
-// Fields a blob writes on kinds of other subsystems, which derive from these:
-// the breed button's request flags (cleared when a breeding ends or a choice is
-// refused) and an enemy's health (lowered by the blobs that touch it).
-struct BreedButtonFields {
-    bool clicked = false;
-    bool mode_set = false;
-};
-struct EnemyHealth {
-    double hp = 0;
-};
-
 class BlobBase : public GameEntity, public Linkable {
 public:
     bool fade = false;

@@ -5,9 +5,8 @@
 // last contact), back to scale 1 and the normal sprite.
 #include "game/chest/chest.h"
 
-#include <optional>
-
 #include "game/chest/chest_slots.h"
+#include "game/holds.h"
 
 namespace bt {
 
@@ -16,42 +15,10 @@ namespace {
 constexpr int kBounceFrames = 10;
 constexpr double kBounceScale = 1.1;
 
-// Picks one named field out of what an entity reports about itself, so a
-// kind's field can be read by name without knowing its class.
-class FieldReader : public FieldSink {
-public:
-    explicit FieldReader(std::string_view name) : name_(name) {}
-    void number(std::string_view name, double v) override {
-        if (name == name_) value = v;
-    }
-    void boolean(std::string_view name, bool v) override {
-        if (name == name_) value = v ? 1 : 0;
-    }
-    void text(std::string_view, std::string_view) override {}
-    void entity(std::string_view, const Entity*) override {}
-    std::optional<double> value;
-
-private:
-    std::string_view name_;
-};
-
 }  // namespace
-
-bool chest_open(const World& w) {
-    auto* chest = w.first_as<ChestButton>("btn_chest");
-    return chest && chest->inv_open;
-}
 
 void set_chest_open(const World& w, bool open) {
     w.for_each_as<ChestButton>("btn_chest", [&](ChestButton& c) { c.inv_open = open; });
-}
-
-bool shop_open(const World& w) {
-    const Entity* shop = w.first("btn_shop");
-    if (!shop) return false;
-    FieldReader reader("shop_mode");
-    shop->describe(reader);
-    return reader.value.value_or(0) != 0;
 }
 
 void ChestButton::on_create() {
@@ -71,7 +38,7 @@ void ChestButton::on_timer(int n) {
 void ChestButton::on_tap() {
     press_feedback(*this);
     state().sell_mode = 0;
-    if (!inv_open && !shop_open(world()) && !world().exists("spin")) {
+    if (!inv_open && may_open_chest(world())) {
         inv_open = true;
         World& w = world();
         double cx = w.view_x(), cy = w.view_y();

@@ -9,6 +9,7 @@
 #include "game/blobs/blob.h"
 #include "game/chest/chest.h"
 #include "game/chest/chest_slots.h"
+#include "game/holds.h"
 
 namespace bt {
 
