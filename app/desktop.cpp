@@ -14,10 +14,10 @@
 
 #include "game/game.h"
 #include "platform/files/file_storage.h"
-#include "platform/headless/headless.h"
-#include "platform/sdl/frame_clock.h"
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/replay.h"
+#include "platform/common/frame_clock.h"
+#include "platform/common/letterbox.h"
+#include "platform/common/random_seeds.h"
+#include "platform/common/replay.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/stderr_log.h"
@@ -120,20 +120,20 @@ public:
 private:
     enum class Source { none, mouse, finger };
 
-    sdl::Letterbox box() const {
+    Letterbox box() const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
-        return sdl::fit_letterbox(w, h);
+        return fit_letterbox(w, h);
     }
     void down(double wx, double wy, Source s) {
         if (source_ != Source::none) return;
-        auto p = sdl::to_logical(box(), wx, wy);
+        auto p = to_logical(box(), wx, wy);
         if (!p.inside) return;  // on the bars beside the picture
         source_ = s;
         game_.pointer_down(p.x, p.y);
     }
     void move(double wx, double wy) {
-        auto p = sdl::to_logical(box(), wx, wy);
+        auto p = to_logical(box(), wx, wy);
         game_.pointer_move(p.x, p.y);
     }
     void down_normalised(double nx, double ny) {
@@ -206,11 +206,11 @@ int run_desktop(const DesktopOptions& opts) {
         StderrLog log;
         sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log);
         sdl::SdlAudio audio(assets + "/sounds", &log);
-        headless::RecordingCanvas frame;
+        DrawList frame;
         FileStorage storage(save_dir);
         NoAds ads;
         LoggedMessages messages;
-        headless::RandomSeeds seeds;
+        RandomSeeds seeds;
         Platform platform{.canvas = &frame,
                           .storage = &storage,
                           .audio = &audio,
@@ -220,7 +220,7 @@ int run_desktop(const DesktopOptions& opts) {
                           .seeds = &seeds};
         Game game(platform);
         PointerInput input(window, game);
-        sdl::FrameClock clock;
+        FrameClock clock;
 
         const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -251,7 +251,7 @@ int run_desktop(const DesktopOptions& opts) {
             storage.tick();
 
             canvas.begin_frame();
-            sdl::replay_frame(frame, canvas, sdl::Bursts::skip);
+            replay_frame(frame, canvas, Bursts::skip);
             canvas.end_frame();
             SDL_RenderPresent(renderer);
 

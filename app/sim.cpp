@@ -12,6 +12,7 @@
 
 #include "app/screenshot.h"
 #include "game/game.h"
+#include "platform/common/random_seeds.h"
 #include "platform/headless/headless.h"
 
 namespace bt::sim {
@@ -171,7 +172,7 @@ public:
     explicit Driver(const Options& o)
         : opts_(o),
           seeds_(o.seed ? std::unique_ptr<SeedSource>(new headless::FixedSeeds(*o.seed))
-                        : std::unique_ptr<SeedSource>(new headless::RandomSeeds())) {
+                        : std::unique_ptr<SeedSource>(new RandomSeeds())) {
         if (!o.log.empty()) {
             log_file_ = o.log == "-" ? stderr : std::fopen(o.log.c_str(), "w");
             if (!log_file_) throw ScriptError{"cannot write the log file " + o.log};

@@ -99,7 +99,7 @@ TEST(Poop, ATapBurstsItIntoStarsAndPaysFiveCoinsThroughAFlight) {
     test::tap_screen(h, 700 - h.world().view_x(), 1222 - h.world().view_y());
     EXPECT_FALSE(h.world().exists("blob_poop"));
     auto bursts_here = [&] {
-        std::vector<headless::DrawnBurst> out;
+        std::vector<DrawnBurst> out;
         for (const auto& b : h.plat->canvas.bursts)
             if (b.x == 700 - h.world().view_x() && b.y == 1222) out.push_back(b);
         return out;

@@ -8,7 +8,7 @@
 
 #include "app/screenshot.h"
 #include "platform/sdl/offscreen.h"
-#include "platform/sdl/replay.h"
+#include "platform/common/replay.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "test_support.h"
 
@@ -336,7 +336,7 @@ TEST_F(SdlCanvasSquareTest, TheScreenIsLetterboxedAndPicturesAreRasterisedAtTheO
 }
 
 TEST(SdlReplay, AFrameIsReplayedOpForOpAndBurstsCanBeLeftOut) {
-    headless::RecordingCanvas rec;
+    DrawList rec;
     rec.begin_frame();
     rec.sprite({.sprite = "a", .frame = 2, .x = 1, .y = 2, .xscale = -1, .yscale = 3, .angle = 45, .alpha = 0.5,
                 .tint = 0x123456});
@@ -345,8 +345,8 @@ TEST(SdlReplay, AFrameIsReplayedOpForOpAndBurstsCanBeLeftOut) {
     rec.sprite_stretched("b", 1, 5, 6, 70, 80, 0.75, 0xFF0000);
     rec.health_bar(1, 2, 3, 4, 55);
 
-    headless::RecordingCanvas copy;
-    sdl::replay_frame(rec, copy, sdl::Bursts::include);
+    DrawList copy;
+    replay_frame(rec, copy, Bursts::include);
     ASSERT_EQ(copy.ops.size(), rec.ops.size());
     for (std::size_t i = 0; i < rec.ops.size(); ++i) EXPECT_EQ(copy.ops[i].type, rec.ops[i].type);
     const auto& s = copy.sprites[0];
@@ -368,8 +368,8 @@ TEST(SdlReplay, AFrameIsReplayedOpForOpAndBurstsCanBeLeftOut) {
     EXPECT_EQ(copy.bars[0].percent, 55);
     EXPECT_EQ(copy.bursts[0].colour, Colour::yellow);
 
-    headless::RecordingCanvas no_bursts;
-    sdl::replay_frame(rec, no_bursts, sdl::Bursts::skip);
+    DrawList no_bursts;
+    replay_frame(rec, no_bursts, Bursts::skip);
     EXPECT_EQ(no_bursts.ops.size(), rec.ops.size() - 1);
     EXPECT_TRUE(no_bursts.bursts.empty());
 }
@@ -396,7 +396,7 @@ TEST(SdlGameFrame, TheLoadingScreenAndTheTankRenderWithAllTheirPictures) {
     h.frames(30);
     ASSERT_EQ(h.world().room(), kRoomInit);
     canvas.begin_frame();
-    sdl::replay_frame(h.plat->canvas, canvas);
+    replay_frame(h.plat->canvas, canvas);
     canvas.end_frame();
     target.finish();
     EXPECT_GT(distinct_colours(target.surface()), 500);
@@ -405,7 +405,7 @@ TEST(SdlGameFrame, TheLoadingScreenAndTheTankRenderWithAllTheirPictures) {
     h.frames(10);
     ASSERT_FALSE(h.plat->canvas.ops.empty());
     canvas.begin_frame();
-    sdl::replay_frame(h.plat->canvas, canvas);
+    replay_frame(h.plat->canvas, canvas);
     canvas.end_frame();
     target.finish();
     EXPECT_GT(distinct_colours(target.surface()), 500);

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_canvas.h"
 
-#include "platform/sdl/letterbox.h"
+#include "platform/common/letterbox.h"
 
 #include <SDL_image.h>
 

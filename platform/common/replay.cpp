@@ -1,9 +1,9 @@
-#include "platform/sdl/replay.h"
+#include "platform/common/replay.h"
 
-namespace bt::sdl {
+namespace bt {
 
-void replay_frame(const headless::RecordingCanvas& frame, Canvas& out, Bursts bursts) {
-    using Op = headless::RecordingCanvas::Op;
+void replay_frame(const DrawList& frame, Canvas& out, Bursts bursts) {
+    using Op = DrawList::Op;
     for (const Op& op : frame.ops) {
         switch (op.type) {
             case Op::sprite: {
@@ -42,4 +42,4 @@ void replay_frame(const headless::RecordingCanvas& frame, Canvas& out, Bursts bu
     }
 }
 
-}  // namespace bt::sdl
+}  // namespace bt
