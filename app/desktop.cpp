@@ -243,15 +243,11 @@ int run_desktop(const DesktopOptions& opts) {
             Uint64 now = SDL_GetPerformanceCounter();
             int steps = clock.advance(static_cast<double>(now - last) / ticks_per_second);
             last = now;
-            for (int i = 0; i < steps; ++i) {
-                game.step_frame();
-                canvas.advance_bursts();
-                for (const auto& b : frame.bursts) canvas.star_burst(b.x, b.y, b.size, b.colour);
-            }
+            for (int i = 0; i < steps; ++i) game.step_frame();
             storage.tick();
 
             canvas.begin_frame();
-            replay_frame(frame, canvas, Bursts::skip);
+            replay_frame(frame, canvas);
             canvas.end_frame();
             SDL_RenderPresent(renderer);
 

@@ -41,10 +41,8 @@ bool save_screenshot(const DrawList& frame, const std::string& path, std::string
         return false;
     }
     sdl::SdlCanvas& c = *shooter.canvas;
-    // Only this frame's bursts, shown as they look when they start.
-    c.clear_bursts();
     c.begin_frame();
-    replay_frame(frame, c, Bursts::include);
+    replay_frame(frame, c);
     c.end_frame();
     shooter.target.finish();
     if (IMG_SavePNG(shooter.target.surface(), path.c_str()) != 0) {

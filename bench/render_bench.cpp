@@ -36,7 +36,7 @@ void BM_RenderTankWith100Blobs(benchmark::State& st) {
         bt::sdl::SdlCanvas canvas(target.renderer(), bt::game_sprites(), bt::sdl::default_asset_dir(), &plat.log);
         auto draw = [&] {
             canvas.begin_frame();
-            bt::replay_frame(plat.canvas, canvas, bt::Bursts::skip);
+            bt::replay_frame(plat.canvas, canvas);
             canvas.end_frame();
             target.finish();
         };

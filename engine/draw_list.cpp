@@ -48,9 +48,9 @@ void DrawList::health_bar(double x1, double y1, double x2, double y2, double per
     bars.push_back({x1, y1, x2, y2, percent});
 }
 
-void DrawList::star_burst(double x, double y, double size, Colour colour) {
+void DrawList::star_burst(double x, double y, double size, Colour colour, double progress) {
     ops.push_back({Op::burst, bursts.size()});
-    bursts.push_back({x, y, size, colour});
+    bursts.push_back({x, y, size, colour, progress});
 }
 
 }  // namespace bt

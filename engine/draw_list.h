@@ -37,6 +37,7 @@ struct DrawnBar {
 struct DrawnBurst {
     double x, y, size;
     Colour colour;
+    double progress;
 };
 
 // Keeps everything drawn in the last complete frame, and the order it came in,
@@ -56,7 +57,7 @@ public:
     void text(std::string_view text, double x, double y, Font font, Colour colour, Align align,
               double alpha) override;
     void health_bar(double x1, double y1, double x2, double y2, double percent) override;
-    void star_burst(double x, double y, double size, Colour colour) override;
+    void star_burst(double x, double y, double size, Colour colour, double progress) override;
 
     std::vector<DrawnSprite> sprites;
     std::vector<DrawnText> texts;

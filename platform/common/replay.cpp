@@ -2,7 +2,7 @@
 
 namespace bt {
 
-void replay_frame(const DrawList& frame, Canvas& out, Bursts bursts) {
+void replay_frame(const DrawList& frame, Canvas& out) {
     using Op = DrawList::Op;
     for (const Op& op : frame.ops) {
         switch (op.type) {
@@ -33,9 +33,8 @@ void replay_frame(const DrawList& frame, Canvas& out, Bursts bursts) {
                 break;
             }
             case Op::burst: {
-                if (bursts == Bursts::skip) break;
                 const auto& b = frame.bursts[op.index];
-                out.star_burst(b.x, b.y, b.size, b.colour);
+                out.star_burst(b.x, b.y, b.size, b.colour, b.progress);
                 break;
             }
         }

@@ -8,11 +8,7 @@
 
 namespace bt {
 
-enum class Bursts { include, skip };
-
 // Replays every op of `frame` into `out` (without begin_frame/end_frame).
-// Star bursts are one-off events, not pictures: the desktop loop hands them
-// over as the game steps, so it replays with Bursts::skip.
-void replay_frame(const DrawList& frame, Canvas& out, Bursts bursts = Bursts::include);
+void replay_frame(const DrawList& frame, Canvas& out);
 
 }  // namespace bt
