@@ -34,8 +34,8 @@ void DrawContext::health_bar(double x1, double y1, double x2, double y2, double 
     canvas_.health_bar(x1 - cx_, y1 - cy_, x2 - cx_, y2 - cy_, percent);
 }
 
-void DrawContext::star_burst(double x, double y, double size, Colour colour) {
-    canvas_.star_burst(x - cx_, y - cy_, size, colour);
+void DrawContext::star_burst(double x, double y, double size, Colour colour, double progress) {
+    canvas_.star_burst(x - cx_, y - cy_, size, colour, progress);
 }
 
 void Entity::on_draw(DrawContext& dc) {

@@ -44,7 +44,7 @@ public:
     void text(std::string_view text, double x, double y, Font font, Colour colour, Align align = Align::centre,
               double alpha = 1);
     void health_bar(double x1, double y1, double x2, double y2, double percent);
-    void star_burst(double x, double y, double size, Colour colour);
+    void star_burst(double x, double y, double size, Colour colour, double progress);
     double cx() const { return cx_; }
     double cy() const { return cy_; }
 

@@ -99,17 +99,22 @@ TEST(Poop, ATapBurstsItIntoStarsAndPaysFiveCoinsThroughAFlight) {
     test::tap_screen(h, 700 - h.world().view_x(), 1222 - h.world().view_y());
     EXPECT_FALSE(h.world().exists("blob_poop"));
     auto bursts_here = [&] {
-        std::vector<headless::DrawnBurst> out;
+        std::vector<DrawnBurst> out;
         for (const auto& b : h.plat->canvas.bursts)
             if (b.x == 700 - h.world().view_x() && b.y == 1222) out.push_back(b);
         return out;
     };
-    auto bursts = bursts_here();
-    ASSERT_EQ(bursts.size(), 1u);  // drawn in the frame of the tap
-    EXPECT_EQ(bursts[0].size, 2);
-    EXPECT_EQ(bursts[0].colour, Colour::white);
-    h.frames(1);
-    EXPECT_TRUE(bursts_here().empty());  // once, not every frame
+    // Drawn from the frame of the tap for 20 frames, a step further each time.
+    for (int age = 0; age < 20; ++age) {
+        auto bursts = bursts_here();
+        ASSERT_EQ(bursts.size(), 1u) << "age " << age;
+        EXPECT_EQ(bursts[0].size, 2);
+        EXPECT_EQ(bursts[0].colour, Colour::white);
+        EXPECT_DOUBLE_EQ(bursts[0].progress, age / 20.0);
+        h.frames(1);
+    }
+    EXPECT_TRUE(bursts_here().empty());
+    EXPECT_FALSE(h.world().exists("poop_star_burst"));
 
     Entity* flight = h.world().first("coin_move_5");
     ASSERT_NE(flight, nullptr);

@@ -93,7 +93,7 @@ protected:
     }
 
     std::vector<std::string> log;
-    headless::RecordingCanvas canvas;
+    DrawList canvas;
     Platform platform;
     SpriteManifest manifest;
     World world;
