@@ -5,8 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/chest/chest.h"
-#include "game/world/widgets.h"
+#include "game/blobs/breeding.h"
+#include "game/holds.h"
+#include "game/shop/shop.h"
 #include "test_support.h"
 
 namespace bt {
@@ -14,23 +15,22 @@ namespace {
 
 // A shop button for a game that has not built the shop yet: only its
 // `shop_mode`, which the Breed button looks at.
-struct ShopStandIn : GameEntity {
-    bool shop_mode = false;
-    void describe(FieldSink& out) const override { out.boolean("shop_mode", shop_mode); }
-};
+struct ShopStandIn : ShopButton {};
 
 // The tank of a new game on its first screen, emptied of its starter blobs.
 class BreedingTank {
 public:
     BreedingTank() {
-        if (!w().kind_info("btn_shop")) w().register_kind<ShopStandIn>("btn_shop");
+        const bool shop_built = test::built(w(), "btn_shop");
+        if (!shop_built) w().register_kind<ShopStandIn>("btn_shop");
         h.enter_tank();
+        if (!shop_built) w().create("btn_shop", 792, 1800, -500);
         test::empty_the_tank(h);
     }
     World& w() { return h.world(); }
     GameState& s() { return h.state(); }
     Entity& button() { return *w().first("btn_breed"); }
-    BreedButtonFields& request() { return *w().first_as<BreedButtonFields>("btn_breed"); }
+    BreedButton& request() { return *w().first_as<BreedButton>("btn_breed"); }
     Entity& badge() { return *w().first("breed_count"); }
     void tap(const Entity& e) { test::tap_entity(h, e); }
     // Breed, then the two parents.

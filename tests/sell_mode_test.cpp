@@ -13,7 +13,7 @@ struct WheelStandIn : GameEntity {};
 class SellTank {
 public:
     SellTank() {
-        if (!w().kind_info("spin")) w().register_kind<WheelStandIn>("spin");
+        if (!test::built(w(), "spin")) w().register_kind<WheelStandIn>("spin");
         h.enter_tank();
         test::empty_the_tank(h);
     }
@@ -67,7 +67,7 @@ TEST(SellModeStates, EveryWayBetweenOnAndOff) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         SellTank t;
-        if (r.tap == Tap::spin && !t.w().kind_info("btn_spin")) continue;  // comes with the spin wheel
+        if (r.tap == Tap::spin && !test::built(t.w(), "btn_spin")) continue;  // comes with the spin wheel
         t.w().first("camera_move")->x = 1800;  // the notice is placed by the view
         t.h.frames(1);
         t.s().sell_mode = r.from;

@@ -8,10 +8,11 @@
 // keeps stepping down from its parked value while breeding waits. Timer 0
 // ends the press feedback, timer 3 the refusal tint. Its badge breed_count
 // shows the cooldown.
-#include "game/blobs/blob.h"
-#include "game/chest/chest.h"
+#include <iterator>
+
+#include "game/blobs/breeding.h"
+#include "game/holds.h"
 #include "game/world/countdown_badge.h"
-#include "game/world/widgets.h"
 
 namespace bt {
 
@@ -27,9 +28,9 @@ struct BannerLine {
 };
 
 constexpr BannerLine kBannerLines[] = {
-    {.up_to = 1, .line = "Choose 2 blobs to breed."},
-    {.up_to = 2, .line = "Choose 1 more blob."},
-    {.up_to = 3, .line = "Breeding is taking place."},
+    {.up_to = BreedMode::choose_first, .line = "Choose 2 blobs to breed."},
+    {.up_to = BreedMode::choose_second, .line = "Choose 1 more blob."},
+    {.up_to = BreedMode::under_way, .line = "Breeding is taking place."},
 };
 
 std::string_view banner_line(double breed_mode) {
@@ -38,79 +39,79 @@ std::string_view banner_line(double breed_mode) {
     return std::end(kBannerLines)[-1].line;
 }
 
-class BreedButton : public ScreenFixed, public BreedButtonFields {
-public:
-    void on_create() override {
-        ScreenFixed::on_create();
-        set_sprite("btn_breed");
-        depth = -500;
-        set_timer(1, kStepFrames);
-        create_countdown_badge(*this, "breed_count");
-    }
-
-    void on_timer(int n) override {
-        switch (n) {
-            case 0: end_press_feedback(*this); break;
-            case 1:
-                load();
-                state().breed_timer -= 1;
-                save();
-                set_timer(1, kStepFrames);
-                break;
-            case 3: tint = kNoTint; break;
-            default: break;
-        }
-    }
-
-    void on_tap() override {
-        press_feedback(*this);
-        GameState& s = state();
-        if (!clicked && s.breed_mode == 0 && s.breed_available == 1 && !shop_open(world())) {
-            clicked = true;  // breeding starts when the button is drawn
-        } else if (s.breed_mode >= 0.5) {
-            // Cancel: chosen blobs end their breeding in their own update.
-            clicked = false;
-            mode_set = false;
-            s.breed_mode = 0;
-        } else {
-            clicked = false;
-            mode_set = false;
-            tint = kRedTint;
-            world().create("info_timer", x, y, -200);
-            set_timer(3, kRefusalFrames);
-        }
-    }
-
-    void on_update() override {
-        ScreenFixed::on_update();
-        load();
-        // A countdown under 0 (a damaged file) counts as run out, or breeding
-        // would never come back.
-        if (state().breed_timer <= 0) {
-            state().breed_available = 1;
-            state().breed_timer = kParked;
-            save();
-        }
-    }
-
-    void on_draw(DrawContext& dc) override {
-        ScreenFixed::on_draw(dc);
-        draw_label(dc, *this, "Breed");
-        GameState& s = state();
-        if (clicked && !mode_set) {
-            s.breed_mode = 1;
-            mode_set = true;
-        }
-        if (s.breed_mode >= 0.5) draw_mode_banner(dc, "BREED MODE ACTIVATED", banner_line(s.breed_mode));
-    }
-
-    void describe(FieldSink& out) const override {
-        out.boolean("clicked", clicked);
-        out.boolean("mode_set", mode_set);
-    }
-};
+// breed_mode counts as on from half a step, as the banner and the cancel see it.
+bool shows_breeding(double breed_mode) { return breed_mode >= 0.5; }
 
 }  // namespace
+
+void BreedButton::on_create() {
+    ScreenFixed::on_create();
+    set_sprite("btn_breed");
+    depth = -500;
+    set_timer(1, kStepFrames);
+    create_countdown_badge(*this, "breed_count");
+}
+
+void BreedButton::on_timer(int n) {
+    switch (n) {
+        case 0: end_press_feedback(*this); break;
+        case 1:
+            load();
+            state().breed_timer -= 1;
+            save();
+            set_timer(1, kStepFrames);
+            break;
+        case 3: tint = kNoTint; break;
+        default: break;
+    }
+}
+
+void BreedButton::on_tap() {
+    press_feedback(*this);
+    GameState& s = state();
+    if (!clicked && s.breed_mode == BreedMode::off && may_start_breeding(world())) {
+        clicked = true;  // breeding starts when the button is drawn
+    } else if (shows_breeding(s.breed_mode)) {
+        // Cancel: chosen blobs end their breeding in their own update.
+        clicked = false;
+        mode_set = false;
+        s.breed_mode = BreedMode::off;
+    } else {
+        clicked = false;
+        mode_set = false;
+        tint = kRedTint;
+        world().create("info_timer", x, y, -200);
+        set_timer(3, kRefusalFrames);
+    }
+}
+
+void BreedButton::on_update() {
+    ScreenFixed::on_update();
+    load();
+    // A countdown under 0 (a damaged file) counts as run out, or breeding
+    // would never come back.
+    if (state().breed_timer <= 0) {
+        state().breed_available = 1;
+        state().breed_timer = kParked;
+        save();
+    }
+}
+
+void BreedButton::on_draw(DrawContext& dc) {
+    ScreenFixed::on_draw(dc);
+    draw_label(dc, *this, "Breed");
+    GameState& s = state();
+    if (clicked && !mode_set) {
+        s.breed_mode = BreedMode::choose_first;
+        mode_set = true;
+    }
+    if (shows_breeding(s.breed_mode)) draw_mode_banner(dc, "BREED MODE ACTIVATED", banner_line(s.breed_mode));
+}
+
+void BreedButton::describe(FieldSink& out) const {
+    out.boolean("clicked", clicked);
+    out.boolean("mode_set", mode_set);
+}
 
 void register_breed_button_kinds(World& w) { w.register_kind<BreedButton>("btn_breed"); }
 

@@ -8,6 +8,8 @@
 // - breed_icon: the heart over a chosen blob, 171 px above it; it goes with its
 //   blob, when breeding ends, and when the parents reach the machine.
 #include "game/blobs/blob.h"
+#include "game/blobs/breeding.h"
+#include "game/holds.h"
 
 namespace bt {
 
@@ -32,7 +34,7 @@ public:
         depth = -100;
     }
     void on_draw(DrawContext& dc) override {
-        if (state().breed_mode >= 0.5) GameEntity::on_draw(dc);
+        if (breeding_on(world())) GameEntity::on_draw(dc);
     }
 };
 
@@ -51,7 +53,7 @@ public:
         x = blob->x;
         y = blob->y - kIconRise;
         alpha = blob->alpha;  // a sold parent fades out with its icon
-        if (state().breed_mode == 0) remove();
+        if (!breeding_on(world())) remove();
     }
     void describe(FieldSink& out) const override { out.entity("creator", creator.get()); }
 };

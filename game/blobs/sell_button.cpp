@@ -3,13 +3,16 @@
 // any other tap switches it off, and with 3 blobs or fewer also says why. While
 // sell mode is on the button draws its banner. The sale itself is the blob's.
 // Timer 0 ends the press feedback.
-#include "game/blobs/blob.h"
+#include "game/blobs/breeding.h"
+#include "game/holds.h"
 #include "game/world/widgets.h"
 
 namespace bt {
 
 namespace {
 
+// With this many blobs or fewer the button says why sell mode is off (while
+// exactly this many may still be sold).
 constexpr double kFewestToSell = 3;
 
 class SellButton : public ScreenFixed {
@@ -25,7 +28,7 @@ public:
     void on_tap() override {
         press_feedback(*this);
         GameState& s = state();
-        if (s.sell_mode == 0 && s.breed_mode == 0 && s.pop >= kFewestToSell && !world().exists("spin")) {
+        if (!sell_mode_on(world()) && may_start_sell_mode(world())) {
             s.sell_mode = 1;
             return;
         }
@@ -37,9 +40,9 @@ public:
         ScreenFixed::on_draw(dc);
         draw_label(dc, *this, "Sell");
         const GameState& s = state();
-        if (s.sell_mode == 1 && s.breed_mode == 0 && s.pop >= kFewestToSell)
+        if (sell_mode_on(world()) && !breeding_on(world()) && !fewer_than_three_blobs(world()))
             draw_mode_banner(dc, "SELL MODE ACTIVATED", "Tap blobs to sell them.");
-        else if (s.sell_mode == 1 && s.pop <= kFewestToSell)
+        else if (sell_mode_on(world()) && s.pop <= kFewestToSell)
             draw_mode_banner(dc, "YOU CAN'T SELL YET", "You need more than 3 blobs.");
     }
 };

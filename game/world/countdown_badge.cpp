@@ -56,9 +56,6 @@ Entity* create_countdown_badge(Entity& button, std::string_view kind) {
     return button.world().create(kind, button.x + kBadgeDx, button.y + kBadgeDy, kBadgeDepth);
 }
 
-void register_countdown_badge_kinds(World& w) {
-    for (const CountdownBadgeRow& row : kCountdownBadges)
-        w.register_kind(row.kind, [&row] { return std::make_unique<CountdownBadge>(row); });
-}
+void register_countdown_badge_kinds(World& w) { register_family<CountdownBadge>(w, kCountdownBadges); }
 
 }  // namespace bt

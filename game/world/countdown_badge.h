@@ -34,6 +34,4 @@ inline constexpr double kBadgeDepth = -510;
 // Creates the badge of `button` beside it; a button calls this on its creation.
 Entity* create_countdown_badge(Entity& button, std::string_view kind);
 
-void register_countdown_badge_kinds(World& w);
-
 }  // namespace bt
