@@ -78,6 +78,7 @@ constexpr std::string_view kStillToBuild[] = {
     "btn_breed", "machine_breed", "breed_checkpoint", "breed_icon",
     // shop/
     "btn_shop", "move_attack_pack", "move_def_pack", "move_heart_pack", "move_present", "move_spin_token",
+    "move_food_pack", "move_medicine",
     // chest/ (stat upgrades)
     "upgrade_attack_animation", "upgrade_health_animation", "upgrade_defence_animation",
     // fight/

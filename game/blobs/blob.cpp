@@ -13,6 +13,7 @@
 #include "game/blobs/care_food.h"
 #include "game/fight/fight.h"
 #include "game/holds.h"
+#include "game/items.h"
 
 namespace bt {
 
@@ -27,7 +28,7 @@ bool is_enemy(std::string_view kind) {
 // A pending stat upgrade that the next tapped blob takes.
 struct UpgradeRow {
     bool GameState::*flag;
-    double GameState::*packs;
+    Item packs;
     double Blob::*stat;
     double amount;
     std::string_view animation;
@@ -35,17 +36,17 @@ struct UpgradeRow {
 
 constexpr UpgradeRow kUpgrades[] = {
     {.flag = &GameState::upgrade_attack,
-     .packs = &GameState::attack_packs,
+     .packs = Item::attack_pack,
      .stat = &Blob::attack,
      .amount = 1,
      .animation = "upgrade_attack_animation"},
     {.flag = &GameState::upgrade_health,
-     .packs = &GameState::health_packs,
+     .packs = Item::health_pack,
      .stat = &Blob::hp,
      .amount = 50,
      .animation = "upgrade_health_animation"},
     {.flag = &GameState::upgrade_defence,
-     .packs = &GameState::defence_packs,
+     .packs = Item::defence_pack,
      .stat = &Blob::defence,
      .amount = 1,
      .animation = "upgrade_defence_animation"},
@@ -184,7 +185,7 @@ void Blob::on_tap() {
         if (!(s.*up.flag)) continue;
         this->*up.stat += up.amount;
         load();
-        s.*up.packs -= 1;
+        s.*item_row(up.packs).count -= 1;
         save();
         for (int i = 0; i < kUpgradeBursts; ++i) world().create(up.animation, x, y, -222);
         world().create("upgrade_complete", x, y, -222);
