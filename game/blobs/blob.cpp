@@ -143,7 +143,7 @@ void Blob::show_sickness() {
     if (sickness_icon_.get()) return;
     if (world().overlapping(*this, "blob_sickness_icon")) return;
     if (Entity* icon = create_follower(world(), "blob_sickness_icon", x, y - kIconRise, -300, *this))
-        sickness_icon_ = EntityLink::to(*icon);
+        sickness_icon_ = Ref<>(*icon);
 }
 
 void Blob::on_touch(Entity& other) {

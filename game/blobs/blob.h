@@ -13,7 +13,7 @@
 
 namespace bt {
 
-class BlobBase : public GameEntity, public Linkable {
+class BlobBase : public GameEntity {
 public:
     bool fade = false;
     bool chosen_for_breeding = false;
@@ -75,7 +75,7 @@ private:
     void sell();
     void eat(std::string_view food_kind);
 
-    EntityLink sickness_icon_;  // the last icon this blob made
+    Ref<> sickness_icon_;  // the last icon this blob made
 };
 
 }  // namespace bt
