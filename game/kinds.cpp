@@ -22,10 +22,9 @@ void register_blob_kinds(World& w);       // blob.cpp: blob_blue
 void register_blob_orange_kinds(World& w);  // blob_orange.cpp
 void register_blob_icon_kinds(World& w);  // blob_icons.cpp: food_icon, blob_sickness_icon, blob_ring
 void register_food_kinds(World& w);       // care_food.cpp: food, food_bush_food
-void register_food_bush_kinds(World& w);  // care_food_bush.cpp
+void register_care_facilities(World& w);  // care_facilities.cpp: food_bush, blob_hospital
 void register_poop_kinds(World& w);       // care_poop.cpp: blob_poop, poop_star_burst
 void register_poop_cleaner_kinds(World& w);  // care_poop_cleaner.cpp: poop_machine, poop_blob_cleaner
-void register_hospital_kinds(World& w);   // care_hospital.cpp
 // mining/
 void register_rocks(World& w);            // rocks.cpp
 void register_pickaxe(World& w);          // pickaxe.cpp
@@ -54,10 +53,9 @@ constexpr Registration kRegistrations[] = {
     register_blob_orange_kinds,
     register_blob_icon_kinds,
     register_food_kinds,
-    register_food_bush_kinds,
+    register_care_facilities,
     register_poop_kinds,
     register_poop_cleaner_kinds,
-    register_hospital_kinds,
     // mining/
     register_rocks,
     register_pickaxe,

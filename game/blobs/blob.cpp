@@ -91,7 +91,7 @@ void Blob::on_timer(int n) {
 
 void Blob::on_update() {
     bounce_at_edges();
-    if (hp <= 0.001) alpha -= 0.1;
+    if (at_or_below(hp, 0.001)) alpha -= 0.1;
     if (fade) alpha -= 0.1;
     if (faded_out()) {
         dead = true;

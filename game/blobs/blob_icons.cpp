@@ -26,7 +26,7 @@ public:
             remove();
             return;
         }
-        if (alpha <= 0.1 + 1e-9) remove();
+        if (faded_out()) remove();
     }
 };
 

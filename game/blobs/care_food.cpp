@@ -11,8 +11,6 @@ namespace bt {
 
 namespace {
 
-constexpr double kGoneAlpha = 0.1 + 1e-6;
-
 constexpr std::array kFoodKinds = {
     FoodKind{.kind = "food", .sprite = "food", .follows_touch = true},
     FoodKind{.kind = "food_bush_food", .sprite = "food_bush_food", .follows_touch = false},
@@ -24,7 +22,7 @@ void Food::on_create() { set_sprite(row_.sprite); }
 
 void Food::on_update() {
     if (fade) alpha = 0.1;
-    if (alpha <= kGoneAlpha) {
+    if (faded_out()) {
         remove();
         return;
     }

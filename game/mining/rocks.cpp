@@ -38,9 +38,7 @@ constexpr int kCooldownFrames = 30;
 constexpr double kSwingDx = 100, kSwingDy = -100, kSwingDepth = -400;
 constexpr double kBrokenHealth = 1;
 constexpr double kFadeStep = 0.1;
-constexpr double kGoneAlpha = 0.1;
 constexpr double kYieldDepth = -401;
-constexpr double kTolerance = 1e-9;
 
 // The spawn area on the tank floor and the rock's depth.
 constexpr double kSpawnLeft = 100, kSpawnRight = 3900, kSpawnTop = 1300, kSpawnBottom = 1800;
@@ -76,7 +74,7 @@ public:
 
     void on_update() override {
         if (rock_health <= kBrokenHealth) alpha -= kFadeStep;
-        if (alpha <= kGoneAlpha + kTolerance) bank();
+        if (faded_out()) bank();
     }
 
     void on_draw(DrawContext& dc) override {
