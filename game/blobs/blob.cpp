@@ -19,9 +19,10 @@ namespace bt {
 
 namespace {
 
-bool is_enemy(std::string_view kind) {
-    for (const EnemyKind& k : kEnemyKinds)
-        if (k.kind == kind) return true;
+template <class Table>
+bool in_table(const Table& table, std::string_view kind) {
+    for (const auto& row : table)
+        if (row.kind == kind) return true;
     return false;
 }
 
@@ -64,7 +65,8 @@ void Blob::on_create() {
     count_in();
     touches({"machine_breed", "breed_checkpoint"});
     for (const EnemyKind& k : kEnemyKinds) touches(k.kind);
-    touches({"food", "food_bush_food", "blob_poop"});
+    for (const FoodKind& k : kFoodKinds) touches(k.kind);
+    touches("blob_poop");
 }
 
 void Blob::on_timer(int n) {
@@ -126,11 +128,11 @@ void Blob::chase_enemies() {
     }
 }
 
-// Bush food wins over food put down by the player.
+// Bush food wins over food put down by the player: it comes later.
 void Blob::seek_food() {
     if (!hungry) return;
-    if (Entity* food = world().first("food")) head_for(food->x, food->y, 3);
-    if (Entity* food = world().first("food_bush_food")) head_for(food->x, food->y, 3);
+    for (const FoodKind& k : kFoodKinds)
+        if (Entity* food = world().first(k.kind)) head_for(food->x, food->y, 3);
 }
 
 // One icon rides above a sick blob. Its own icon, kept 171 px above it, is the
@@ -152,11 +154,11 @@ void Blob::on_touch(Entity& other) {
         touch_machine(other);
     } else if (kind == "breed_checkpoint") {
         touch_checkpoint();
-    } else if (kind == "food" || kind == "food_bush_food") {
+    } else if (in_table(kFoodKinds, kind)) {
         eat(kind);
     } else if (kind == "blob_poop") {
         sick = true;
-    } else if (is_enemy(kind)) {  // stop chasing while in contact
+    } else if (in_table(kEnemyKinds, kind)) {  // stop chasing while in contact
         attacking_now = true;
         set_timer(4, 30);
         spd = 0;

@@ -4,17 +4,11 @@
 // the food is removed in the same update, the frame after it was eaten.
 #include "game/blobs/care_food.h"
 
-#include <array>
 
 
 namespace bt {
 
 namespace {
-
-constexpr std::array kFoodKinds = {
-    FoodKind{.kind = "food", .sprite = "food", .follows_touch = true},
-    FoodKind{.kind = "food_bush_food", .sprite = "food_bush_food", .follows_touch = false},
-};
 
 }  // namespace
 
