@@ -365,7 +365,7 @@ void World::enter_room(const std::string& name) {
         return;
     }
     if (room_def_->on_enter) room_def_->on_enter(*this);
-    for (const Placement& p : room_def_->layout) create(p.kind, p.x, p.y, p.depth);
+    for (const Placement& p : room_def_->layout) create(p.kind, p.x, p.y);
 }
 
 }  // namespace bt

@@ -49,7 +49,7 @@
 // logged once and kept in faults(), as is a sprite the manifest lacks, so
 // tests fail on it.
 //
-// Rooms: a room is a layout (kind, position, depth), created in order after the
+// Rooms: a room is a layout (kind, position), created in order after the
 // room's on_enter. goto_room() takes effect at the end of the frame: all
 // entities are removed, then the new room is built. A room marked `kept` is
 // instead suspended whole when left (no handler runs, nothing is removed, its
@@ -91,9 +91,10 @@ struct KindInfo {
     bool built() const { return static_cast<bool>(factory); }
 };
 
+// One row of a room's layout. The kind sets its own depth when it is created.
 struct Placement {
     std::string kind;
-    double x = 0, y = 0, depth = 0;
+    double x = 0, y = 0;
 };
 
 struct Room {

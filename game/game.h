@@ -7,6 +7,7 @@
 
 #include "engine/platform.h"
 #include "engine/sprites.h"
+#include "engine/tolerance.h"
 #include "engine/view_anchor.h"
 #include "engine/world.h"
 #include "game/state/game_state.h"
@@ -64,6 +65,9 @@ protected:
     void log(LogLevel level, std::string_view line) const {
         if (auto* l = world().platform().log) l->write(level, line);
     }
+    // A fading entity is gone once its opacity is 0.1 or less: nine frames of
+    // 0.1 from full opacity.
+    bool faded_out() const { return at_or_below(alpha, 0.1); }
 };
 
 }  // namespace bt

@@ -23,10 +23,9 @@ void register_blob_kinds(World& w);       // blob.cpp: blob_blue
 void register_blob_orange_kinds(World& w);  // blob_orange.cpp
 void register_blob_icon_kinds(World& w);  // blob_icons.cpp: food_icon, blob_sickness_icon, blob_ring
 void register_food_kinds(World& w);       // care_food.cpp: food, food_bush_food
-void register_food_bush_kinds(World& w);  // care_food_bush.cpp
+void register_care_facilities(World& w);  // care_facilities.cpp: food_bush, blob_hospital
 void register_poop_kinds(World& w);       // care_poop.cpp: blob_poop, poop_star_burst
 void register_poop_cleaner_kinds(World& w);  // care_poop_cleaner.cpp: poop_machine, poop_blob_cleaner
-void register_hospital_kinds(World& w);   // care_hospital.cpp
 void register_breed_button_kinds(World& w);   // breed_button.cpp: btn_breed
 void register_breed_machine_kinds(World& w);  // breed_machine.cpp: machine_breed, breed_checkpoint, breed_icon
 void register_sell_button_kinds(World& w);    // sell_button.cpp: btn_sell
@@ -59,10 +58,9 @@ constexpr Registration kRegistrations[] = {
     register_blob_orange_kinds,
     register_blob_icon_kinds,
     register_food_kinds,
-    register_food_bush_kinds,
+    register_care_facilities,
     register_poop_kinds,
     register_poop_cleaner_kinds,
-    register_hospital_kinds,
     register_breed_button_kinds,
     register_breed_machine_kinds,
     register_sell_button_kinds,
@@ -84,6 +82,7 @@ constexpr Registration kRegistrations[] = {
 constexpr std::string_view kStillToBuild[] = {
     // shop/
     "btn_shop", "move_attack_pack", "move_def_pack", "move_heart_pack", "move_present", "move_spin_token",
+    "move_food_pack", "move_medicine",
     // chest/ (stat upgrades)
     "upgrade_attack_animation", "upgrade_health_animation", "upgrade_defence_animation",
     // fight/

@@ -125,6 +125,26 @@ TEST(Chest, ABadgeShowsACountBankedWhileOpenAtOnceAndTheGreyStays) {
     EXPECT_TRUE(chest(h).inv_open);
 }
 
+// The chest button bounces when an item's flight reaches it, for the items the
+// item table says, and for no other.
+TEST(Chest, TheButtonBouncesForTheFlightsTheItemTableNames) {
+    struct FlightStandIn : GameEntity {
+        void on_create() override { set_sprite("coin"); }
+    };
+    for (const ItemRow& item : kItems) {
+        SCOPED_TRACE(item.flight);
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        if (!test::built(h.world(), item.flight)) h.world().register_kind<FlightStandIn>(item.flight);
+        h.enter_tank();
+        ChestButton& c = chest(h);
+        ASSERT_NE(h.world().create(item.flight, c.x, c.y, -999), nullptr);
+        h.frames(1);
+        EXPECT_EQ(c.sprite_name() == "btn_chest_animate", item.bounces_chest);
+        EXPECT_EQ(c.xscale, item.bounces_chest ? 1.1 : 1);
+    }
+}
+
 TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
     // Stand-ins for an open shop and a wheel, for a game that has neither yet.
     struct OpenShop : ShopButton {

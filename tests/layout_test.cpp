@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/items.h"
 #include "game/kinds.h"
 #include "game/rooms.h"
 #include "test_support.h"
@@ -25,6 +26,17 @@ TEST(Layout, EveryPlacedKindIsBuilt) {
         const KindInfo* info = h.world().kind_info(k);
         ASSERT_NE(info, nullptr) << k;
         EXPECT_FALSE(info->built()) << k;
+    }
+}
+
+// The item table names pictures the manifest has and flights the game knows.
+TEST(Layout, EveryItemHasItsPictureAndAKnownFlight) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    for (const ItemRow& item : kItems) {
+        SCOPED_TRACE(item.icon);
+        EXPECT_NE(h.world().sprites().find(item.icon), nullptr);
+        EXPECT_NE(h.world().kind_info(item.flight), nullptr) << item.flight;
     }
 }
 

@@ -10,6 +10,7 @@
 // shows the cooldown.
 #include <iterator>
 
+#include "engine/tolerance.h"
 #include "game/blobs/breeding.h"
 #include "game/holds.h"
 #include "game/world/countdown_badge.h"
@@ -90,7 +91,7 @@ void BreedButton::on_update() {
     load();
     // A countdown under 0 (a damaged file) counts as run out, or breeding
     // would never come back.
-    if (state().breed_timer <= 0) {
+    if (at_or_below(state().breed_timer, 0)) {
         state().breed_available = 1;
         state().breed_timer = kParked;
         save();

@@ -10,6 +10,7 @@
 #include "game/blobs/blob.h"
 #include "game/blobs/breeding.h"
 #include "game/holds.h"
+#include "game/world/creator.h"
 
 namespace bt {
 
@@ -38,7 +39,7 @@ public:
     }
 };
 
-class BreedIcon : public GameEntity, public HasCreator {
+class BreedIcon : public Follower<> {
 public:
     void on_create() override {
         set_sprite("breed_icon");
@@ -55,7 +56,6 @@ public:
         alpha = blob->alpha;  // a sold parent fades out with its icon
         if (!breeding_on(world())) remove();
     }
-    void describe(FieldSink& out) const override { out.entity("creator", creator.get()); }
 };
 
 }  // namespace

@@ -52,7 +52,7 @@ public:
         for (const ChestSlot& s : kChestSlots) {
             if (!world().overlapping(*this, s.kind)) continue;
             PanelPiece::on_draw(dc);
-            dc.text(std::to_string(static_cast<long long>(state().*s.count)), x, y - kCountRise, Font::small,
+            dc.text(std::to_string(static_cast<long long>(state().*s.count())), x, y - kCountRise, Font::small,
                     Colour::black);
         }
     }
@@ -64,9 +64,9 @@ public:
 
     void on_create() override {
         PanelPiece::on_create();
-        set_sprite(slot_.kind);
+        set_sprite(slot_.icon());
         depth = kPanelTopDepth;
-        alpha = state().*slot_.count == 0 ? kGreyedAlpha : 1;
+        alpha = state().*slot_.count() == 0 ? kGreyedAlpha : 1;
     }
 
     void on_tap() override {
@@ -92,7 +92,7 @@ private:
     // One unit of the item acts on every blob in the tank; the chest shuts.
     void use_on_every_blob(std::string_view notice, void (*treat)(Blob&)) {
         load();
-        double& count = state().*slot_.count;
+        double& count = state().*slot_.count();
         if (count < 1) return;
         set_chest_open(world(), false);
         count -= 1;

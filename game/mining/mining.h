@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/state/game_state.h"
+#include "game/items.h"
 
 namespace bt {
 
@@ -33,15 +33,18 @@ inline constexpr std::array<CoinFlightKind, 5> kCoinFlights = {{
     {.kind = "coin_move_250", .amount = 250},
 }};
 
-// Gem pickups: the field each adds one to at the chest button.
+// Gem pickups: the item each adds one of at the chest button. Each is its
+// item's flight.
 struct GemPickupKind {
     std::string_view kind;  // also its sprite
-    double GameState::*field;
+    Item item;
 };
 inline constexpr std::array<GemPickupKind, 3> kGemPickups = {{
-    {.kind = "ruby", .field = &GameState::rubies},
-    {.kind = "emerald", .field = &GameState::emeralds},
-    {.kind = "gem", .field = &GameState::gem},
+    {.kind = "ruby", .item = Item::ruby},
+    {.kind = "emerald", .item = Item::emerald},
+    {.kind = "gem", .item = Item::gem},
 }};
+static_assert(item_row(Item::ruby).flight == kGemPickups[0].kind && item_row(Item::emerald).flight == kGemPickups[1].kind &&
+              item_row(Item::gem).flight == kGemPickups[2].kind);
 
 }  // namespace bt

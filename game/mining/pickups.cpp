@@ -75,7 +75,7 @@ public:
         set_timer(0, kGemRestFrames);
     }
     void on_update() override {
-        fly_to("btn_chest", [&](GameState& s) { s.*kind_.field += 1; });
+        fly_to("btn_chest", [&](GameState& s) { s.*item_row(kind_.item).count += 1; });
     }
 
 private:

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/tolerance.h"
 #include "game/world/widgets.h"
-#include "game/world/world_kinds.h"
 
 namespace bt {
 
@@ -41,7 +41,8 @@ public:
         show_availability();
         GameEntity::on_draw(dc);
         const double steps = state().*row_.field;
-        dc.text(steps <= row_.threshold ? steps_text(steps) : "!", x, y - kNumberRise, Font::small, Colour::black);
+        dc.text(at_or_below(steps, row_.threshold) ? steps_text(steps) : "!", x, y - kNumberRise, Font::small,
+                Colour::black);
     }
 
 private:
