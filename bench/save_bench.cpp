@@ -1,8 +1,11 @@
 // What the save files and a busy frame cost.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "game/game.h"
 #include "game/state/progress_file.h"
@@ -11,9 +14,11 @@
 
 namespace {
 
-std::string temp_folder(const char* tag) {
+// A fresh folder on the real disk (the temp folder) or on a RAM disk (/dev/shm).
+std::string temp_folder(const char* tag, bool ram = false) {
     std::random_device rd;
-    auto p = std::filesystem::temp_directory_path() / (std::string("blobtank-bench-") + tag + std::to_string(rd()));
+    std::filesystem::path base = ram ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    auto p = base / (std::string("blobtank-bench-") + tag + std::to_string(rd()));
     std::filesystem::create_directories(p);
     return p.string();
 }
@@ -95,5 +100,76 @@ void BM_TankFrame100Blobs(benchmark::State& st) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_TankFrame100Blobs)->Unit(benchmark::kMicrosecond);
+
+// The game in the tank, stepped the way the programs step it.
+struct TankRun {
+    explicit TankRun(const std::string& dir) : plat(dir, 5), p(plat.platform()), game(p) {
+        while (game.world().room() != bt::kRoomTank) frame();
+        frame();
+    }
+    void frame() {
+        game.step_frame();
+        plat.storage.tick();
+    }
+    bt::headless::HeadlessPlatform plat;
+    bt::Platform p;
+    bt::Game game;
+};
+
+// Per-frame times as p50, p99 and worst, in microseconds.
+void report_frames(benchmark::State& st, std::vector<double>& us) {
+    if (us.empty()) return;
+    std::sort(us.begin(), us.end());
+    st.counters["p50_us"] = us[us.size() / 2];
+    st.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    st.counters["worst_us"] = us.back();
+}
+
+// A crowded tank: 60 blobs, the chest open (ten badges that read the progress
+// file as they draw) and a hundred coin flights sent to the counter every 40
+// frames, so several land and bank in most frames.
+void BM_CrowdedTank(benchmark::State& st) {
+    bool ram = st.range(0) != 0;
+    std::string dir = temp_folder("crowd", ram);
+    {
+        TankRun run(dir);
+        bt::World& w = run.game.world();
+        std::mt19937 rng(3);
+        std::uniform_real_distribution<double> bx(100, 3900), by(50, 1150);
+        while (w.count("blob_blue") < 60) w.create("blob_blue", bx(rng), by(rng), -100);
+        w.first("btn_chest")->on_tap();
+        for (int i = 0; i < 60; ++i) run.frame();
+        std::vector<double> us;
+        us.reserve(static_cast<std::size_t>(st.max_iterations));
+        long long frame = 0;
+        for (auto _ : st) {
+            if (frame++ % 40 == 0) {
+                bt::Entity* counter = w.first("info_coins");
+                for (int i = 0; i < 100; ++i) w.create("coin_move_10", counter->x, counter->y + 300, -500);
+            }
+            auto t0 = std::chrono::steady_clock::now();
+            run.frame();
+            us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
+        report_frames(st, us);
+        st.counters["coins"] = run.game.state().coins;
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_CrowdedTank)->ArgName("ramdisk")->Arg(0)->Arg(1)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+// The tank as a new game leaves it (two blobs, the rock spawns, the roster
+// written every 30 frames), on the real disk and on a RAM disk.
+void BM_NormalTank(benchmark::State& st) {
+    bool ram = st.range(0) != 0;
+    std::string dir = temp_folder("normal", ram);
+    {
+        TankRun run(dir);
+        for (auto _ : st) run.frame();
+        st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_NormalTank)->ArgName("ramdisk")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
