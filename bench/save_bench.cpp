@@ -24,20 +24,23 @@ std::string temp_folder(const char* tag, bool ram = false) {
 }
 
 struct ProgressSetup {
-    explicit ProgressSetup(const char* tag) : dir(temp_folder(tag)), storage(dir), file(storage, log, state) {
+    explicit ProgressSetup(const char* tag)
+        : dir(temp_folder(tag)), storage(dir), writer(storage, &log), file(storage, writer, log, state) {
         state.coins = 12345;
         state.rocks_mined = 77;
         file.save();
-        storage.sync();
+        writer.flush();
     }
     ~ProgressSetup() { std::filesystem::remove_all(dir); }
     std::string dir;
     bt::FileStorage storage;
     bt::headless::MemoryLog log;
+    bt::SaveWriter writer;
     bt::GameState state;
     bt::ProgressFile file;
 };
 
+// load() in the steady state: the file is unchanged since this program saved it.
 void BM_LoadUnchangedFile(benchmark::State& st) {
     ProgressSetup s("load");
     for (auto _ : st) {
@@ -60,27 +63,28 @@ void BM_NaiveReadAndParse(benchmark::State& st) {
 }
 BENCHMARK(BM_NaiveReadAndParse);
 
+// save() as a handler calls it: the image changes, nothing is written yet.
 void BM_Save(benchmark::State& st) {
     ProgressSetup s("save");
     for (auto _ : st) {
         s.state.coins += 1;
         s.file.save();
     }
-    s.storage.sync();
 }
 BENCHMARK(BM_Save);
 
-// Durable at every write (fsync of file and folder), for comparison with the
-// deferred sync the game uses.
-void BM_SaveWithFlush(benchmark::State& st) {
-    ProgressSetup s("flush");
-    s.storage.set_sync_every_write(true);
+// One power-safe write of the file (temp file, fsync, rename), as the writer
+// does it at most once a frame; the folder's fsync is batched to once a second.
+void BM_WriteProgressFile(benchmark::State& st) {
+    ProgressSetup s("write");
     for (auto _ : st) {
         s.state.coins += 1;
         s.file.save();
+        s.writer.end_frame();
     }
+    s.writer.flush();
 }
-BENCHMARK(BM_SaveWithFlush)->Iterations(200);
+BENCHMARK(BM_WriteProgressFile)->Unit(benchmark::kMicrosecond);
 
 void BM_TankFrame100Blobs(benchmark::State& st) {
     std::string dir = temp_folder("frame");
@@ -102,15 +106,14 @@ void BM_TankFrame100Blobs(benchmark::State& st) {
 BENCHMARK(BM_TankFrame100Blobs)->Unit(benchmark::kMicrosecond);
 
 // The game in the tank, stepped the way the programs step it.
+// With `threaded`, the files are written by the writer's own thread.
 struct TankRun {
-    explicit TankRun(const std::string& dir) : plat(dir, 5), p(plat.platform()), game(p) {
+    TankRun(const std::string& dir, bool threaded) : plat(dir, 5), p(plat.platform()), game(p) {
+        if (threaded) game.saves().start_thread();
         while (game.world().room() != bt::kRoomTank) frame();
         frame();
     }
-    void frame() {
-        game.step_frame();
-        plat.storage.tick();
-    }
+    void frame() { game.step_frame(); }
     bt::headless::HeadlessPlatform plat;
     bt::Platform p;
     bt::Game game;
@@ -132,7 +135,7 @@ void BM_CrowdedTank(benchmark::State& st) {
     bool ram = st.range(0) != 0;
     std::string dir = temp_folder("crowd", ram);
     {
-        TankRun run(dir);
+        TankRun run(dir, st.range(1) != 0);
         bt::World& w = run.game.world();
         std::mt19937 rng(3);
         std::uniform_real_distribution<double> bx(100, 3900), by(50, 1150);
@@ -156,7 +159,11 @@ void BM_CrowdedTank(benchmark::State& st) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_CrowdedTank)->ArgName("ramdisk")->Arg(0)->Arg(1)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdedTank)
+    ->ArgNames({"ramdisk", "thread"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(6000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The tank as a new game leaves it (two blobs, the rock spawns, the roster
 // written every 30 frames), on the real disk and on a RAM disk.
@@ -164,12 +171,16 @@ void BM_NormalTank(benchmark::State& st) {
     bool ram = st.range(0) != 0;
     std::string dir = temp_folder("normal", ram);
     {
-        TankRun run(dir);
+        TankRun run(dir, st.range(1) != 0);
         for (auto _ : st) run.frame();
         st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_NormalTank)->ArgName("ramdisk")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NormalTank)
+    ->ArgNames({"ramdisk", "thread"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

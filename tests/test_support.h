@@ -135,6 +135,25 @@ inline void store_field(GameHarness& h, double GameState::*field, double v) {
     h.game->progress().save();
 }
 
+// A number or true/false field an entity reports about itself (NaN if none).
+inline double field(const Entity& e, std::string_view name) {
+    struct Reader : FieldSink {
+        std::string_view want;
+        double v = NAN;
+        void number(std::string_view n, double x) override {
+            if (n == want) v = x;
+        }
+        void boolean(std::string_view n, bool x) override {
+            if (n == want) v = x;
+        }
+        void text(std::string_view, std::string_view) override {}
+        void entity(std::string_view, const Entity*) override {}
+    } r;
+    r.want = name;
+    e.describe(r);
+    return r.v;
+}
+
 // A finger down at (x, y) on screen for one frame, then lifted.
 inline void tap_screen(GameHarness& h, double x, double y) {
     h.game->pointer_down(x, y);
