@@ -86,7 +86,10 @@ void BM_WriteProgressFile(benchmark::State& st) {
 }
 BENCHMARK(BM_WriteProgressFile)->Unit(benchmark::kMicrosecond);
 
-void BM_TankFrame100Blobs(benchmark::State& st) {
+// A tank frame with many blobs. Fighters do not exist yet; blobs are their
+// stand-in (they move, touch, are drawn), so this sizes how many enemies a
+// wave may bring before a frame leaves its budget.
+void BM_TankFrameWithBlobs(benchmark::State& st) {
     std::string dir = temp_folder("frame");
     {
         bt::headless::HeadlessPlatform plat(dir, 5);
@@ -96,14 +99,15 @@ void BM_TankFrame100Blobs(benchmark::State& st) {
         game.step_frame();
         std::mt19937 rng(3);
         std::uniform_real_distribution<double> bx(100, 3900), by(50, 1150);
-        while (game.world().count("blob_blue") < 100) game.world().create("blob_blue", bx(rng), by(rng), -100);
+        while (game.world().count("blob_blue") < st.range(0))
+            game.world().create("blob_blue", bx(rng), by(rng), -100);
         for (int i = 0; i < 60; ++i) game.step_frame();
         for (auto _ : st) game.step_frame();
         st.counters["entities"] = static_cast<double>(game.world().entities().size());
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_TankFrame100Blobs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TankFrameWithBlobs)->ArgName("blobs")->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 // The game in the tank, stepped the way the programs step it.
 // With `threaded`, the files are written by the writer's own thread.

@@ -70,6 +70,7 @@ TEST(CoinFlights, TenFlightsOf25RaiseCoinsBy250InTenSavedSteps) {
         last = v;
     }
     EXPECT_EQ(last, 250);
+    h.game.reset();  // it writes through `writes` to its very end
     EXPECT_EQ(std::count(h.plat->audio.sounds.begin(), h.plat->audio.sounds.end(), "coin"), 10);
 }
 
