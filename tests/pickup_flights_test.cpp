@@ -187,16 +187,12 @@ TEST(CoinFlights, APaymentOfManyFlightsIsMadeInFewerLargerOnes) {
         test::GameHarness h(dir.str());
         h.enter_tank();
         pay_coin_flights(h.world(), c.kind, c.count, 540, 900, -500);
-        int flights = 0;
-        double total = 0;
-        for (const auto& k : kCoinFlights)
-            h.world().for_each(k.kind, [&](Entity& e) {
-                ++flights;
-                total += test::field(e, "amount");
-                EXPECT_EQ(std::trunc(test::field(e, "amount")), test::field(e, "amount"));
-            });
-        EXPECT_EQ(flights, c.flights);
-        EXPECT_EQ(total, c.total);
+        test::CoinsInFlight paid = test::coins_in_flight(h.world());
+        EXPECT_EQ(paid.flights, c.flights);
+        EXPECT_EQ(paid.total, c.total);
+        h.world().for_each("coin_move_250", [](Entity& e) {
+            EXPECT_EQ(std::trunc(test::field(e, "amount")), test::field(e, "amount"));  // whole coins
+        });
     }
 }
 

@@ -38,16 +38,17 @@ std::vector<std::pair<std::string, std::string>> ini_pairs(const std::string& te
     return out;
 }
 
-class ProgressTest : public ::testing::Test {
-protected:
-    ProgressTest() : storage(dir.str()), writer(storage, &log), file(storage, writer, log, state) {}
+// A progress file in a folder of its own, with its writer and log.
+struct ProgressRig {
     test::TempDir dir;
-    FileStorage storage;
+    FileStorage storage{dir.str()};
     headless::MemoryLog log;
-    SaveWriter writer;
+    SaveWriter writer{storage, &log};
     GameState state;
-    ProgressFile file;
+    ProgressFile file{storage, writer, log, state};
 };
+
+class ProgressTest : public ::testing::Test, protected ProgressRig {};
 
 // Files in the folder other than the save files and their kept copies.
 std::vector<std::string> litter(const test::TempDir& dir) {
@@ -190,13 +191,9 @@ TEST_F(ProgressTest, DamagedFilesAreKeptAsideWithOneWarningAndUnusableKeysTakeDe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir d;
-        FileStorage st(d.str());
-        headless::MemoryLog lg;
-        GameState gs;
+        ProgressRig r;
+        auto& [d, st, lg, wr, gs, pf] = r;
         gs.coins = 5;
-        SaveWriter wr(st, &lg);
-        ProgressFile pf(st, wr, lg, gs);
         d.write("morvel.sav", c.text);
         pf.load();
         EXPECT_EQ(gs.coins, c.coins_after);
@@ -229,12 +226,8 @@ TEST_F(ProgressTest, ADamagedFileIsKeptAsideEvenWhenTheFirstTouchIsASave) {
 TEST_F(ProgressTest, AFailedWriteKeepsTheChangeInTheGameAndIsRetriedAndLoggedOnce) {
     for (FileStorage::Step fail : {FileStorage::Step::write, FileStorage::Step::open}) {
         SCOPED_TRACE(static_cast<int>(fail));
-        test::TempDir d;
-        FileStorage st(d.str());
-        headless::MemoryLog lg;
-        SaveWriter wr(st, &lg);
-        GameState gs;
-        ProgressFile pf(st, wr, lg, gs);
+        ProgressRig r;
+        auto& [d, st, lg, wr, gs, pf] = r;
         gs.coins = 1;
         pf.save();
         wr.end_frame();
@@ -286,12 +279,8 @@ TEST(ProgressValues, ValuesOutsideTheirRangeAreBroughtIntoItAndTheFileIsKeptAsid
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        test::TempDir d;
-        FileStorage st(d.str());
-        headless::MemoryLog lg;
-        SaveWriter wr(st, &lg);
-        GameState gs;
-        ProgressFile pf(st, wr, lg, gs);
+        ProgressRig r;
+        auto& [d, st, lg, wr, gs, pf] = r;
         std::string text = std::string("[stats]\nrubies=3\n") + c.line + "\n";
         d.write("morvel.sav", text);
         pf.load();
@@ -325,7 +314,7 @@ TEST(ProgressValues, KeptCopiesAreNumberedNewestFirst) {
         headless::MemoryLog lg;
         SaveWriter wr(st, &lg);
         GameState gs;
-        ProgressFile pf(st, wr, lg, gs);
+        ProgressFile pf(st, wr, lg, gs);  // a new run on the same folder
         d.write("morvel.sav", "damage " + std::to_string(i));
         pf.load();
         pf.save();

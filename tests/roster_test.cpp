@@ -290,15 +290,9 @@ TEST(Roster, SellingABlobOfHugeAttackPaysItsWorthInABoundedNumberOfFlights) {
     ASSERT_NE(rich, nullptr);
     h.state().sell_mode = 1;
     rich->on_tap();
-    int flights = 0;
-    double worth = 0;
-    for (const auto& k : kCoinFlights)
-        h.world().for_each(k.kind, [&](Entity& e) {
-            ++flights;
-            worth += test::field(e, "amount");
-        });
-    EXPECT_LE(flights, 2 + kMaxFlightsPerEvent);
-    EXPECT_EQ(worth, 20 + 25 * 1e6);
+    test::CoinsInFlight paid = test::coins_in_flight(h.world());
+    EXPECT_LE(paid.flights, 2 + kMaxFlightsPerEvent);
+    EXPECT_EQ(paid.total, 20 + 25 * 1e6);
 }
 
 }  // namespace

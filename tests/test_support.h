@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/mining/mining.h"
 #include "game/state/progress_file.h"
 #include "platform/headless/headless.h"
 
@@ -152,6 +153,21 @@ inline double field(const Entity& e, std::string_view name) {
     r.want = name;
     e.describe(r);
     return r.v;
+}
+
+// The coin flights in the tank: how many, and the coins they will bank.
+struct CoinsInFlight {
+    int flights = 0;
+    double total = 0;
+};
+inline CoinsInFlight coins_in_flight(World& w) {
+    CoinsInFlight out;
+    for (const auto& k : kCoinFlights)
+        w.for_each(k.kind, [&](Entity& e) {
+            ++out.flights;
+            out.total += field(e, "amount");
+        });
+    return out;
 }
 
 // A finger down at (x, y) on screen for one frame, then lifted.
