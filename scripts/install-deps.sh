@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Blob Tank needs to build, run and test, skipping
-# those already there. Runs apt-get as root, or through sudo.
+# those already there. Runs apt-get as root, or through sudo. With --fuzz, also
+# what scripts/fuzz.sh needs (clang with libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
   nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev
   fonts-quicksand
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 // overlap, depth order, rooms and the view.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -353,7 +354,7 @@ TEST_F(EngineTest, DeclaredKindsAreQuietAndUnknownOnesAreReportedOnce) {
     a->watch({"nope"});
     EXPECT_EQ(world.first("nope"), nullptr);
     EXPECT_EQ(world.faults(), std::vector<std::string>{"no kind named 'nope'"});
-    EXPECT_EQ(mlog.warnings, std::vector<std::string>{"no kind named 'nope'"});
+    EXPECT_EQ(mlog.warnings, std::deque<std::string>{"no kind named 'nope'"});
 
     world.register_kind<Probe>("later");
     EXPECT_TRUE(world.kind_info("later")->built());

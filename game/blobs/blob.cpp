@@ -14,6 +14,7 @@
 #include "game/fight/fight.h"
 #include "game/holds.h"
 #include "game/items.h"
+#include "game/mining/mining.h"
 
 namespace bt {
 
@@ -197,10 +198,11 @@ void Blob::on_tap() {
 }
 
 // Two 10-coin flights and one 25-coin flight per point of attack; they bank
-// their coins when they reach the counter.
+// their coins when they reach the counter (an absurd attack pays the same in
+// fewer, larger flights).
 void Blob::sell() {
-    for (int i = 0; i < 2; ++i) world().create("coin_move_10", x, y, -500);
-    for (long long i = 0, n = std::llround(attack); i < n; ++i) world().create("coin_move_25", x, y, -500);
+    pay_coin_flights(world(), "coin_move_10", 2, x, y, -500);
+    pay_coin_flights(world(), "coin_move_25", attack, x, y, -500);
     fade = true;
     save();
 }

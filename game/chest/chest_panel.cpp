@@ -52,7 +52,7 @@ public:
         for (const ChestSlot& s : kChestSlots) {
             if (!world().overlapping(*this, s.kind)) continue;
             PanelPiece::on_draw(dc);
-            dc.text(std::to_string(static_cast<long long>(state().*s.count())), x, y - kCountRise, Font::small,
+            dc.text(count_text(state().*s.count()), x, y - kCountRise, Font::small,
                     Colour::black);
         }
     }

@@ -33,6 +33,15 @@ inline constexpr std::array<CoinFlightKind, 5> kCoinFlights = {{
     {.kind = "coin_move_250", .amount = 250},
 }};
 
+// Pays `count` coin flights of `kind` (one of kCoinFlights) from (x, y) at
+// `depth`: exactly those flights while there are at most kMaxFlightsPerEvent,
+// and beyond that the same total in kMaxFlightsPerEvent larger flights, so a
+// reward from an absurd count never floods the tank. Every coin reward that
+// flies to the counter (a sale, an enemy, a wheel prize, a gift, a challenge)
+// is paid through it.
+inline constexpr long long kMaxFlightsPerEvent = 250;
+void pay_coin_flights(World& w, std::string_view kind, double count, double x, double y, double depth);
+
 // Gem pickups: the item each adds one of at the chest button. Each is its
 // item's flight.
 struct GemPickupKind {

@@ -4,6 +4,9 @@
 // gem) rest spinning for 60 frames, then chase the chest button. Both spin 5
 // degrees a frame. Timer 0 ends the wait and sets `move`; on touching the
 // target the pickup loads, adds its reward, saves and removes itself.
+#include <algorithm>
+#include <cmath>
+
 #include "game/game.h"
 #include "game/mining/mining.h"
 
@@ -49,7 +52,8 @@ protected:
 
 class CoinFlight : public Pickup {
 public:
-    explicit CoinFlight(const CoinFlightKind& k) : kind_(k) {}
+    explicit CoinFlight(const CoinFlightKind& k) : amount(k.amount) {}
+    double amount;  // what it banks: its kind's amount, more for a large payment
     void on_create() override {
         set_sprite("coin");
         hspeed = rng().real(-kBurstSpeed, kBurstSpeed);
@@ -59,11 +63,12 @@ public:
         depth = kCoinDepth;
     }
     void on_update() override {
-        fly_to("info_coins", [&](GameState& s) { s.coins += kind_.amount; });
+        fly_to("info_coins", [&](GameState& s) { s.coins += amount; });
     }
-
-private:
-    const CoinFlightKind& kind_;
+    void describe(FieldSink& out) const override {
+        Pickup::describe(out);
+        out.number("amount", amount);
+    }
 };
 
 class GemPickup : public Pickup {
@@ -83,6 +88,26 @@ private:
 };
 
 }  // namespace
+
+void pay_coin_flights(World& w, std::string_view kind, double count, double x, double y, double depth) {
+    const CoinFlightKind* k = nullptr;
+    for (const auto& c : kCoinFlights)
+        if (c.kind == kind) k = &c;
+    long long n = whole_count(count);
+    if (!k || n <= 0) return;
+    if (n <= kMaxFlightsPerEvent) {
+        for (long long i = 0; i < n; ++i) w.create(kind, x, y, depth);
+        return;
+    }
+    // The same total, whole coins, spread over the largest coin: the first
+    // `extra` flights carry one coin more than the rest.
+    double total = std::min(static_cast<double>(n) * k->amount, kMaxCount);
+    double each = std::floor(total / kMaxFlightsPerEvent);
+    double extra = total - each * kMaxFlightsPerEvent;
+    for (long long i = 0; i < kMaxFlightsPerEvent; ++i)
+        if (auto* c = dynamic_cast<CoinFlight*>(w.create(kCoinFlights.back().kind, x, y, depth)))
+            c->amount = each + (static_cast<double>(i) < extra ? 1 : 0);
+}
 
 void register_pickups(World& w) {
     register_family<CoinFlight>(w, kCoinFlights);
