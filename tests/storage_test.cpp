@@ -111,9 +111,14 @@ TEST(FileStorage, KillingTheGameWhileItSavesNeverLeavesABrokenFile) {
     bool seen[2] = {false, false};
     const char* names[2] = {"morvel.sav", "morvel2.save"};
     for (int trial = 0; trial < trials; ++trial) {
+        // The child says once when both files have been written, so that the
+        // kill lands while it saves, however slowly a loaded machine starts it.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            ::close(ready[0]);
             headless::HeadlessPlatform plat(dir.str(), static_cast<std::uint64_t>(trial));
             std::string why;
             if (!plat.storage.claim(why)) ::_exit(3);
@@ -127,8 +132,18 @@ TEST(FileStorage, KillingTheGameWhileItSavesNeverLeavesABrokenFile) {
                 game.progress().save();
                 if (i % 3 == 0)
                     if (auto* s = game.world().first_as<SaveLoad>("SaveLoad")) s->store();
+                if (ready[1] >= 0 && plat.storage.exists(names[0]) && plat.storage.exists(names[1])) {
+                    char c = 1;
+                    (void)!::write(ready[1], &c, 1);
+                    ::close(ready[1]);
+                    ready[1] = -1;
+                }
             }
         }
+        ::close(ready[1]);
+        char c = 0;
+        (void)!::read(ready[0], &c, 1);
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(1000 + rng() % 30000));
         ::kill(pid, SIGKILL);
         int status = 0;
