@@ -426,6 +426,31 @@ TEST_F(ShopTest, BoughtFacilitiesShowAtOnceAndAfterARestart) {
     EXPECT_FALSE(h.world().first_as<ShopButton>("btn_shop")->shop_mode);
 }
 
+// Values a damaged or edited progress file may hold: nothing is sold twice,
+// nothing is given away, and every page still draws.
+TEST_F(ShopTest, AbsurdStoredValuesSellNothingTwiceAndGiveNothingAway) {
+    test::store_field(h, "coins", 1e300);
+    test::store_field(h, "food_bush", 5);
+    test::store_field(h, "hospital", -1);
+    test::store_field(h, "emeralds", -20);
+    test::store_field(h, "turret_ammo", 1e300);
+    go_to_page(3);
+    for (int i = 0; i < 2; ++i) {
+        tap("shop_food_bush");
+        tap("shop_hospital");
+    }
+    EXPECT_EQ(test::stored_value(dir, "food_bush"), 5);
+    EXPECT_EQ(test::stored_value(dir, "hospital"), -1);
+    EXPECT_EQ(test::stored_value(dir, "coins"), 1e300);
+    EXPECT_EQ(status(offer("shop_food_bush")), (Line{"You already own this item", Colour::black}));
+    go_to_page(4);
+    tap("shop_turret_ammo");
+    tap("shop_turret_ammo");
+    EXPECT_EQ(status(offer("shop_turret_ammo")), (Line{"NOT ENOUGH EMERALD", Colour::black}));
+    EXPECT_EQ(test::stored_value(dir, "turret_ammo"), 1e300);
+    EXPECT_EQ(test::stored_value(dir, "emeralds"), -20);
+}
+
 // Offers draw their pictures by name, which no set_sprite checks.
 TEST(ShopArt, EveryPictureAnOfferOrFlightDrawsIsInTheManifest) {
     const SpriteManifest& m = game_sprites();

@@ -184,6 +184,16 @@ TEST_F(StatUpgradeTest, APackWithNoneLeftDoesNothingAndDuringAFightOnlyHealthSho
     EXPECT_EQ(overlays(), 6);
 }
 
+TEST_F(StatUpgradeTest, StatsFarBeyondPlayStillPrint) {
+    blobs[0]->hp = 1e300;
+    blobs[0]->attack = 2.6;
+    test::store_field(h, "health_packs", 1);
+    use_pack("inv_health_pack");
+    h.frames(1);
+    EXPECT_TRUE(drawn_at("1e+300", Colour::black));
+    EXPECT_TRUE(drawn_at("3", Colour::white));
+}
+
 TEST(UpgradeBursts, EachBurstFliesAndFadesAwayOnItsOwn) {
     for (const StatUpgrade& up : kStatUpgrades) {
         SCOPED_TRACE(up.animation);
