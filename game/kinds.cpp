@@ -34,9 +34,16 @@ void register_rocks(World& w);            // rocks.cpp
 void register_pickaxe(World& w);          // pickaxe.cpp
 void register_pickups(World& w);          // pickups.cpp: coin flights, gem pickups
 void register_coin_counter(World& w);     // coin_counter.cpp: info_coins
+// shop/
+void register_shop_button(World& w);      // shop_button.cpp: btn_shop, arrow_left, arrow_right
+void register_shop_offers(World& w);      // offer.cpp: the sixteen offers
+void register_item_flights(World& w);     // flights.cpp: move_attack_pack ... move_bullet
 // chest/
 void register_chest_button(World& w);     // chest_button.cpp: btn_chest
 void register_chest_panel(World& w);      // chest_panel.cpp: inv_slot, inv_count, the ten items
+void register_stat_upgrades(World& w);    // stat_upgrades.cpp: overlays, instruction boxes, bursts
+// fight/
+void register_turret(World& w);           // turret.cpp: turret_base, turret_gun
 // offers/
 void register_content_director(World& w);  // content_director.cpp: ads_and_content_manager
 
@@ -70,23 +77,23 @@ constexpr Registration kRegistrations[] = {
     register_pickups,
     register_coin_counter,
     // shop/
+    register_shop_button,
+    register_shop_offers,
+    register_item_flights,
     // chest/
     register_chest_button,
     register_chest_panel,
+    register_stat_upgrades,
     // fight/
+    register_turret,
     // rewards/
     // offers/
     register_content_director,
 };
 
 constexpr std::string_view kStillToBuild[] = {
-    // shop/
-    "btn_shop", "move_attack_pack", "move_def_pack", "move_heart_pack", "move_present", "move_spin_token",
-    "move_food_pack", "move_medicine",
-    // chest/ (stat upgrades)
-    "upgrade_attack_animation", "upgrade_health_animation", "upgrade_defence_animation",
     // fight/
-    "blob_enemy_1", "blob_boss_1", "blob_boss_2",
+    "blob_enemy_1", "blob_boss_1", "blob_boss_2", "stat_attack",
     // rewards/
     "spin",
     // offers/

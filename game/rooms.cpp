@@ -52,6 +52,8 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "food_bush",               .x = 1750, .y = 1236},
     {.kind = "poop_machine",            .x = 2250, .y = 1110},
     {.kind = "blob_hospital",           .x = 3050, .y = 1080},
+    // the turret, invisible until bought; its gun rides 250 px above the base
+    {.kind = "turret_base",             .x = 1455, .y = 1236},
 
     // the breeding machine: on the first screen, where every game opens, between
     // the two near bushes and clear of the arrows, far from the care facilities.
@@ -73,17 +75,18 @@ const std::vector<Placement> kTankLayout = {
     // the dock: mode and panel buttons (see kTankRowsToCome)
     {.kind = "btn_sell",                .x = 120,  .y = 1800},
     {.kind = "btn_breed",               .x = 288,  .y = 1800},
+    {.kind = "btn_shop",                .x = 792,  .y = 1800},
     {.kind = "btn_chest",               .x = 960,  .y = 1800},
 };
 
 // The tank's places for kinds still being built, in the order they take in
-// the layout above: the dock's three other buttons, left of the chest button,
+// the layout above: the dock's two other buttons, between the breed and the
+// shop buttons,
 // then the side buttons after the dock. A row moves up into kTankLayout in the
 // change that registers its kind.
 const std::vector<Placement> kTankRowsToCome = {
     {.kind = "btn_fight",               .x = 456,  .y = 1800},
     {.kind = "btn_spin",                .x = 624,  .y = 1800},
-    {.kind = "btn_shop",                .x = 792,  .y = 1800},
 
     {.kind = "btn_challenge",           .x = 1000, .y = 440},
     {.kind = "btn_ad",                  .x = 1000, .y = 640},

@@ -253,6 +253,25 @@ TEST(BlobDrag, FollowsTheTouchPointInRoomCoordinatesAndDriftsOnWhenLetGo) {
     EXPECT_EQ(b->y, 399);
 }
 
+// A finger that holds still keeps the blob under it: the blob is set to the
+// touch point every frame of the press, and its own drift only ever carries it
+// one frame's speed away.
+TEST(BlobDrag, StaysUnderAStillFinger) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    Blob* b = make_blob(h, 700, 600, 1.5, -0.5);
+    h.game->pointer_down(700, 600);
+    for (int f = 0; f < 40; ++f) {
+        h.frames(1);
+        ASSERT_DOUBLE_EQ(b->x, 701.5) << f;  // the touch point, then this frame's movement
+        ASSERT_DOUBLE_EQ(b->y, 599.5) << f;
+    }
+    h.game->pointer_up();
+    h.frames(1);
+    EXPECT_DOUBLE_EQ(b->x, 703);  // let go: it drifts on from where it was
+}
+
 TEST(BlobDeath, AFadingBlobGoesAfterNineFramesAndPopFallsByOne) {
     struct Case {
         const char* why;

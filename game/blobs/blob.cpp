@@ -11,6 +11,7 @@
 
 #include "game/blobs/breeding.h"
 #include "game/blobs/care_food.h"
+#include "game/chest/stat_upgrade.h"
 #include "game/fight/fight.h"
 #include "game/holds.h"
 #include "game/items.h"
@@ -26,33 +27,6 @@ bool in_table(const Table& table, std::string_view kind) {
         if (row.kind == kind) return true;
     return false;
 }
-
-// A pending stat upgrade that the next tapped blob takes.
-struct UpgradeRow {
-    bool GameState::*flag;
-    Item packs;
-    double Blob::*stat;
-    double amount;
-    std::string_view animation;
-};
-
-constexpr UpgradeRow kUpgrades[] = {
-    {.flag = &GameState::upgrade_attack,
-     .packs = Item::attack_pack,
-     .stat = &Blob::attack,
-     .amount = 1,
-     .animation = "upgrade_attack_animation"},
-    {.flag = &GameState::upgrade_health,
-     .packs = Item::health_pack,
-     .stat = &Blob::hp,
-     .amount = 50,
-     .animation = "upgrade_health_animation"},
-    {.flag = &GameState::upgrade_defence,
-     .packs = Item::defence_pack,
-     .stat = &Blob::defence,
-     .amount = 1,
-     .animation = "upgrade_defence_animation"},
-};
 
 constexpr int kUpgradeBursts = 3;
 constexpr double kIconRise = 60;  // icons are created this far above the blob
@@ -184,11 +158,11 @@ void Blob::on_tap() {
     if (s.breed_mode == BreedMode::choose_first ||
         (s.breed_mode == BreedMode::choose_second && !chosen_for_breeding && !hungry && !sick))
         choose_for_breeding();
-    for (const UpgradeRow& up : kUpgrades) {
+    for (const StatUpgrade& up : kStatUpgrades) {
         if (!(s.*up.flag)) continue;
         this->*up.stat += up.amount;
         load();
-        s.*item_row(up.packs).count -= 1;
+        s.*item_row(up.pack_item).count -= 1;
         save();
         for (int i = 0; i < kUpgradeBursts; ++i) world().create(up.animation, x, y, -222);
         world().create("upgrade_complete", x, y, -222);

@@ -7,41 +7,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/game.h"
 #include "game/mining/mining.h"
+#include "game/world/flight.h"
 
 namespace bt {
 
 namespace {
 
-constexpr double kSpin = 5;
-constexpr double kFlightSpeed = 10;
 constexpr int kCoinBurstFrames = 30;
-constexpr double kBurstSpeed = 5;
 constexpr double kCoinDepth = -998;
 constexpr int kGemRestFrames = 60;
 
-// What both families share: the spin, the wait, the chase and the banking.
-class Pickup : public GameEntity {
-public:
-    bool move = false;
-
-    void on_timer(int n) override {
-        if (n == 0) move = true;
-    }
-    void describe(FieldSink& out) const override { out.boolean("move", move); }
-
+// What both families share: the flight and the banking on arrival.
+class Pickup : public Flight {
 protected:
     // Called every frame: spin; once moving, head for the target where it is
     // now and bank on contact.
     template <class Credit>
     void fly_to(std::string_view target, Credit&& credit) {
-        angle += kSpin;
-        if (!move) return;
-        Entity* t = world().first(target);
-        if (!t) return;
-        head_for(t->x, t->y, kFlightSpeed);
-        if (!overlaps(*t)) return;
+        Entity* t = spin_and_chase(target);
+        if (!move || !t || !overlaps(*t)) return;
         load();
         play_sound("coin");
         credit(state());
@@ -56,10 +41,7 @@ public:
     double amount;  // what it banks: its kind's amount, more for a large payment
     void on_create() override {
         set_sprite("coin");
-        hspeed = rng().real(-kBurstSpeed, kBurstSpeed);
-        vspeed = rng().real(-kBurstSpeed, kBurstSpeed);
-        set_timer(0, kCoinBurstFrames);
-        move = false;
+        burst(kCoinBurstFrames);
         depth = kCoinDepth;
     }
     void on_update() override {
@@ -76,8 +58,7 @@ public:
     explicit GemPickup(const GemPickupKind& k) : kind_(k) {}
     void on_create() override {
         set_sprite(kind_.kind);
-        move = false;
-        set_timer(0, kGemRestFrames);
+        wait(kGemRestFrames);
     }
     void on_update() override {
         fly_to("btn_chest", [&](GameState& s) { s.*item_row(kind_.item).count += 1; });

@@ -1360,6 +1360,10 @@ def countdown_badge(s):
 import breeding_art  # noqa: E402
 breeding_art.add_sprites(sprite, thought_bubble, bubble)
 
+# the shop, the turret and the stat upgrades
+import shop_art  # noqa: E402
+shop_art.add(sprite, globals())
+
 
 # =========================================================================== output
 
