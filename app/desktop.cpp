@@ -12,6 +12,7 @@
 #include "app/frame_runner.h"
 #include "platform/common/random_seeds.h"
 #include "platform/files/file_storage.h"
+#include "platform/fonts/font_lookup.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_input.h"
@@ -126,7 +127,7 @@ int run_desktop(const DesktopOptions& opts) {
 
     {
         StderrLog log;
-        sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log);
+        sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log, find_game_font(opts.font, &log));
         sdl::SdlAudio audio(assets + "/sounds", &log);
         NoAds ads;
         LoggedMessages messages;

@@ -1,5 +1,6 @@
 // Renders a recorded frame with the real renderer into a PNG file, with no
-// window and no display.
+// window and no display. A build without the SDL platform has no renderer:
+// there every screenshot fails with a message saying so.
 #pragma once
 
 #include <string>
@@ -8,6 +9,12 @@
 
 namespace bt {
 
-bool save_screenshot(const DrawList& frame, const std::string& path, std::string& error);
+// Whether this build can take screenshots at all.
+bool screenshots_available();
+
+// `font` is the font setting (a font file, empty to ask fontconfig); the
+// renderer and the font are made at the first screenshot and kept for the run.
+bool save_screenshot(const DrawList& frame, const std::string& path, std::string& error,
+                     const std::string& font = {});
 
 }  // namespace bt

@@ -149,6 +149,8 @@ void check_syntax(const Command& c) {
         if (n == 4) need_double(3);
     }
     if (name == "ad" && !ad_event(c.args[0])) throw ScriptError{"unknown advertising event '" + c.args[0] + "'"};
+    if (name == "screenshot" && !screenshots_available())
+        throw ScriptError{"screenshots need the SDL platform, which this build leaves out (BT_SDL=OFF)"};
 }
 
 std::vector<Command> parse_script(std::istream& in) {
@@ -276,7 +278,7 @@ public:
             start();
         } else if (n == "screenshot") {
             std::string err;
-            if (!save_screenshot(runner_->frame(), a[0], err)) throw ScriptError{"screenshot failed: " + err};
+            if (!save_screenshot(runner_->frame(), a[0], err, opts_.font)) throw ScriptError{"screenshot failed: " + err};
         }
     }
 
