@@ -27,7 +27,7 @@ using sdl::StderrLog;
 // The desktop has no advertising: every request simply goes unanswered.
 class NoAds : public Ads {
 public:
-    void initialise() override {}
+    void initialise(std::string_view) override {}
     void load() override {}
     void show() override {}
 };

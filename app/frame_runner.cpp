@@ -2,12 +2,19 @@
 
 #include "platform/common/replay.h"
 
+#ifndef BT_AD_UNIT
+#define BT_AD_UNIT ""
+#endif
+
 namespace bt {
 
 namespace {
 
+// The front end's services, drawing into `canvas`, with the ad unit of the
+// build's setting unless the front end brings its own.
 Platform drawing_into(Platform services, Canvas& canvas) {
     services.canvas = &canvas;
+    if (services.ad_unit.empty()) services.ad_unit = BT_AD_UNIT;
     return services;
 }
 

@@ -22,7 +22,7 @@ class FrameRunner {
 public:
     // `services` are the front end's storage, audio, ads, log, message box and
     // seed source; its canvas is not used, the game draws into the runner's
-    // draw list. `after_step` (may be empty) runs after every game frame, for
+    // draw list. Without an ad unit of its own the build's BT_AD_UNIT is used. `after_step` (may be empty) runs after every game frame, for
     // work paced by frames such as flushing the storage.
     explicit FrameRunner(const Platform& services, std::function<void()> after_step = {});
     FrameRunner(const FrameRunner&) = delete;

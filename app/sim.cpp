@@ -271,7 +271,7 @@ public:
             if (!info->built()) throw ScriptError{"kind '" + a[0] + "' is not built yet"};
             w.create(a[0], num(1), num(2), a.size() > 3 ? num(3) : 0);
         } else if (n == "ad") {
-            w.post_ad_event({*ad_event(a[0])});
+            plat_->ads.answer({*ad_event(a[0])});
         } else if (n == "dump") {
             write_snapshot(a[0]);
         } else if (n == "restart") {

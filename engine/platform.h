@@ -117,14 +117,18 @@ struct AdEvent {
     AdEventType type = AdEventType::other;
 };
 
-// The advertising extension. Its answers come back as AdEvents queued into the
-// frame loop (see World::post_ad_event), never as calls into the game.
+// The advertising extension. It is initialised once at start-up, before the
+// game asks for anything, with the rewarded-video ad unit identifier the
+// platform is configured with. Its answers are never calls into the game:
+// the frame loop collects them from next_event() in its first phase.
 class Ads {
 public:
     virtual ~Ads() = default;
-    virtual void initialise() = 0;
+    virtual void initialise(std::string_view ad_unit) = 0;
     virtual void load() = 0;
     virtual void show() = 0;
+    // The oldest answer not yet collected, if any.
+    virtual std::optional<AdEvent> next_event() { return std::nullopt; }
 };
 
 enum class LogLevel { info, warning };
@@ -158,6 +162,9 @@ struct Platform {
     Log* log = nullptr;
     MessageBox* message_box = nullptr;
     SeedSource* seeds = nullptr;
+    // The rewarded-video ad unit identifier of this platform (a setting of
+    // the build or of the front end), handed to the ads at start-up.
+    std::string ad_unit;
 };
 
 }  // namespace bt

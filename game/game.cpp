@@ -14,6 +14,8 @@ Game::Game(Platform& platform, const SpriteManifest& sprites)
     world_.set_context(this);
     register_all_kinds(world_);
     add_rooms(world_);
+    // The advertising extension is ready before anything asks it for a video.
+    if (platform.ads) platform.ads->initialise(platform.ad_unit);
     // The generator's starting state comes from the platform's seed source, so
     // the desktop game differs run to run and the headless driver repeats.
     if (platform.seeds) world_.random().reseed(*platform.seeds);

@@ -24,12 +24,21 @@ public:
     std::vector<std::string> sounds;  // effects played, in order
 };
 
+// Records what the game asked; answer() queues an event as the extension
+// would, for the frame loop to collect.
 class RecordingAds : public Ads {
 public:
-    void initialise() override { calls.emplace_back("initialise"); }
+    void initialise(std::string_view unit) override {
+        calls.emplace_back("initialise");
+        ad_unit = unit;
+    }
     void load() override { calls.emplace_back("load"); }
     void show() override { calls.emplace_back("show"); }
+    std::optional<AdEvent> next_event() override;
+    void answer(AdEvent e) { answers.push_back(e); }
     std::vector<std::string> calls;
+    std::string ad_unit;  // as given to initialise()
+    std::deque<AdEvent> answers;  // not yet collected
 };
 
 // Keeps the newest lines (a bounded tail, so a long run cannot fill the
