@@ -20,13 +20,9 @@ Platform drawing_into(Platform services, Canvas& canvas) {
 
 }  // namespace
 
-FrameRunner::FrameRunner(const Platform& services, std::function<void()> after_step)
-    : platform_(drawing_into(services, frame_)), after_step_(std::move(after_step)), game_(platform_) {}
+FrameRunner::FrameRunner(const Platform& services) : platform_(drawing_into(services, frame_)), game_(platform_) {}
 
-void FrameRunner::step() {
-    game_.step_frame();
-    if (after_step_) after_step_();
-}
+void FrameRunner::step() { game_.step_frame(); }
 
 int FrameRunner::tick(double elapsed_seconds, Canvas& canvas) {
     if (!visible_) return 0;

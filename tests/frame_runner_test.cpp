@@ -15,7 +15,7 @@ constexpr double kStep = 1.0 / 60;
 
 class FrameRunnerTest : public ::testing::Test {
 protected:
-    FrameRunnerTest() : plat(dir.str()), runner(plat.platform(), [this] { ++after_steps; }) {}
+    FrameRunnerTest() : plat(dir.str()), runner(plat.platform()) {}
 
     // Ticks of one display refresh at 60 Hz until the tank is running.
     void reach_tank() {
@@ -26,7 +26,6 @@ protected:
 
     test::TempDir dir;
     headless::HeadlessPlatform plat;
-    int after_steps = 0;
     FrameRunner runner;
     DrawList window;  // stands in for the front end's canvas
 };
@@ -50,7 +49,6 @@ TEST_F(FrameRunnerTest, EachTickRunsTheStepsItsTimeCallsForAndDrawsTheNewestFram
         EXPECT_EQ(window.ops.size(), runner.frame().ops.size());
         EXPECT_EQ(window.sprites.size(), runner.frame().sprites.size());
     }
-    EXPECT_EQ(after_steps, static_cast<int>(frames));
     // The game drew into the runner's own list, never into the platform's canvas.
     EXPECT_TRUE(plat.canvas.ops.empty());
 }
