@@ -41,10 +41,9 @@ int FrameRunner::tick(double elapsed_seconds, Canvas& canvas) {
 void FrameRunner::set_visible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    if (!visible)
-        keep_progress();
-    else
-        resync_ = true;
+    if (!visible) keep_progress();
+    resync_ = visible;
+    if (platform_.audio) platform_.audio->set_paused(!visible);
 }
 
 void FrameRunner::keep_progress() {

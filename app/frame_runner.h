@@ -34,8 +34,8 @@ public:
     void step();
 
     // A hidden or minimised program keeps the roster and makes its files
-    // durable, then stops stepping; shown again it goes on from where it
-    // stood, without catching up on the time it was away.
+    // durable, then stops stepping and holds its sound; shown again it goes
+    // on from where it stood, without catching up on the time it was away.
     void set_visible(bool visible);
     bool visible() const { return visible_; }
 

@@ -104,11 +104,18 @@ public:
     virtual void sync() {}
 };
 
+enum class AudioPart { sound, music };
+
 class Audio {
 public:
     virtual ~Audio() = default;
     virtual void play_music(std::string_view track, int priority, bool loop) = 0;
     virtual void play_sound(std::string_view sound) = 0;
+    // The player's switch for sound effects or music. Muted music goes on
+    // unheard, so it is where it would be when it is heard again.
+    virtual void set_muted(AudioPart part, bool muted) = 0;
+    // Holds what is playing where it stands (the program is hidden), or lets it go on.
+    virtual void set_paused(bool paused) = 0;
 };
 
 enum class AdEventType { initialised, loaded, load_failed, shown, show_failed, dismissed, reward, untyped, other };

@@ -60,7 +60,9 @@ TEST_F(FrameRunnerTest, AHiddenProgramKeepsItsBlobsAndStandsStillUntilShownAgain
     ASSERT_NE(blob, nullptr);
     blob->x = 3333;
 
+    EXPECT_FALSE(plat.audio.paused);
     runner.set_visible(false);
+    EXPECT_TRUE(plat.audio.paused);  // the music is held where it stands
     std::string bytes = dir.read("morvel2.save");
     ASSERT_FALSE(bytes.empty());
     auto roster = nlohmann::json::parse(bytes.substr(0, bytes.size() - 1));
@@ -76,6 +78,7 @@ TEST_F(FrameRunnerTest, AHiddenProgramKeepsItsBlobsAndStandsStillUntilShownAgain
 
     // Back where it stood: the time away is not caught up.
     runner.set_visible(true);
+    EXPECT_FALSE(plat.audio.paused);
     EXPECT_EQ(runner.tick(600.0, window), 0);
     EXPECT_EQ(frame(), stood);
     EXPECT_FALSE(window.ops.empty());

@@ -20,8 +20,13 @@ class SilentAudio : public Audio {
 public:
     void play_music(std::string_view track, int priority, bool loop) override;
     void play_sound(std::string_view sound) override;
+    void set_muted(AudioPart part, bool muted) override {
+        (part == AudioPart::sound ? sound_muted : music_muted) = muted;
+    }
+    void set_paused(bool p) override { paused = p; }
     std::vector<std::string> music;   // tracks started
-    std::vector<std::string> sounds;  // effects played, in order
+    std::vector<std::string> sounds;  // effects the game played, in order (muted or not)
+    bool sound_muted = false, music_muted = false, paused = false;
 };
 
 // Records what the game asked; answer() queues an event as the extension
