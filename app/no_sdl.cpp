@@ -1,5 +1,5 @@
-// The program built without the SDL platform (BT_SDL=OFF): the headless
-// driver works as ever; the desktop window and screenshots are not there.
+// The program built without the desktop (BT_SDL=OFF, or BT_DESKTOP=OFF): the
+// headless driver works as ever; the window and the screenshots are not there.
 #include <cstdio>
 
 #include "app/desktop.h"
@@ -9,7 +9,7 @@ namespace bt {
 
 int run_desktop(const DesktopOptions&) {
     std::fprintf(stderr,
-                 "blobtank: this build has no window (it was configured with BT_SDL=OFF); "
+                 "blobtank: this build has no window (BT_SDL or BT_DESKTOP is OFF); "
                  "`blobtank sim` runs the game headless\n");
     return 1;
 }
@@ -17,7 +17,7 @@ int run_desktop(const DesktopOptions&) {
 bool screenshots_available() { return false; }
 
 bool save_screenshot(const DrawList&, const std::string&, std::string& error, const std::string&) {
-    error = "screenshots need the SDL platform, which this build leaves out (BT_SDL=OFF)";
+    error = kNoScreenshots;
     return false;
 }
 

@@ -4,13 +4,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/draw_list.h"
 
 namespace bt {
 
-// Whether this build can take screenshots at all.
+// Whether this build can take screenshots at all, and why not.
 bool screenshots_available();
+inline constexpr std::string_view kNoScreenshots =
+    "screenshots need the SDL platform, which this build leaves out (BT_SDL or BT_DESKTOP is OFF)";
 
 // `font` is the font setting (a font file, empty to ask fontconfig); the
 // renderer and the font are made at the first screenshot and kept for the run.

@@ -383,7 +383,7 @@ void check_command(const Command& c) {
                           std::to_string(n)};
     for (std::size_t i = 0; i < n; ++i) check_argument(def->args[i], c.args[i]);
     if (def->needs_renderer && !screenshots_available())
-        throw ScriptError{"screenshots need the SDL platform, which this build leaves out (BT_SDL=OFF)"};
+        throw ScriptError{std::string(kNoScreenshots)};
 }
 
 void Driver::run(const Command& c) { (this->*find_command(c.name)->run)(c); }
