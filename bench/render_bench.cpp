@@ -1,6 +1,7 @@
 // What drawing a busy tank costs with the software renderer (no GPU): one
 // recorded frame of a tank with 100 blobs replayed into the SDL canvas on a
-// 540 x 960 surface, the logical 1080 x 1920 screen scaled down to it.
+// surface of half the logical screen's size (540 x 1170), the screen scaled
+// down to it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -29,7 +30,8 @@ void BM_RenderTankWith100Blobs(benchmark::State& st) {
             game.world().create("blob_blue", 100 + (i * 97) % 880, 300 + (i * 53) % 1200, -100);
         for (int i = 0; i < 10; ++i) game.step_frame();
 
-        bt::sdl::OffscreenRenderer target(540, 960);
+        bt::sdl::OffscreenRenderer target(static_cast<int>(bt::kScreenWidth / 2),
+                                          static_cast<int>(bt::kScreenHeight / 2));
         if (!target.ok()) {
             st.SkipWithError(target.error().c_str());
             return;

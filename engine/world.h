@@ -59,10 +59,11 @@
 // instead suspended whole when left (no handler runs, nothing is removed, its
 // timers stand still) and resumes exactly as it was when entered again.
 //
-// View: 1080 x 1920 logical pixels. (cx, cy) is the top-left corner in room
-// coordinates: cx is the x of the room's view anchor minus 540; cy is the room's
-// fixed view top (*: the view never moves vertically). Without an anchor, (0, 0).
-// It is derived afresh whenever it is read.
+// View: the logical screen (kScreenWidth x kScreenHeight, engine/platform.h).
+// (cx, cy) is the top-left corner in room coordinates: cx is the x of the
+// room's view anchor minus 540; cy is the room's fixed view top (*: the view
+// never moves vertically). Without an anchor, (0, 0). It is derived afresh
+// whenever it is read.
 #pragma once
 
 #include <deque>
@@ -80,9 +81,6 @@
 #include "engine/sprites.h"
 
 namespace bt {
-
-inline constexpr double kScreenWidth = 1080;
-inline constexpr double kScreenHeight = 1920;
 
 using Factory = std::function<std::unique_ptr<Entity>()>;
 

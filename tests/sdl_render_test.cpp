@@ -42,7 +42,8 @@ constexpr const char* kManifest = R"({
 
 class SdlCanvasTest : public ::testing::Test {
 protected:
-    explicit SdlCanvasTest(int w = 1080, int h = 1920) : target(w, h) {
+    explicit SdlCanvasTest(int w = static_cast<int>(kScreenWidth), int h = static_cast<int>(kScreenHeight))
+        : target(w, h) {
         std::filesystem::create_directories(dir.path() / "sprites");
         dir.write("sprites/bar.svg",
                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="20" viewBox="0 0 100 20">)"
@@ -220,7 +221,7 @@ TEST_F(SdlCanvasTest, TextColoursReadOverALightAndADarkBackground) {
     const Case cases[] = {{Colour::red, {236, 52, 46}}, {Colour::yellow, {255, 214, 10}}, {Colour::black, {0, 0, 0}}};
     for (const Case& c : cases) {
         frame([&](Canvas& cv) {
-            cv.sprite_stretched("white", 0, 0, 0, 1080, 1920, 1, 0x808080);  // mid grey
+            cv.sprite_stretched("white", 0, 0, 0, 1080, 2340, 1, 0x808080);  // mid grey
             cv.text("IIIIII", 540, 960, Font::main, c.colour, Align::centre, 1);
         });
         // The middle of a stroke of the I's has the text's colour.
@@ -325,17 +326,17 @@ protected:
 
 TEST_F(SdlCanvasSquareTest, TheScreenIsLetterboxedAndPicturesAreRasterisedAtTheOutputSize) {
     frame([](Canvas& cv) {
-        cv.sprite_stretched("white", 0, -500, 0, 1000, 1920, 1, kNoTint);  // hangs off the left edge
-        cv.sprite({.sprite = "bar", .x = 540, .y = 960});
+        cv.sprite_stretched("white", 0, -500, 0, 1000, 2340, 1, kNoTint);  // hangs off the left edge
+        cv.sprite({.sprite = "bar", .x = 540, .y = 1170});
     });
-    EXPECT_NEAR(canvas->raster_scale(), 1080.0 / 1920, 1e-6);
-    // Logical x 0 is at 236 px; drawing stops there.
-    EXPECT_TRUE(dark(at(200, 540)));
-    EXPECT_FALSE(dark(at(260, 540)));
-    // The bar is 100 x 20 logical, 56 x 11 px, from the screen's centre.
-    EXPECT_TRUE(red(at(540 + 50, 540)));
-    EXPECT_TRUE(dark(at(540 + 60, 540)));
-    EXPECT_TRUE(dark(at(540 + 20, 540 + 8)));
+    EXPECT_NEAR(canvas->raster_scale(), 1080.0 / 2340, 1e-6);
+    // Logical x 0 is at about 291 px; drawing stops there.
+    EXPECT_TRUE(dark(at(260, 540)));
+    EXPECT_FALSE(dark(at(320, 540)));
+    // The bar is 100 x 20 logical, 46 x 9 px, from the screen's centre.
+    EXPECT_TRUE(red(at(540 + 40, 540)));
+    EXPECT_TRUE(dark(at(540 + 52, 540)));
+    EXPECT_TRUE(dark(at(540 + 20, 540 + 7)));
 }
 
 TEST(Replay, AFrameIsReplayedOpForOp) {
@@ -387,7 +388,7 @@ int distinct_colours(SDL_Surface* s) {
 TEST(SdlGameFrame, TheLoadingScreenAndTheTankRenderWithAllTheirPictures) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
-    sdl::OffscreenRenderer target(1080, 1920);
+    sdl::OffscreenRenderer target(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
     ASSERT_TRUE(target.ok()) << target.error();
     headless::MemoryLog log;
     sdl::SdlCanvas canvas(target.renderer(), game_sprites(), sdl::default_asset_dir(), &log, find_game_font({}, &log));
@@ -422,8 +423,8 @@ TEST(SdlGameFrame, AScreenshotIsAFullSizePngOfTheFrame) {
         SDL_Surface* png = IMG_Load(dir.file(name).c_str());
         ASSERT_NE(png, nullptr) << IMG_GetError();
         SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB888, 0);
-        EXPECT_EQ(rgb->w, 1080);
-        EXPECT_EQ(rgb->h, 1920);
+        EXPECT_EQ(rgb->w, kScreenWidth);
+        EXPECT_EQ(rgb->h, kScreenHeight);
         EXPECT_GT(distinct_colours(rgb), 500);
         SDL_FreeSurface(rgb);
         SDL_FreeSurface(png);

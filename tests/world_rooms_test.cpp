@@ -21,20 +21,20 @@ TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
     blob->hungry = true;
     const std::vector<Entity*> blobs = w.list("blob_blue");
 
-    test::tap_screen(h, 960, 66);  // the message board
+    test::tap_entity(h, *w.first("info_message"));
     ASSERT_EQ(w.room(), "Room3");
     const double bx = blob->x, by = blob->y;
     EXPECT_EQ(w.view_x(), 0);
     Entity* advice = w.first("init_advice");
     ASSERT_NE(advice, nullptr);
-    EXPECT_EQ(advice->y, 860);
+    EXPECT_EQ(advice->y, 1000);
     Entity* back = w.first("message_room_back");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->xscale, 0.54);
     EXPECT_EQ(back->yscale, 0.85);
     h.frames(200);
 
-    test::tap_screen(h, 540, 1500);  // the back button
+    test::tap_entity(h, *w.first("message_room_back"));
     ASSERT_EQ(w.room(), "Room_tank");
     EXPECT_EQ(w.list("blob_blue"), blobs);
     EXPECT_EQ(h.state().pop, 2);

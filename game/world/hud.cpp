@@ -1,9 +1,9 @@
 // What the player reads around the tank: gui (the coin and population numbers;
 // it reloads the progress file whenever it draws, so a coin banked this frame
 // shows at once), the population panel info_population, the message board
-// info_message (a tap leads to Room3) and Room3's back button, and the advice
-// board init_advice with one tip (field `advice`), which also reseeds the
-// game's random generator when it is created.
+// info_message (a tap leads to Room3) and Room3's back button, the dock the
+// buttons stand on, and the advice board init_advice with one tip (field
+// `advice`), which also reseeds the game's random generator when it is created.
 #include <array>
 #include <cmath>
 #include <string>
@@ -35,6 +35,18 @@ public:
         ScreenFixed::on_create();
         set_sprite("info_population");
         depth = -200;
+    }
+};
+
+// dock: the panel at the bottom of the screen that the buttons stand on. Only a
+// picture: in front of the scenery, behind every game piece (a gem flying to
+// the chest button passes over it).
+class Dock : public ScreenFixed {
+public:
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite("dock");
+        depth = -28;
     }
 };
 
@@ -94,6 +106,7 @@ public:
 void register_hud_kinds(World& w) {
     w.register_kind<Gui>("gui");
     w.register_kind<InfoPopulation>("info_population");
+    w.register_kind<Dock>("dock");
     w.register_kind<InfoMessage>("info_message");
     w.register_kind<MessageRoomBack>("message_room_back");
     w.register_kind<MessageRoomTitle>("message_room_title");

@@ -1,4 +1,4 @@
-// The Canvas on an SDL_Renderer. Every frame it fits the logical 1080 x 1920
+// The Canvas on an SDL_Renderer. Every frame it fits the logical
 // screen into the renderer's output, letterboxed (see letterbox.h), by setting
 // the renderer's scale and viewport; nothing else should change those.
 //

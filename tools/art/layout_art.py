@@ -1,0 +1,75 @@
+"""The screen's frame: the dock under the rock band that holds the buttons, the
+scroll arrows at its ends, and the sizes the dock gives its buttons.
+
+make_sprites.py calls add_sprites(module) with itself, so the pieces here use the
+same registry and helpers as every other sprite.
+"""
+
+from svglib import rect, path, circle, g, tf, lighten, darken
+import parts as P
+from parts import WHITE
+
+# The logical screen (engine/platform.h) and the dock's band at its bottom.
+SCREEN_W, SCREEN_H = 1080, 2340
+DOCK_TOP = 1900
+DOCK_H = SCREEN_H - DOCK_TOP
+# Where the dock's rows sit on screen (game/rooms.cpp places the buttons there).
+ROW_SIDE_Y = 1985      # side buttons and the message board
+ROW_MODE_Y = 2190      # the six mode and panel buttons, the arrows at the ends
+
+# Button sizes in the dock: six mode buttons and two arrows share the width.
+MODE_BUTTON = 128
+SIDE_BUTTON = 112
+ARROW_W, ARROW_H = 96, 176
+
+NAVY_TOP = "#1a4a7e"
+NAVY = "#0f2f58"
+NAVY_DEEP = "#0a2242"
+RIM = "#bfe6ff"
+
+
+def dock(s):
+    h = DOCK_H
+    # a soft shade cast up onto the seabed, then the solid panel
+    s.add(rect(0, 0, SCREEN_W, 20, fill=s.lin(0, 0, 0, 20, [(0, "#041a30", 0),
+                                                             (1, "#041a30", 0.35)])))
+    s.add(rect(0, 14, SCREEN_W, h - 14, fill=s.lin(0, 14, 0, h, [
+        (0, NAVY_TOP), (0.25, NAVY), (1, NAVY_DEEP)])))
+    s.add(rect(0, 14, SCREEN_W, 6, fill=RIM, opacity=0.9))
+    s.add(rect(0, 20, SCREEN_W, 40, fill=s.lin(0, 20, 0, 60, [(0, WHITE, 0.16), (1, WHITE, 0)])))
+    # the rail the mode buttons stand on, between the two arrows
+    top = ROW_MODE_Y - DOCK_TOP - 86
+    s.add(rect(100, top + 4, SCREEN_W - 200, 172, rx=44, fill="#020c1a", opacity=0.35))
+    s.add(rect(100, top, SCREEN_W - 200, 172, rx=44, fill=s.lin(0, top, 0, top + 172, [
+        (0, "#071a33"), (1, "#0c2a50")])))
+    s.add(rect(100, top, SCREEN_W - 200, 172, rx=44, fill="none", stroke=RIM, stroke_width=3,
+               opacity=0.35))
+    # faint bubbles rising along the side row, clear of the buttons
+    for x, y, r in ((250, 60, 7), (300, 92, 4), (780, 70, 6), (830, 98, 4), (700, 40, 3),
+                    (380, 36, 3)):
+        s.add(circle(x, y, r, fill="none", stroke=WHITE, stroke_width=2, opacity=0.22))
+    return s
+
+
+def arrow_tab(s):
+    """A tab at the screen's left edge pointing left; the right arrow is the same
+    picture mirrored."""
+    w, hgt = ARROW_W, ARROW_H
+    hue = P.BUTTON_HUES["arrow"]
+    edge = darken(hue, 0.5)
+    # a rounded box hanging off the picture's left edge, so that edge is flat
+    s.add(rect(-40, 12, w + 36, hgt - 16, rx=34, fill="#062038", opacity=0.3))
+    s.add(rect(-40, 6, w + 34, hgt - 16, rx=34, fill=edge))
+    s.add(rect(-40, 11, w + 29, hgt - 26, rx=29, fill=darken(hue, 0.18)))
+    s.add(rect(-40, 11, w + 29, hgt - 34, rx=29, fill=s.lin(0, 11, 0, hgt - 23, [
+        (0, lighten(hue, 0.45)), (0.55, hue), (1, darken(hue, 0.05))])))
+    s.add(rect(-40, 16, w + 20, 54, rx=24, fill=s.lin(0, 16, 0, 70, [(0, WHITE, 0.55),
+                                                                   (1, WHITE, 0.05)])))
+    s.add(g(P.icon_arrow_left(s), transform=tf(44, hgt / 2 - 4, 0.95)))
+    return s
+
+
+def add_sprites(m):
+    """Registers this module's sprites with make_sprites' registry."""
+    m.sprite("dock", SCREEN_W, DOCK_H)(dock)
+    m.sprite("btn_arrow", ARROW_W, ARROW_H)(arrow_tab)
