@@ -17,8 +17,9 @@
 //   4. on_update;
 //   5. movement: x += hspeed, y += vspeed;
 //   6. touching: on_touch(other) for each kind an entity listed with touches();
-//   7. drawing by depth, largest first (smallest on top), equal depths in
-//      creation order; the room's background picture, if any, goes first.
+//   7. drawing by depth, largest first (smallest on top), equal depths by
+//      draw_rank() and then in creation order; the room's background picture,
+//      if any, goes first.
 //   Then removed entities are swept and an asked-for room change happens.
 // Each phase visits, in creation order, the entities that existed when the phase
 // began; an entity created during a phase joins from the next phase. create()

@@ -73,3 +73,8 @@ def add_sprites(m):
     """Registers this module's sprites with make_sprites' registry."""
     m.sprite("dock", SCREEN_W, DOCK_H)(dock)
     m.sprite("btn_arrow", ARROW_W, ARROW_H)(arrow_tab)
+    # a sick or hungry blob blinking keeps its look
+    m.sprite("blob_blue_hungry_animate", 220, 280, **m.BLOB_GEOM)(
+        lambda s: s.add(P.blob(s, 110, 180, 1, P.BLOB_BLUE, "hungry_closed")))
+    m.sprite("blob_blue_sick_animate", 220, 280, **m.BLOB_GEOM)(
+        lambda s: s.add(P.blob(s, 110, 180, 1, P.BLOB_SICK, "sick_closed")))
