@@ -13,6 +13,10 @@
 namespace bt {
 
 enum class Font { small, medium, main };
+// The height of each font's text in logical pixels (what a canvas draws), so
+// the game can size what it draws around a text.
+inline constexpr double kFontSize[] = {36, 44, 96};
+inline constexpr double font_size(Font f) { return kFontSize[static_cast<int>(f)]; }
 enum class Colour { white, black, red, yellow };
 enum class Align { left, centre };
 

@@ -119,14 +119,14 @@ TEST(Camera, ScreenFixedThingsAndNoticesStayPutWhileTheTankScrolls) {
         EXPECT_DOUBLE_EQ(on_screen(w, *anchored).x, 540);
         EXPECT_DOUBLE_EQ(on_screen(w, *anchored).y, 283);
     }
-    // What was drawn agrees: both boxes at their screen places.
+    // What was drawn agrees: both boxes centred on their texts at their screen
+    // places (the pinned line 30 px above 288, the two lines about 283 - 25).
     int boxes = 0;
     for (const auto& s : h.plat->canvas.sprites) {
-        if (s.sprite != "info_box") continue;
+        if (!s.sprite.starts_with("text_box") || s.frame != 1) continue;
         ++boxes;
-        EXPECT_EQ(s.frame, 0);
-        EXPECT_DOUBLE_EQ(s.x, 540);
-        EXPECT_TRUE(std::fabs(s.y - 288) < 1e-9 || std::fabs(s.y - 283) < 1e-9) << s.y;
+        EXPECT_DOUBLE_EQ(s.x + s.w / 2, 540);
+        EXPECT_DOUBLE_EQ(s.y + s.h / 2, 258);
     }
     EXPECT_EQ(boxes, 2);
 }

@@ -34,15 +34,16 @@
 
 namespace bt::sdl {
 
-// Text sizes in logical pixels, chosen to read well on a phone-sized screen.
-// All three are set in the one typeface file the canvas is given.
+// Text sizes in logical pixels, the ones the game is told (engine/platform.h),
+// chosen to read well on a phone-sized screen. All three are set in the one
+// typeface file the canvas is given.
 struct FontSpec {
-    int size;
+    double size;
 };
 inline constexpr std::array<FontSpec, 3> kFonts = {{
-    {36},  // small
-    {44},  // medium: the longest tip fits its board
-    {96},  // main
+    {font_size(Font::small)},
+    {font_size(Font::medium)},  // the longest tip fits its board
+    {font_size(Font::main)},
 }};
 
 // The folder the build was made from, holding sprites/ and sounds/.

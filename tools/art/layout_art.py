@@ -69,10 +69,35 @@ def arrow_tab(s):
     return s
 
 
+TEXT_BOX_END = 48
+TEXT_BOX_H = (104, 176)
+
+
+def text_box(s, k, h):
+    """One of three slices of a solid box for notices and offers: 0 the left end,
+    1 the middle (stretched to the text), 2 the right end. Each frame shows its
+    part of one box three ends wide."""
+    e = TEXT_BOX_END
+    x0 = (0, -e, -2 * e)[k]
+    w = 3 * e
+    r = 34
+    s.add(rect(x0 + 4, 10, w - 8, h - 14, rx=r, fill="#041a30", opacity=0.35))
+    s.add(rect(x0 + 2, 4, w - 4, h - 12, rx=r, fill=RIM))
+    s.add(rect(x0 + 7, 9, w - 14, h - 22, rx=r - 5, fill=s.lin(0, 9, 0, h - 13, [
+        (0, "#1d4f8e"), (0.5, NAVY), (1, NAVY_DEEP)])))
+    band = min(38, h * 0.3)
+    s.add(rect(x0 + 16, 14, w - 32, band, rx=16, fill=s.lin(0, 14, 0, 14 + band, [
+        (0, WHITE, 0.22), (1, WHITE, 0)])))
+    return s
+
+
 def add_sprites(m):
     """Registers this module's sprites with make_sprites' registry."""
     m.sprite("dock", SCREEN_W, DOCK_H)(dock)
     m.sprite("btn_arrow", ARROW_W, ARROW_H)(arrow_tab)
+    for i, h in enumerate(TEXT_BOX_H):
+        m.sprite(f"text_box_{i + 1}", TEXT_BOX_END, h, origin=(0, 0), frames=3)(
+            (lambda hh: (lambda s, k: text_box(s, k, hh)))(h))
     # a sick or hungry blob blinking keeps its look
     m.sprite("blob_blue_hungry_animate", 220, 280, **m.BLOB_GEOM)(
         lambda s: s.add(P.blob(s, 110, 180, 1, P.BLOB_BLUE, "hungry_closed")))
