@@ -1129,8 +1129,9 @@ def btn_chest_animate(s):
 
 @sprite("inv_slot", 180, 180)
 def inv_slot(s):
-    s.add(rect(8, 12, 164, 164, rx=34, fill="#041a30", opacity=0.2))
-    s.add(rect(8, 8, 164, 164, rx=34, fill="#0b2a4c", opacity=0.55))
+    # solid: the slot reads as a well in the chest's window, not as glass
+    s.add(rect(8, 12, 164, 164, rx=34, fill="#041a30", opacity=0.35))
+    s.add(rect(8, 8, 164, 164, rx=34, fill=s.lin(0, 8, 0, 172, [(0, "#2a5f9a"), (1, "#15365e")])))
     s.add(rect(8, 8, 164, 164, rx=34, fill="none", stroke="#d4f0ff", stroke_width=5,
                opacity=0.85))
     s.add(rect(20, 20, 140, 140, rx=24, fill="none", stroke="#d4f0ff", stroke_width=2,
