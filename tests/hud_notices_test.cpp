@@ -32,12 +32,29 @@ TEST(Hud, ShowsCoinsAndPopFromTheProgressFileAsItDraws) {
     EXPECT_TRUE(drawn_at(h, "0", 690, 57));
     EXPECT_TRUE(drawn_at(h, "2", 280, 57));
 
-    // Banked (load, change, save) in the middle of a frame's work: shown that frame.
+    // Banked (load, change, save) in the middle of a frame's work: the drawn
+    // number starts counting up that frame and reaches it in 24 frames.
     test::store_field(h, &GameState::coins, 1234);
     h.state().pop = 7;  // pop lives only in memory
     h.frames(1);
-    EXPECT_TRUE(drawn_at(h, "1234", 690, 57));
+    EXPECT_TRUE(drawn_at(h, "100", 690, 57));  // quickly at first
     EXPECT_TRUE(drawn_at(h, "7", 280, 57));
+    double last = 100;
+    for (int f = 1; f < 24; ++f) {
+        h.frames(1);
+        bool shown = false;
+        for (const auto& t : h.plat->canvas.texts) {
+            if (t.x != 690 || t.y != 57) continue;
+            double v = std::stod(t.text);
+            EXPECT_GE(v, last);
+            EXPECT_LE(v, 1234);
+            last = v;
+            shown = true;
+        }
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_TRUE(drawn_at(h, "1234", 690, 57));
+    EXPECT_EQ(h.state().coins, 1234);  // the game state was exact all along
 
     // A change that was not saved is undone by the load before drawing.
     h.state().coins = 99;
@@ -45,10 +62,15 @@ TEST(Hud, ShowsCoinsAndPopFromTheProgressFileAsItDraws) {
     EXPECT_TRUE(drawn_at(h, "1234", 690, 57));
     EXPECT_TRUE(texts(h, "99").empty());
 
+    // Spending shows at once.
+    test::store_field(h, &GameState::coins, 1000);
+    h.frames(1);
+    EXPECT_TRUE(drawn_at(h, "1000", 690, 57));
+
     // The numbers keep their screen place while the tank scrolls.
     h.world().first("camera_move")->x = 2000;
     h.frames(1);
-    EXPECT_TRUE(drawn_at(h, "1234", 690, 57));
+    EXPECT_TRUE(drawn_at(h, "1000", 690, 57));
 }
 
 TEST(Hud, PopShowsZeroInAnEmptyTank) {

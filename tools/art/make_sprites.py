@@ -526,7 +526,7 @@ def bush_3(s):
 
 def pill(s):
     return [rect(8, 12, 306, 92, rx=46, fill="#041a30", opacity=0.25),
-            rect(6, 8, 306, 92, rx=46, fill="#0b2a4c", opacity=0.62),
+            rect(6, 8, 306, 92, rx=46, fill=s.lin(0, 8, 0, 100, [(0, "#1d4f8e"), (1, "#0b2a4c")])),
             rect(6, 8, 306, 92, rx=46, fill="none", stroke="#c6ecff", stroke_width=4,
                  opacity=0.85),
             rect(16, 14, 286, 36, rx=18, fill=s.lin(0, 14, 0, 50, [(0, WHITE, 0.2),
