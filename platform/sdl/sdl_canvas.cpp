@@ -689,7 +689,7 @@ void SdlCanvas::health_bar(double x1, double y1, double x2, double y2, double pe
     clear_before_drawing();
     double left = std::min(x1, x2), right = std::max(x1, x2);
     double top = std::min(y1, y2), bottom = std::max(y1, y2);
-    constexpr double border = 3;
+    constexpr double border = 3, corner = 2;
     auto fill = [&](double l, double t, double r, double b, SDL_Color c) {
         if (r <= l || b <= t) return;
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -697,14 +697,25 @@ void SdlCanvas::health_bar(double x1, double y1, double x2, double y2, double pe
                        static_cast<float>(b - t)};
         SDL_RenderFillRectF(renderer_, &rect);
     };
-    fill(left, top, right, bottom, {235, 235, 235, 255});
+    // A soft shadow under it, a light frame with its corners taken off, the
+    // black well, and the fill lit from above.
+    fill(left + corner, bottom, right - corner, bottom + 3, {0, 0, 0, 110});
+    fill(left, top + corner, right, bottom - corner, {235, 235, 235, 255});
+    fill(left + corner, top, right - corner, bottom, {235, 235, 235, 255});
     fill(left + border, top + border, right - border, bottom - border, kBlack);
     double p = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) / 100 : 0;
     // Red at empty, yellow at half, green at full.
     SDL_Color c = p < 0.5 ? SDL_Color{230, static_cast<Uint8>(std::lround(230 * p * 2)), 30, 255}
                           : SDL_Color{static_cast<Uint8>(std::lround(230 * (1 - p) * 2)), 210, 40, 255};
-    double inner = right - left - 2 * border;
-    fill(left + border, top + border, left + border + inner * p, bottom - border, c);
+    auto shade = [](SDL_Color col, double k, Uint8 to) {
+        auto mix = [&](Uint8 v) { return static_cast<Uint8>(std::lround(v + (to - v) * k)); };
+        return SDL_Color{mix(col.r), mix(col.g), mix(col.b), 255};
+    };
+    double inner = right - left - 2 * border, l = left + border, r = l + inner * p;
+    double t = top + border, b = bottom - border, h = b - t;
+    fill(l, t, r, b, c);
+    fill(l, t, r, t + h * 0.35, shade(c, 0.4, 255));
+    fill(l, b - h * 0.2, r, b, shade(c, 0.25, 0));
 }
 
 // ------------------------------------------------------------ star bursts

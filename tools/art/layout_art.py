@@ -5,7 +5,7 @@ make_sprites.py calls add_sprites(module) with itself, so the pieces here use th
 same registry and helpers as every other sprite.
 """
 
-from svglib import rect, path, circle, g, tf, lighten, darken
+from svglib import rect, path, circle, poly, g, tf, lighten, darken
 import parts as P
 from parts import WHITE
 
@@ -133,6 +133,15 @@ def shrink_chest_items(m):
         m.SPRITES[i] = (name, size, origin, mask, [smaller(f) for f in frames])
 
 
+def rock_chip(s):
+    """A chip of stone struck off a rock."""
+    pts = [(4, 14), (10, 3), (22, 2), (28, 12), (20, 24), (8, 22)]
+    s.add(poly(pts, fill=s.lin(0, 0, 0, 26, [(0, "#d2d9e0"), (1, "#7a8390")]), stroke="#3e4652",
+               stroke_width=2.5, stroke_linejoin="round"))
+    s.add(poly([(10, 5), (20, 4), (14, 10)], fill=WHITE, opacity=0.5))
+    return s
+
+
 def add_sprites(m):
     """Registers this module's sprites with make_sprites' registry."""
     m.sprite("dock", SCREEN_W, DOCK_H)(dock)
@@ -141,6 +150,7 @@ def add_sprites(m):
         m.sprite(f"text_box_{i + 1}", TEXT_BOX_END, h, origin=(0, 0), frames=3)(
             (lambda hh: (lambda s, k: text_box(s, k, hh)))(h))
     m.sprite("chest_window", 870, 730)(chest_window)
+    m.sprite("rock_chip", 30, 26)(rock_chip)
     shrink_chest_items(m)
     # a sick or hungry blob blinking keeps its look
     m.sprite("blob_blue_hungry_animate", 220, 280, **m.BLOB_GEOM)(
