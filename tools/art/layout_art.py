@@ -142,6 +142,37 @@ def rock_chip(s):
     return s
 
 
+def tank_end(s, m):
+    """The end of the tank: a cliff of stone rising from the seabed to near the
+    surface, the glass of the tank's wall glinting down its middle. Placed
+    with its middle on the tank's end, half of it shows."""
+    w, h = 300, 1300
+    stone = s.lin(0, 0, w, 0, [(0, "#5d7f99"), (0.5, "#86a6bd"), (1, "#5d7f99")])
+    cliff = [(20, h), (36, 1010), (58, 820), (46, 640), (70, 470), (64, 300), (92, 170),
+             (120, 90), (150, 70), (180, 90), (208, 170), (236, 300), (230, 470),
+             (254, 640), (242, 820), (264, 1010), (280, h)]
+    s.add(path(m.smooth_closed(cliff, 0.6), fill=stone, stroke="#2f4a60", stroke_width=6,
+               stroke_linejoin="round"))
+    for y0, x0, x1 in ((260, 96, 204), (520, 70, 230), (760, 64, 236), (1000, 44, 256)):
+        s.add(path(f"M{x0},{y0} Q{w / 2},{y0 - 26} {x1},{y0}", fill="none", stroke="#2f4a60",
+                   stroke_width=4, stroke_linecap="round", opacity=0.5))
+        s.add(path(f"M{x0 + 10},{y0 + 8} Q{w / 2},{y0 - 16} {x1 - 10},{y0 + 8}", fill="none",
+                   stroke=WHITE, stroke_width=3, stroke_linecap="round", opacity=0.2))
+    # the glass wall's edge: a bright line with a soft glow
+    s.add(rect(w / 2 - 14, 0, 28, h - 40, fill=s.lin(w / 2 - 14, 0, w / 2 + 14, 0, [
+        (0, WHITE, 0), (0.5, WHITE, 0.35), (1, WHITE, 0)])))
+    s.add(rect(w / 2 - 2, 0, 4, h - 40, fill=WHITE, opacity=0.7))
+    # weed and a coral at its foot
+    s.add(m.seaweed(s, 60, h - 20, 300, 20, 18, 20, "#1f8a55", "#5fd28a", "#0f4f34", 0.4))
+    s.add(m.seaweed(s, 240, h - 20, 260, -20, 16, 18, "#1f8a55", "#5fd28a", "#0f4f34", 1.7))
+    s.add(m.coral(110, h - 18, 0.9, "#ff7fa8", "#a3365e"),
+          m.coral(196, h - 16, 0.8, "#b48cff", "#5a3a9e", flip=True))
+    s.add(path(f"M0,{h} C20,{h - 40} 90,{h - 52} 150,{h - 50} C210,{h - 52} 280,{h - 40} 300,{h} Z",
+               fill=s.lin(0, h - 52, 0, h, [(0, m.SAND_TOP), (1, m.SAND)]), stroke=m.SAND_LINE,
+               stroke_width=3))
+    return s
+
+
 def add_sprites(m):
     """Registers this module's sprites with make_sprites' registry."""
     m.sprite("dock", SCREEN_W, DOCK_H)(dock)
@@ -151,6 +182,7 @@ def add_sprites(m):
             (lambda hh: (lambda s, k: text_box(s, k, hh)))(h))
     m.sprite("chest_window", 870, 730)(chest_window)
     m.sprite("rock_chip", 30, 26)(rock_chip)
+    m.sprite("tank_end", 300, 1300, origin=(150, 1300))(lambda s: tank_end(s, m))
     shrink_chest_items(m)
     # a sick or hungry blob blinking keeps its look
     m.sprite("blob_blue_hungry_animate", 220, 280, **m.BLOB_GEOM)(

@@ -387,79 +387,84 @@ def sand_bg2(s):
     return s
 
 
-@sprite("red_sandbg2", 2400, 500, origin=(1200, 250))
+# Placed at x 2000, it reaches past both ends of the tank, so no edge of it shows.
+@sprite("red_sandbg2", 4400, 500, origin=(2200, 250))
 def red_sandbg2(s):
-    back = wave_line(-60, 2460, 130, [(40, 800, 0.4), (18, 400, 1.7), (8, 240, 0.3)], step=40)
-    s.add(path(filled_below(back, 500, -60, 2460), fill=s.lin(0, 80, 0, 500, [
+    back = wave_line(-60, 4460, 130, [(40, 800, 0.4), (18, 400, 1.7), (8, 240, 0.3)], step=40)
+    s.add(path(filled_below(back, 500, -60, 4460), fill=s.lin(0, 80, 0, 500, [
         (0, "#e9a084"), (1, "#c9765e")])))
     s.add(path(smooth_open([(x, y + 5) for x, y in back]), fill="none", stroke="#f7c7a8",
                stroke_width=6, opacity=0.6))
-    front = wave_line(-60, 2460, 230, [(36, 1200, 2.2), (20, 600, 0.9), (10, 300, 2.5)],
+    front = wave_line(-60, 4460, 230, [(36, 1200, 2.2), (20, 600, 0.9), (10, 300, 2.5)],
                       step=40)
-    s.add(path(filled_below(front, 500, -60, 2460), fill=s.lin(0, 190, 0, 500, [
+    s.add(path(filled_below(front, 500, -60, 4460), fill=s.lin(0, 190, 0, 500, [
         (0, "#f0ae8a"), (1, "#d5826a")])))
     s.add(path(smooth_open([(x, y + 5) for x, y in front]), fill="none", stroke="#ffd6bb",
                stroke_width=6, opacity=0.6))
     # a blue haze over the dunes: they are far away, seen through water
-    s.add(path(filled_below(back, 500, -60, 2460), fill=s.lin(0, 80, 0, 500, [
+    s.add(path(filled_below(back, 500, -60, 4460), fill=s.lin(0, 80, 0, 500, [
         (0, "#8fd0ee", 0.28), (1, "#8fd0ee", 0.05)])))
     return s
 
 
+# It moves with the view, so it carries nothing that would show it moving: a
+# plain band of distant sand whose top fades into the dunes behind it.
 @sprite("sand_bg", 1600, 600, origin=(800, 300))
 def sand_bg(s):
-    top = wave_line(-40, 1640, 110, [(28, 800, 0.6), (12, 400, 2.0), (6, 200, 1.1)], step=30)
-    s.add(path(filled_below(top, 600, -40, 1640), fill=s.lin(0, 70, 0, 600, [
-        (0, "#f6dca8"), (0.4, "#eac58a"), (1, "#d9ac6e")])))
-    s.add(path(smooth_open([(x, y + 6) for x, y in top]), fill="none", stroke="#fff1d0",
-               stroke_width=6, opacity=0.85))
-    inner = wave_line(-40, 1640, 260, [(22, 1600, 2.4), (14, 533.33, 0.3)], step=30)
-    s.add(path(filled_below(inner, 600, -40, 1640), fill=s.lin(0, 230, 0, 600, [
-        (0, "#f3d49c"), (1, "#dfb477")]), opacity=0.9))
-    s.add(path(smooth_open([(x, y + 5) for x, y in inner]), fill="none", stroke="#fff1d0",
-               stroke_width=5, opacity=0.55))
-    for x, y in ((200, 200), (640, 180), (1100, 210), (1450, 190), (380, 380), (900, 400),
-                 (1300, 420), (150, 480), (700, 520), (1150, 530)):
-        s.add(path(f"M{x - 60},{y} Q{x},{y - 12} {x + 60},{y}", fill="none",
-                   stroke=SAND_LINE, stroke_width=4, stroke_linecap="round", opacity=0.35))
+    s.add(rect(0, 190, 1600, 410, fill=s.lin(0, 190, 0, 600, [
+        (0, "#f2d39c", 0), (0.16, "#f2d39c", 1), (0.55, "#e6bf84"), (1, "#d6a96c")])))
     return s
 
 
-@sprite("sand", 1400, 760, origin=(700, 0))
+# The near seabed, placed at y 1180 three times 1400 px apart: its surface lies
+# where poop comes to rest (y 1236, with the bushes), and below it the ground the
+# rocks are mined from (1300 to 1800), in layers, down under the dock. The
+# waves and layers repeat every 700 px, so the copies overlap without a seam;
+# the pebbles keep off the overlaps.
+SEABED_TOP = 56
+
+
+@sprite("sand", 1500, 760, origin=(750, 0))
 def sand(s):
-    # the wave repeats every 700 px, so three tiles side by side join without a seam
-    top = wave_line(-100, 1500, 20, [(11, 700, 0.0), (6, 350, 1.3)], step=25)
-    s.add(path(filled_below(top, 760, -100, 1500), fill=s.lin(0, 0, 0, 760, [
-        (0, SAND_TOP), (0.08, "#f5daa2"), (0.5, "#ecc88a"), (1, "#dcae6c")])))
-    s.add(path(smooth_open([(x, y + 18) for x, y in top]), fill="none", stroke="#e6be80",
-               stroke_width=12, opacity=0.35))
-    s.add(path(smooth_open([(x, y + 5) for x, y in top]), fill="none", stroke="#fff4d4",
+    top = wave_line(-100, 1600, SEABED_TOP, [(8, 700, 0.0), (4, 350, 1.3)], step=25)
+    s.add(path(filled_below(top, 760, -100, 1600), fill=s.lin(0, SEABED_TOP, 0, 760, [
+        (0, SAND_TOP), (0.06, "#f5daa2"), (0.22, "#ebc688"), (0.6, "#d9ad70"), (1, "#c29158")])))
+    # layers of the ground, darker with depth
+    for base, amp, col, op in ((190, 7, "#c9955a", 0.35), (330, 9, "#b98550", 0.4),
+                               (480, 8, "#a97645", 0.42), (640, 10, "#996a3c", 0.45)):
+        band = wave_line(-100, 1600, base, [(amp, 700, base * 0.01), (amp * 0.4, 350, 2.1)], step=25)
+        s.add(path(filled_below(band, 760, -100, 1600), fill=col, opacity=op * 0.35))
+        s.add(path(smooth_open(band), fill="none", stroke=col, stroke_width=4, opacity=op))
+        s.add(path(smooth_open([(x, y + 6) for x, y in band]), fill="none", stroke="#fff0cc",
+                   stroke_width=2, opacity=0.25))
+    s.add(path(smooth_open([(x, y + 14) for x, y in top]), fill="none", stroke="#e6be80",
+               stroke_width=10, opacity=0.35))
+    s.add(path(smooth_open([(x, y + 4) for x, y in top]), fill="none", stroke="#fff4d4",
                stroke_width=6, opacity=0.9))
     rnd = random.Random(5)
-    # ripples, kept away from the tile edges
-    for y0 in (110, 250, 410, 590):
-        x = rnd.uniform(60, 160)
-        while x < 1260:
+    # ripples on the surface, grains all through
+    for y0 in (92, 132):
+        x = rnd.uniform(100, 200)
+        while x < 1300:
             wdt = rnd.uniform(90, 150)
-            s.add(path(f"M{x:.0f},{y0 + 4} Q{x + wdt/2:.0f},{y0 - 10} {x + wdt:.0f},{y0 + 4}",
-                       fill="none", stroke="#fff0cc", stroke_width=3, stroke_linecap="round",
-                       opacity=0.5))
-            s.add(path(f"M{x:.0f},{y0 + 9} Q{x + wdt/2:.0f},{y0 - 5} {x + wdt:.0f},{y0 + 9}",
-                       fill="none", stroke=SAND_LINE, stroke_width=3.5, stroke_linecap="round",
+            s.add(path(f"M{x:.0f},{y0 + 4} Q{x + wdt/2:.0f},{y0 - 8} {x + wdt:.0f},{y0 + 4}",
+                       fill="none", stroke=SAND_LINE, stroke_width=3, stroke_linecap="round",
                        opacity=0.35))
-            x += wdt + rnd.uniform(120, 260)
-    for _ in range(160):
-        s.add(circle(rnd.uniform(12, 1388), rnd.uniform(50, 750), rnd.uniform(1.5, 3.2),
-                     fill=rnd.choice(["#c9955a", "#b9854d", "#fff4d6", "#e0a98a"]),
-                     opacity=rnd.uniform(0.35, 0.7)))
-    s.add(pebble(s, 160, 300, 22, 14, "#9aa7b6"), pebble(s, 186, 312, 12, 8, "#c7a27a"),
-          pebble(s, 980, 200, 26, 15, "#a6b2bd"), pebble(s, 560, 660, 28, 17, "#b39a80"),
-          pebble(s, 1240, 520, 18, 12, "#8fa0b0"), pebble(s, 1262, 530, 10, 7, "#d0b08a"),
-          pebble(s, 420, 140, 12, 8, "#b8a58e"), pebble(s, 760, 470, 14, 9, "#9fb0c0"))
-    s.add(scallop(s, 340, 500, 1.2, rot=-10), scallop(s, 1120, 330, 1.0, "#ffc7a0", rot=14),
-          snail_shell(s, 700, 250, 1.0), snail_shell(s, 90, 640, 0.9, "#f0b0a0"),
-          starfish(s, 860, 620, 1.2, rot=20), starfish(s, 1320, 160, 0.8, rot=-8,
-                                                        col="#ffb060"))
+            x += wdt + rnd.uniform(140, 280)
+    for _ in range(150):
+        s.add(circle(rnd.uniform(110, 1390), rnd.uniform(SEABED_TOP + 20, 750), rnd.uniform(1.5, 3.2),
+                     fill=rnd.choice(["#b9854d", "#a47040", "#fff4d6", "#e0a98a"]),
+                     opacity=rnd.uniform(0.3, 0.6)))
+    # stones set in the ground, small and dim beside a rock to mine
+    for x, y, rx, ry, col in ((260, 260, 26, 15, "#8f8a84"), (980, 400, 30, 17, "#948c80"),
+                              (620, 560, 22, 13, "#8a8276"), (1280, 620, 28, 16, "#8f877b"),
+                              (420, 700, 24, 14, "#867e72"), (1150, 230, 18, 11, "#9a9288")):
+        s.add(pebble(s, x, y, rx, ry, col))
+        s.add(ellipse(x, y, rx, ry, fill="#7a5a34", opacity=0.3))
+    # a few pebbles and shells on the surface
+    s.add(pebble(s, 210, 96, 16, 10, "#9aa7b6"), pebble(s, 232, 104, 9, 6, "#c7a27a"),
+          pebble(s, 1030, 100, 18, 11, "#a6b2bd"), scallop(s, 560, 104, 0.9, rot=-10),
+          snail_shell(s, 1320, 108, 0.8), starfish(s, 820, 118, 0.8, rot=20))
     return s
 
 
@@ -558,8 +563,18 @@ def info_population(s):
     return s
 
 
-@sprite("info_message", 200, 150)
+# Drawn on a 200 x 150 grid and shown at 0.8, to sit in the dock's top row.
+@sprite("info_message", 160, 120)
 def info_message(s):
+    board = SVG(200, 150)
+    board.defs = s.defs
+    board._n = s._n
+    info_message_board(board)
+    s._n = board._n
+    return s.add(g(board.items, transform="scale(0.8)"))
+
+
+def info_message_board(s):
     wood = s.lin(0, 14, 0, 136, [(0, "#d99a58"), (1, "#a4602c")])
     cork = s.lin(0, 30, 0, 120, [(0, "#f2c98a"), (1, "#e0a862")])
     s.add(rect(12, 18, 178, 126, rx=24, fill="#062038", opacity=0.3))
