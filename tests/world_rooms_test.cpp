@@ -49,3 +49,31 @@ TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
 
 }  // namespace
 }  // namespace bt
+
+namespace bt {
+namespace {
+
+// The loading screen's bar fills over the start room's 120 frames.
+TEST(Rooms, TheLoadingBarFillsOverTheStartRoomsFrames) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    auto fill = [&]() -> double {
+        for (const auto& s : h.plat->canvas.sprites)
+            if (s.sprite == "loading_bar" && s.frame == 1) return s.w;
+        return 0;
+    };
+    double last = 0;
+    for (int f = 1; f <= 119; ++f) {
+        h.frames(1);
+        ASSERT_EQ(h.world().room(), kRoomInit) << f;
+        EXPECT_GE(fill(), last) << f;
+        last = fill();
+        if (f == 30) {
+            EXPECT_NEAR(fill(), 582 * 30 / 120.0, 6);
+        }
+    }
+    EXPECT_NEAR(last, 582, 6);  // the well of the 600 px bar, nearly full
+}
+
+}  // namespace
+}  // namespace bt

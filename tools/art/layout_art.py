@@ -173,6 +173,21 @@ def tank_end(s, m):
     return s
 
 
+def loading_bar(s, k):
+    """The loading screen's bar: 0 the frame and its well, 1 the fill (both
+    drawn stretched; the fill's ends are round at any length)."""
+    w, h = 600, 56
+    if k == 0:
+        s.add(rect(2, 6, w - 4, h - 6, rx=26, fill="#041a30", opacity=0.35))
+        s.add(rect(2, 2, w - 4, h - 6, rx=26, fill=RIM))
+        s.add(rect(7, 7, w - 14, h - 16, rx=21, fill=NAVY_DEEP))
+    else:
+        s.add(rect(0, 0, w, h, rx=h / 2, fill=s.lin(0, 0, 0, h, [
+            (0, "#fff3a8"), (0.45, "#ffc83a"), (1, "#e0900e")])))
+        s.add(rect(h * 0.3, h * 0.12, w - h * 0.6, h * 0.28, rx=h * 0.14, fill=WHITE, opacity=0.5))
+    return s
+
+
 def add_sprites(m):
     """Registers this module's sprites with make_sprites' registry."""
     m.sprite("dock", SCREEN_W, DOCK_H)(dock)
@@ -182,6 +197,7 @@ def add_sprites(m):
             (lambda hh: (lambda s, k: text_box(s, k, hh)))(h))
     m.sprite("chest_window", 870, 730)(chest_window)
     m.sprite("rock_chip", 30, 26)(rock_chip)
+    m.sprite("loading_bar", 600, 56, origin=(0, 0), frames=2)(loading_bar)
     m.sprite("tank_end", 300, 1300, origin=(150, 1300))(lambda s: tank_end(s, m))
     shrink_chest_items(m)
     # a sick or hungry blob blinking keeps its look
