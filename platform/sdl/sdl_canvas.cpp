@@ -224,10 +224,11 @@ SdlCanvas::Picture& SdlCanvas::picture(const SpriteInfo& s, int frame) {
     return frames[static_cast<std::size_t>(((frame % n) + n) % n)];
 }
 
-void SdlCanvas::rasterise(const SpriteInfo& s, int frame, Raster& r, int w, int h) {
+void SdlCanvas::rasterise(const SpriteInfo& s, int frame, Raster& r, int w, int h, bool mirrored) {
     r = Raster{};
     r.w = w;
     r.h = h;
+    r.mirrored = mirrored;
     int n = static_cast<int>(s.frames.size());
     const std::string& file = s.frames[static_cast<std::size_t>(((frame % n) + n) % n)];
     std::string path = asset_dir_ + "/sprites/" + file;
@@ -250,9 +251,18 @@ void SdlCanvas::rasterise(const SpriteInfo& s, int frame, Raster& r, int w, int 
         r.failed = true;
         return;
     }
+    if (mirrored) {
+        SDL_LockSurface(surface.get());
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            std::reverse(row, row + surface->w);
+        }
+        SDL_UnlockSurface(surface.get());
+    }
     // Where the visible pixels are, which rows of them are solid, and how far
     // the farthest lies from the origin.
-    double ox = s.origin_x * surface->w / std::max(1, s.width), oy = s.origin_y * surface->h / std::max(1, s.height);
+    double ox = (mirrored ? s.width - s.origin_x : s.origin_x) * surface->w / std::max(1, s.width);
+    double oy = s.origin_y * surface->h / std::max(1, s.height);
     int left = surface->w, right = 0, top = surface->h, bottom = 0;
     double reach2 = 0;
     bool big = turn_in_cache_ && static_cast<long long>(surface->w) * surface->h >= kTurnCacheArea;
@@ -317,11 +327,11 @@ SdlCanvas::Raster* SdlCanvas::base_raster(const SpriteInfo& s, int frame) {
     return r.failed ? nullptr : &r;
 }
 
-SdlCanvas::Raster* SdlCanvas::sized_raster(const SpriteInfo& s, int frame, int w, int h) {
+SdlCanvas::Raster* SdlCanvas::sized_raster(const SpriteInfo& s, int frame, int w, int h, bool mirrored) {
     Picture& p = picture(s, frame);
     for (std::size_t i = 1; i < p.rasters.size(); ++i) {
         Raster& r = p.rasters[i];
-        if (r.w != w || r.h != h) continue;
+        if (r.w != w || r.h != h || r.mirrored != mirrored) continue;
         r.used = frame_count_;
         return r.failed ? nullptr : &r;
     }
@@ -336,9 +346,22 @@ SdlCanvas::Raster* SdlCanvas::sized_raster(const SpriteInfo& s, int frame, int w
         slot = &*std::min_element(p.rasters.begin() + 1, p.rasters.end(),
                                   [](const Raster& a, const Raster& b) { return a.used < b.used; });
     }
-    rasterise(s, frame, *slot, w, h);
+    rasterise(s, frame, *slot, w, h, mirrored);
     slot->used = frame_count_;
     return slot->failed ? nullptr : slot;
+}
+
+SdlCanvas::Raster* SdlCanvas::unturned_raster(const SpriteInfo& s, int frame, double want_w, double want_h,
+                                              bool unit_scale, bool mirrored) {
+    // The base raster at scale 1, one made for this size (or mirrored)
+    // otherwise; the base raster, to be scaled, while none is made yet.
+    Raster* r = unit_scale && !mirrored ? base_raster(s, frame) : nullptr;
+    if (!r || std::fabs(r->w - want_w) >= 1 || std::fabs(r->h - want_h) >= 1)
+        if (Raster* sized = sized_raster(s, frame, static_cast<int>(std::lround(want_w)),
+                                         static_cast<int>(std::lround(want_h)), mirrored))
+            r = sized;
+    if (!r && !mirrored) r = base_raster(s, frame);
+    return r;
 }
 
 void SdlCanvas::copy_unscaled(SDL_Texture* t, const SDL_Rect& part, int solid_top, int solid_bottom, double x,
@@ -469,38 +492,34 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
     if (right <= 0 || left >= kLogicalWidth || bottom <= 0 || top >= kLogicalHeight) return;
     bool modulated = d.alpha < 1 || d.tint != kNoTint;
 
-    if (d.angle == 0 && !flip_x && !flip_y) {
-        // Copied unscaled from a raster of its size on the output when there is
-        // one: the base raster at scale 1, one made for this size otherwise.
+    if (d.angle == 0 && !flip_y) {
         double want_w = pw * scale_, want_h = ph * scale_;
-        Raster* r = ax == 1 && ay == 1 ? base_raster(*s, d.frame) : nullptr;
-        if (!r || std::fabs(r->w - want_w) >= 1 || std::fabs(r->h - want_h) >= 1)
-            if (Raster* sized = sized_raster(*s, d.frame, static_cast<int>(std::lround(want_w)),
-                                             static_cast<int>(std::lround(want_h))))
-                r = sized;
-        if (!r) r = base_raster(*s, d.frame);
-        if (!r) {
+        if (Raster* r = unturned_raster(*s, d.frame, want_w, want_h, ax == 1 && ay == 1, flip_x)) {
+            if (r->content.w == 0) return;  // nothing visible
+            SDL_Texture* t = r->texture.get();
+            set_mods(t, d.alpha, d.tint);
+            if (std::fabs(r->w - want_w) < 1 && std::fabs(r->h - want_h) < 1) {
+                bool whole =
+                    r->content.w == r->w && r->content.h == r->h && r->solid_top == 0 && r->solid_bottom == r->h;
+                clear_before_drawing(whole && !modulated && left <= 0 && top <= 0 && right >= kLogicalWidth &&
+                                     bottom >= kLogicalHeight);
+                copy_unscaled(t, r->content, r->solid_top, r->solid_bottom, left, top, modulated);
+                return;
+            }
+            clear_before_drawing();
+            double kx = pw / r->w, ky = ph / r->h;
+            SDL_Rect src = r->content;
+            SDL_FRect dst{static_cast<float>(left + src.x * kx), static_cast<float>(top + src.y * ky),
+                          static_cast<float>(src.w * kx), static_cast<float>(src.h * ky)};
+            SDL_RenderCopyF(renderer_, t, &src, &dst);
+            return;
+        }
+        if (!flip_x) {
             clear_before_drawing();
             placeholder(d.x - ox, d.y - oy, pw, ph, d.angle, ox, oy, d.alpha);
             return;
         }
-        if (r->content.w == 0) return;  // nothing visible
-        SDL_Texture* t = r->texture.get();
-        set_mods(t, d.alpha, d.tint);
-        if (std::fabs(r->w - want_w) < 1 && std::fabs(r->h - want_h) < 1) {
-            bool whole = r->content.w == r->w && r->content.h == r->h && r->solid_top == 0 && r->solid_bottom == r->h;
-            clear_before_drawing(whole && !modulated && left <= 0 && top <= 0 && right >= kLogicalWidth &&
-                                 bottom >= kLogicalHeight);
-            copy_unscaled(t, r->content, r->solid_top, r->solid_bottom, left, top, modulated);
-            return;
-        }
-        clear_before_drawing();
-        double kx = pw / r->w, ky = ph / r->h;
-        SDL_Rect src = r->content;
-        SDL_FRect dst{static_cast<float>(left + src.x * kx), static_cast<float>(top + src.y * ky),
-                      static_cast<float>(src.w * kx), static_cast<float>(src.h * ky)};
-        SDL_RenderCopyF(renderer_, t, &src, &dst);
-        return;
+        // mirrored, and no raster made for it yet: drawn as triangles below
     }
     clear_before_drawing();
     if (turn_in_cache_ && ax == 1 && ay == 1 && !flip_x && !flip_y && draw_turned(*s, d)) return;

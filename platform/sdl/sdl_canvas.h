@@ -98,6 +98,7 @@ private:
         double reach = 0;                     // farthest visible pixel from the origin, raster px
         std::vector<Uint32> pixels;           // ARGB, kept for pictures big enough to turn in a cache
         std::uint64_t used = 0;               // the frame it was last drawn in
+        bool mirrored = false;                // left and right swapped
         bool failed = false;
     };
     // A large picture turned once and kept while its angle holds.
@@ -121,10 +122,14 @@ private:
     Picture& picture(const SpriteInfo& s, int frame);
     // The frame's raster at the output scale.
     Raster* base_raster(const SpriteInfo& s, int frame);
-    // A raster of exactly w x h output pixels, if one is kept or may be made
-    // this frame; otherwise null (draw the base raster scaled).
-    Raster* sized_raster(const SpriteInfo& s, int frame, int w, int h);
-    void rasterise(const SpriteInfo& s, int frame, Raster& r, int w, int h);
+    // A raster of exactly w x h output pixels (mirrored if asked), if one is
+    // kept or may be made this frame; otherwise null (draw the base raster scaled).
+    Raster* sized_raster(const SpriteInfo& s, int frame, int w, int h, bool mirrored = false);
+    void rasterise(const SpriteInfo& s, int frame, Raster& r, int w, int h, bool mirrored = false);
+    // The raster an unturned draw of want_w x want_h output pixels copies from
+    // (null: none yet for a mirrored draw).
+    Raster* unturned_raster(const SpriteInfo& s, int frame, double want_w, double want_h, bool unit_scale,
+                            bool mirrored);
     // Copies part of a raster unscaled with its top-left at logical (x, y),
     // solid rows without blending when nothing modulates them.
     void copy_unscaled(SDL_Texture* t, const SDL_Rect& part, int solid_top, int solid_bottom, double x, double y,

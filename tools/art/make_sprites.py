@@ -307,20 +307,24 @@ def cloud(s):
     return s
 
 
-@sprite("bg_sun_shine", 1400, 1400)
+# Turning rays around the sun. Each ray is laid in three widths, so its edges are
+# soft: the picture is turned on the fly, a pixel at a time, where nothing
+# smooths its edges.
+@sprite("bg_sun_shine", 1200, 1200)
 def bg_sun_shine(s):
-    c = 700
-    fill = s.rad(c, c, 700, [(0, "#fffbe0", 0.42), (0.3, "#fff3b8", 0.2), (0.7, WHITE, 0.06),
+    c = 600
+    fill = s.rad(c, c, 600, [(0, "#fffbe0", 0.42), (0.3, "#fff3b8", 0.2), (0.7, WHITE, 0.06),
                              (1, WHITE, 0)])
     rnd = random.Random(11)
     n = 16
     for k in range(n):
         mid = k * 360 / n + rnd.uniform(-4, 4)
         half = rnd.uniform(4.5, 8.5)
-        a0, a1 = math.radians(mid - half), math.radians(mid + half)
-        s.add(poly([(c, c), (c + 700 * math.cos(a0), c + 700 * math.sin(a0)),
-                    (c + 700 * math.cos(a1), c + 700 * math.sin(a1))], fill=fill))
-    s.add(circle(c, c, 260, fill=s.rad(c, c, 260, [(0, "#fffbe8", 0.35), (1, WHITE, 0)])))
+        for widen, op in ((1.6, 0.3), (0.4, 0.45), (-0.8, 0.5)):
+            a0, a1 = math.radians(mid - half - widen), math.radians(mid + half + widen)
+            s.add(poly([(c, c), (c + 600 * math.cos(a0), c + 600 * math.sin(a0)),
+                        (c + 600 * math.cos(a1), c + 600 * math.sin(a1))], fill=fill, opacity=op))
+    s.add(circle(c, c, 230, fill=s.rad(c, c, 230, [(0, "#fffbe8", 0.35), (1, WHITE, 0)])))
     return s
 
 
