@@ -1,0 +1,166 @@
+// The combat stat overlay: small displays beside every fighter with a number
+// read from it every frame. The player's blobs get three each when a wave
+// starts (stat_attack, stat_def, stat_heart); every enemy carries a heart
+// (stat_heart_enemy, stat_heart_boss, stat_heart_boss2). They all fade in
+// while the stats are shown, fade out once the fight is over and leave with
+// their fighter. The screen-fixed toggle fight_mode_hide_stats hides the
+// numbers and puts the blobs' displays at opacity 0.01, or shows them again
+// at full opacity at once; the enemies' hearts keep whatever opacity they have.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "game/blobs/blob.h"
+#include "game/fight/fight.h"
+#include "game/world/creator.h"
+#include "game/world/widgets.h"
+
+namespace bt {
+
+namespace {
+
+constexpr double kStartAlpha = 0.11;
+constexpr double kDisplayDepth = -99;
+constexpr double kHiddenAlpha = 0.01;
+
+// What a display shows of its fighter (nothing of a fighter of another kind).
+template <class T, double T::*field>
+double value_of(const Entity& e) {
+    const auto* t = dynamic_cast<const T*>(&e);
+    return t ? t->*field : 0;
+}
+constexpr auto blob_attack = value_of<Blob, &Blob::attack>;
+constexpr auto blob_defence = value_of<Blob, &Blob::defence>;
+constexpr auto blob_hp = value_of<Blob, &Blob::hp>;
+constexpr auto enemy_hp = value_of<Enemy, &Enemy::hp>;
+
+struct DisplayRow {
+    std::string_view kind;  // also its sprite
+    Offset at;              // from its fighter
+    double scale;
+    Colour colour;
+    Offset number_at;  // from the display
+    double (*value)(const Entity& fighter);
+};
+
+// The blobs' displays; the enemies' hearts take their places from kEnemyKinds.
+constexpr DisplayRow kBlobDisplays[] = {
+    {.kind = "stat_attack",
+     .at = {170, 35},
+     .scale = 1,
+     .colour = Colour::white,
+     .number_at = {35, -22},
+     .value = blob_attack},
+    {.kind = "stat_def",
+     .at = {170, -35},
+     .scale = 1,
+     .colour = Colour::white,
+     .number_at = {35, -22},
+     .value = blob_defence},
+    {.kind = "stat_heart",
+     .at = {-25, -100},
+     .scale = 0.5,
+     .colour = Colour::black,
+     .number_at = {70, -22},
+     .value = blob_hp},
+};
+
+constexpr DisplayRow heart_row(const EnemyKind& k) {
+    return {.kind = k.heart,
+            .at = k.heart_at,
+            .scale = 0.5,
+            .colour = Colour::black,
+            .number_at = k.heart_number_at,
+            .value = enemy_hp};
+}
+
+class StatDisplay : public Follower<> {
+public:
+    explicit StatDisplay(const DisplayRow& row) : row_(row) {}
+    void on_create() override {
+        set_sprite(row_.kind);
+        xscale = yscale = row_.scale;
+        alpha = kStartAlpha;
+        depth = kDisplayDepth;
+    }
+    void on_update() override {
+        Entity* e = creator.get();
+        if (!e) {
+            remove();
+            return;
+        }
+        x = e->x + row_.at.dx;
+        y = e->y + row_.at.dy;
+        bool fighting = state().fight_mode;
+        if (fighting && combat_stats_shown(world())) alpha = std::min(1.0, alpha + 0.1);
+        if (!fighting) {
+            alpha -= 0.1;
+            if (faded_out()) remove();
+        }
+    }
+    void on_draw(DrawContext& dc) override {
+        GameEntity::on_draw(dc);
+        Entity* e = creator.get();
+        if (!e || !combat_stats_shown(world())) return;
+        dc.text(fighter_number(row_.value(*e)), x + row_.number_at.dx, y + row_.number_at.dy, Font::small,
+                row_.colour, Align::centre, alpha);
+    }
+
+private:
+    DisplayRow row_;
+};
+
+// fight_mode_hide_stats: one per fight, created with the wave.
+class HideStatsToggle : public ScreenFixed {
+public:
+    bool enabled_stats = true;
+
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite("fight_mode_hide_stats");
+        depth = -400;
+        yscale = 0.5;
+    }
+    void on_update() override {
+        ScreenFixed::on_update();
+        if (state().fight_mode) return;
+        alpha -= 0.1;
+        if (faded_out()) remove();
+    }
+    void on_tap() override {
+        double to = enabled_stats ? kHiddenAlpha : 1;
+        for (const DisplayRow& row : kBlobDisplays) world().for_each(row.kind, [to](Entity& d) { d.alpha = to; });
+        enabled_stats = !enabled_stats;
+    }
+    void on_draw(DrawContext& dc) override {
+        ScreenFixed::on_draw(dc);
+        dc.text(enabled_stats ? "Hide combat stats" : "Show combat stats", x, y - 25, Font::medium, Colour::white,
+                Align::centre, alpha);
+    }
+    void describe(FieldSink& out) const override { out.boolean("enabled_stats", enabled_stats); }
+};
+
+}  // namespace
+
+bool combat_stats_shown(const World& w) {
+    auto* toggle = w.first_as<HideStatsToggle>("fight_mode_hide_stats");
+    return !toggle || toggle->enabled_stats;
+}
+
+std::string fighter_number(double v) {
+    if (std::isnan(v)) return "?";
+    double up = std::ceil(v);
+    if (std::fabs(up) < 1e15) return std::to_string(static_cast<long long>(up));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3g", up);
+    return buf;
+}
+
+void register_stat_overlay(World& w) {
+    register_family<StatDisplay>(w, kBlobDisplays);
+    for (const EnemyKind& k : kEnemyKinds)
+        w.register_kind(k.heart, [&k] { return std::make_unique<StatDisplay>(heart_row(k)); });
+    w.register_kind<HideStatsToggle>("fight_mode_hide_stats");
+}
+
+}  // namespace bt
