@@ -163,11 +163,11 @@ def register(sprite):
                 circle(cx, grip_y + 18, bw * 1.1, fill=guard, stroke=hilt_line, stroke_width=3)]
         return s.add(g(body, transform=f"rotate(-32 {cx} {grip_y})"))
 
-    @sprite("enemy_sword", 200, 200, origin=(140, 165))
+    @sprite("enemy_sword", 200, 200, origin=(140, 165), mask=(55, 20, 160, 200))
     def enemy_sword(s):
         return sword(s, 140, 165, 120, 14, "#c9ced6", "#2a2a34", "#8a1a1a", "#3a0a0a", "#5a5a66")
 
-    @sprite("blue_sword", 200, 200, origin=(140, 165))
+    @sprite("blue_sword", 200, 200, origin=(140, 165), mask=(55, 20, 160, 200))
     def blue_sword(s):
         return sword(s, 140, 165, 120, 14, "#eef6ff", "#1d3f7a", "#2f7ee0", "#0f2a66", "#ffd23c")
 
