@@ -82,6 +82,8 @@ public:
 
 }  // namespace
 
+// Base and gun take their opacity from `turret` as the tank's first load
+// (SaveLoad, placed before them) left it.
 void TurretBase::on_create() {
     set_sprite("turret_base");
     depth = kBaseDepth;
