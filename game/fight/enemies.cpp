@@ -11,6 +11,7 @@
 
 #include "game/blobs/blob.h"
 #include "game/fight/fight.h"
+#include "game/mining/mining.h"
 #include "game/world/creator.h"
 
 namespace bt {
@@ -80,7 +81,7 @@ void Enemy::on_update() {
 bool Enemy::die_of_wounds() {
     if (!at_or_below(hp, kDeathHp)) return false;
     dead = true;
-    world().create(row_.reward, x, y, -300);
+    pay_coin_flights(world(), row_.reward, 1, x, y, -300);
     GameState& s = state();
     s.enemy_count -= 1;
     if (s.enemy_count <= 0) {

@@ -7,7 +7,6 @@
 // numbers and puts the blobs' displays at opacity 0.01, or shows them again
 // at full opacity at once; the enemies' hearts keep whatever opacity they have.
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "game/blobs/blob.h"
@@ -147,14 +146,7 @@ bool combat_stats_shown(const World& w) {
     return !toggle || toggle->enabled_stats;
 }
 
-std::string fighter_number(double v) {
-    if (std::isnan(v)) return "?";
-    double up = std::ceil(v);
-    if (std::fabs(up) < 1e15) return std::to_string(static_cast<long long>(up));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3g", up);
-    return buf;
-}
+std::string fighter_number(double v) { return count_text(std::ceil(v)); }
 
 void register_stat_overlay(World& w) {
     register_family<StatDisplay>(w, kBlobDisplays);

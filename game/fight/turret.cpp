@@ -75,7 +75,7 @@ public:
     void on_draw(DrawContext& dc) override {
         GameEntity::on_draw(dc);
         load();
-        dc.text(fighter_number(std::floor(state().turret_ammo)), x, y - 11, Font::small, Colour::white,
+        dc.text(count_text(state().turret_ammo), x, y - 11, Font::small, Colour::white,
                 Align::centre, alpha);
     }
 };
