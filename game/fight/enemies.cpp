@@ -59,7 +59,9 @@ void Enemy::on_timer(int n) {
 
 void Enemy::on_update() {
     angle += 1;
-    if (Entity* blob = world().nearest("blob_blue", x, y)) head_for(blob->x, blob->y, spd);
+    // No blob moves during this update: the nearest one now is the nearest at step 7.
+    auto* nearest = world().nearest_as<Blob>("blob_blue", x, y);
+    if (nearest) head_for(nearest->x, nearest->y, spd);
     if (x <= 0 && !spawn_cooldown) hspeed = kEntryPush;
     if (x >= kPushUntil) spawn_cooldown = true;
     bool fighting = state().fight_mode;
@@ -75,7 +77,7 @@ void Enemy::on_update() {
         }
         return;
     }
-    hurt_nearest_blob();
+    if (nearest) hurt(*nearest);
 }
 
 bool Enemy::die_of_wounds() {
@@ -94,11 +96,10 @@ bool Enemy::die_of_wounds() {
     return true;
 }
 
-void Enemy::hurt_nearest_blob() {
+// While it overlaps any blob, the blob nearest to it takes the blow.
+void Enemy::hurt(Blob& nearest) {
     if (!world().overlapping(*this, "blob_blue")) return;
-    auto* blob = dynamic_cast<Blob*>(world().nearest("blob_blue", x, y));
-    if (!blob) return;
-    blob->hp -= row_.defence_counts ? attack - blob->defence / 10 : attack;
+    nearest.hp -= row_.defence_counts ? attack - nearest.defence / 10 : attack;
 }
 
 void Enemy::on_touch(Entity& other) {

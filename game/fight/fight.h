@@ -12,6 +12,8 @@
 
 namespace bt {
 
+class Blob;
+
 // An offset from the entity a display belongs to.
 struct Offset {
     double dx = 0, dy = 0;
@@ -108,7 +110,7 @@ public:
 
 private:
     bool die_of_wounds();
-    void hurt_nearest_blob();
+    void hurt(Blob& nearest);
 
     const EnemyKind& row_;
 };

@@ -22,91 +22,84 @@ constexpr double kStartAlpha = 0.11;
 constexpr double kDisplayDepth = -99;
 constexpr double kHiddenAlpha = 0.01;
 
-// What a display shows of its fighter (nothing of a fighter of another kind).
-template <class T, double T::*field>
-double value_of(const Entity& e) {
-    const auto* t = dynamic_cast<const T*>(&e);
-    return t ? t->*field : 0;
-}
-constexpr auto blob_attack = value_of<Blob, &Blob::attack>;
-constexpr auto blob_defence = value_of<Blob, &Blob::defence>;
-constexpr auto blob_hp = value_of<Blob, &Blob::hp>;
-constexpr auto enemy_hp = value_of<Enemy, &Enemy::hp>;
-
+// One display: where it sits beside its fighter (of class Owner), and which
+// of the fighter's fields it writes where.
+template <class Owner>
 struct DisplayRow {
     std::string_view kind;  // also its sprite
     Offset at;              // from its fighter
     double scale;
     Colour colour;
     Offset number_at;  // from the display
-    double (*value)(const Entity& fighter);
+    double Owner::*value;
 };
 
 // The blobs' displays; the enemies' hearts take their places from kEnemyKinds.
-constexpr DisplayRow kBlobDisplays[] = {
+constexpr DisplayRow<Blob> kBlobDisplays[] = {
     {.kind = "stat_attack",
      .at = {170, 35},
      .scale = 1,
      .colour = Colour::white,
      .number_at = {35, -22},
-     .value = blob_attack},
+     .value = &Blob::attack},
     {.kind = "stat_def",
      .at = {170, -35},
      .scale = 1,
      .colour = Colour::white,
      .number_at = {35, -22},
-     .value = blob_defence},
+     .value = &Blob::defence},
     {.kind = "stat_heart",
      .at = {-25, -100},
      .scale = 0.5,
      .colour = Colour::black,
      .number_at = {70, -22},
-     .value = blob_hp},
+     .value = &Blob::hp},
 };
 
-constexpr DisplayRow heart_row(const EnemyKind& k) {
+constexpr DisplayRow<Enemy> heart_row(const EnemyKind& k) {
     return {.kind = k.heart,
             .at = k.heart_at,
             .scale = 0.5,
             .colour = Colour::black,
             .number_at = k.heart_number_at,
-            .value = enemy_hp};
+            .value = &Enemy::hp};
 }
 
-class StatDisplay : public Follower<> {
+template <class Owner>
+class StatDisplay : public Follower<Owner> {
 public:
-    explicit StatDisplay(const DisplayRow& row) : row_(row) {}
+    explicit StatDisplay(const DisplayRow<Owner>& row) : row_(row) {}
     void on_create() override {
-        set_sprite(row_.kind);
-        xscale = yscale = row_.scale;
-        alpha = kStartAlpha;
-        depth = kDisplayDepth;
+        this->set_sprite(row_.kind);
+        this->xscale = this->yscale = row_.scale;
+        this->alpha = kStartAlpha;
+        this->depth = kDisplayDepth;
     }
     void on_update() override {
-        Entity* e = creator.get();
+        Owner* e = this->creator.get();
         if (!e) {
-            remove();
+            this->remove();
             return;
         }
-        x = e->x + row_.at.dx;
-        y = e->y + row_.at.dy;
-        bool fighting = state().fight_mode;
-        if (fighting && combat_stats_shown(world())) alpha = std::min(1.0, alpha + 0.1);
+        this->x = e->x + row_.at.dx;
+        this->y = e->y + row_.at.dy;
+        bool fighting = this->state().fight_mode;
+        if (fighting && combat_stats_shown(this->world())) this->alpha = std::min(1.0, this->alpha + 0.1);
         if (!fighting) {
-            alpha -= 0.1;
-            if (faded_out()) remove();
+            this->alpha -= 0.1;
+            if (this->faded_out()) this->remove();
         }
     }
     void on_draw(DrawContext& dc) override {
         GameEntity::on_draw(dc);
-        Entity* e = creator.get();
-        if (!e || !combat_stats_shown(world())) return;
-        dc.text(fighter_number(row_.value(*e)), x + row_.number_at.dx, y + row_.number_at.dy, Font::small,
-                row_.colour, Align::centre, alpha);
+        Owner* e = this->creator.get();
+        if (!e || !combat_stats_shown(this->world())) return;
+        dc.text(fighter_number(e->*row_.value), this->x + row_.number_at.dx, this->y + row_.number_at.dy,
+                Font::small, row_.colour, Align::centre, this->alpha);
     }
 
 private:
-    DisplayRow row_;
+    DisplayRow<Owner> row_;
 };
 
 // fight_mode_hide_stats: one per fight, created with the wave.
@@ -128,7 +121,7 @@ public:
     }
     void on_tap() override {
         double to = enabled_stats ? kHiddenAlpha : 1;
-        for (const DisplayRow& row : kBlobDisplays) world().for_each(row.kind, [to](Entity& d) { d.alpha = to; });
+        for (const auto& row : kBlobDisplays) world().for_each(row.kind, [to](Entity& d) { d.alpha = to; });
         enabled_stats = !enabled_stats;
     }
     void on_draw(DrawContext& dc) override {
@@ -141,17 +134,18 @@ public:
 
 }  // namespace
 
+// Read many times a frame; the kind is made only as a HideStatsToggle.
 bool combat_stats_shown(const World& w) {
-    auto* toggle = w.first_as<HideStatsToggle>("fight_mode_hide_stats");
+    auto* toggle = static_cast<HideStatsToggle*>(w.first("fight_mode_hide_stats"));
     return !toggle || toggle->enabled_stats;
 }
 
 std::string fighter_number(double v) { return count_text(std::ceil(v)); }
 
 void register_stat_overlay(World& w) {
-    register_family<StatDisplay>(w, kBlobDisplays);
+    register_family<StatDisplay<Blob>>(w, kBlobDisplays);
     for (const EnemyKind& k : kEnemyKinds)
-        w.register_kind(k.heart, [&k] { return std::make_unique<StatDisplay>(heart_row(k)); });
+        w.register_kind(k.heart, [&k] { return std::make_unique<StatDisplay<Enemy>>(heart_row(k)); });
     w.register_kind<HideStatsToggle>("fight_mode_hide_stats");
 }
 
