@@ -90,10 +90,13 @@ TEST(StatOverlay, EveryBlobAtTheStartGetsThreeDisplaysThatFadeInBesideIt) {
     t.h.frames(6);
     for (const char* kind : kBlobDisplays) EXPECT_EQ(display_of(t, kind, b)->alpha, 1) << kind;
 
-    // A fraction of hp left shows as 1, never as 0.
+    // A fraction of hp left shows as 1, never as 0; a dying blob shows 0.
     b->hp = 0.3;
     t.h.frames(1);
     EXPECT_EQ(number_drawn(t, *display_of(t, "stat_heart", b), 70, -22), "1");
+    b->hp = -171;
+    t.h.frames(1);
+    EXPECT_EQ(number_drawn(t, *display_of(t, "stat_heart", b), 70, -22), "0");
 }
 
 TEST(StatOverlay, EnemyHeartsShowTheirFightersHpAboveThem) {

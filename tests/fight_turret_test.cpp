@@ -115,7 +115,7 @@ TEST(Turret, BulletsFlyToWhereTheTargetWasAndHitOnlyBasicEnemies) {
     Entity* bullet = t.w().first("turret_bullet");
     EXPECT_NEAR(std::hypot(bullet->hspeed, bullet->vspeed), 9, 1e-9);
     EXPECT_NEAR(bullet->vspeed, 0, 1e-9);
-    EXPECT_EQ(bullet->depth, -10);
+    EXPECT_EQ(bullet->depth, -28);
     for (int f = 0; f < 130 && e->hp == 100; ++f) t.h.frames(1);
     EXPECT_EQ(e->hp, 90);
     EXPECT_EQ(boss->hp, 250);  // flown through
@@ -129,7 +129,7 @@ TEST(Turret, BulletsFlyToWhereTheTargetWasAndHitOnlyBasicEnemies) {
 
 TEST(Turret, ABulletFlies250FramesThenFades) {
     TurretTank t;
-    Entity* bullet = t.w().create("turret_bullet", 2000, 300, -10);
+    Entity* bullet = t.w().create("turret_bullet", 2000, 300);
     bullet->head_for(2000, -50000, 9);
     for (int f = 1; f <= 257; ++f) {
         t.h.frames(1);

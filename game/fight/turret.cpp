@@ -22,7 +22,9 @@ constexpr double kIconCreateRise = 210;
 constexpr double kIconFade = 0.01;
 constexpr int kShotTimer = 2;
 constexpr double kBulletSpeed = 9;
-constexpr double kBulletDepth = -10;
+// Just in front of the nearest scenery: at -10 the sand hills in front of the
+// gun would hide a bullet for the first part of its flight.
+constexpr double kBulletDepth = -28;
 constexpr int kBulletFlight = 250;
 
 double owned_opacity(const GameState& s) { return s.turret == 0 ? 0 : 1; }
