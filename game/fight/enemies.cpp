@@ -131,15 +131,7 @@ public:
         set_sprite(kind());
         depth = depth_;
     }
-    void on_update() override {
-        Entity* e = creator.get();
-        if (!e) {
-            remove();
-            return;
-        }
-        x = e->x;
-        y = e->y;
-    }
+    void on_update() override { follow(); }
 
 private:
     double depth_;
@@ -157,13 +149,8 @@ public:
         depth = kWeaponDepth;
     }
     void on_update() override {
-        Entity* e = creator.get();
-        if (!e) {
-            remove();
-            return;
-        }
-        x = e->x + at_.dx;
-        y = e->y + at_.dy;
+        Entity* e = follow(at_.dx, at_.dy);
+        if (!e) return;
         if (attacking(*e) || (player_side_ && world().overlapping(*this, kBasicEnemy))) angle += kSwing;
         if (angle >= kSwingEnd) angle = 0;
         if (player_side_ && !state().fight_mode) {

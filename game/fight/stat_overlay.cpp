@@ -76,13 +76,7 @@ public:
         this->depth = kDisplayDepth;
     }
     void on_update() override {
-        Owner* e = this->creator.get();
-        if (!e) {
-            this->remove();
-            return;
-        }
-        this->x = e->x + row_.at.dx;
-        this->y = e->y + row_.at.dy;
+        if (!this->follow(row_.at.dx, row_.at.dy)) return;
         bool fighting = this->state().fight_mode;
         if (fighting && combat_stats_shown(this->world())) this->alpha = std::min(1.0, this->alpha + 0.1);
         if (!fighting) {

@@ -63,14 +63,7 @@ public:
         depth = kGunDepth;
     }
     void on_update() override {
-        Entity* base = creator.get();
-        if (!base) {
-            remove();
-            return;
-        }
-        x = base->x;
-        y = base->y - kIconRise;
-        if (state().fight_mode) return;
+        if (!follow(0, -kIconRise) || state().fight_mode) return;
         alpha -= kIconFade;
         if (faded_out()) remove();
     }
@@ -114,13 +107,7 @@ void TurretGun::on_create() {
 }
 
 void TurretGun::on_update() {
-    Entity* base = creator.get();
-    if (!base) {
-        remove();
-        return;
-    }
-    x = base->x;
-    y = base->y - kGunRise;
+    if (!follow(0, -kGunRise)) return;
     if (Entity* enemy = world().nearest(kBasicEnemy, x, y)) angle = direction(x, y, enemy->x, enemy->y);
 }
 
