@@ -299,10 +299,29 @@ TEST(ProgressValues, ValuesOutsideTheirRangeAreBroughtIntoItAndTheFileIsKeptAsid
 
 TEST(ProgressValues, CountsShowAsTheirWholeNumberWhateverTheyHold) {
     EXPECT_EQ(count_text(12.4), "12");
-    EXPECT_EQ(count_text(1e300), "1000000000000000");
-    EXPECT_EQ(count_text(-1e300), "-1000000000000000");
+    EXPECT_EQ(count_text(1e300), "1000T");
+    EXPECT_EQ(count_text(-1e300), "-1000T");
     EXPECT_EQ(count_text(std::nan("")), "0");
     EXPECT_EQ(whole_count(1e19), 1000000000000000);
+}
+
+// A count too long for its place is cut down to whole thousands, millions, ...
+// so that it never runs over what lies beside it; shorter counts show in full.
+TEST(ProgressValues, LongCountsShortenToFitTheirPlace) {
+    struct Case {
+        double value;
+        std::size_t digits;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {9999999, 7, "9999999"}, {10000000, 7, "10000K"}, {123456789, 7, "123456K"},
+        {9999, 4, "9999"},       {12345, 4, "12K"},       {999999, 4, "999K"},
+        {1234567, 4, "1M"},      {1e15, 4, "1Q"},         {1e15, 5, "1000T"},
+        {-12345, 4, "-12K"},     {49999, 5, "49999"},     {123456, 5, "123K"},
+        {999999999999999, 3, "999T"},  // as short as it gets, never "0Q"
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(count_text(c.value, c.digits), c.shown) << c.value << " in " << c.digits;
 }
 
 // A second damage never destroys the copy kept of the first; the oldest copies

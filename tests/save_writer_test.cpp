@@ -156,8 +156,8 @@ TEST(SaveWriter, AbsurdStoredCountsShowAsTheLargestCount) {
     h.world().first("btn_chest")->on_tap();
     h.frames(2);
     int shown = 0;
-    for (const auto& t : h.plat->canvas.texts) shown += t.text == "1000000000000000" ? 1 : 0;
-    EXPECT_EQ(shown, 2);  // the coins on the HUD and the food in the chest
+    for (const auto& t : h.plat->canvas.texts) shown += t.text == "1000T" || t.text == "1Q" ? 1 : 0;
+    EXPECT_EQ(shown, 2);  // the coins on the HUD and the food in the chest, shortened to fit
     EXPECT_EQ(h.state().coins, kMaxCount);
 }
 

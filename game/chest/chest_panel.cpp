@@ -61,7 +61,7 @@ public:
         for (const ChestSlot& s : kChestSlots) {
             if (!world().overlapping(*this, s.kind)) continue;
             PanelPiece::on_draw(dc);
-            dc.text(count_text(state().*s.count()), x, y - kCountRise, Font::small,
+            dc.text(count_text(state().*s.count(), kBadgeDigits), x, y - kCountRise, Font::small,
                     Colour::black);
         }
     }

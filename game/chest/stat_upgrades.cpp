@@ -90,7 +90,7 @@ public:
     void on_draw(DrawContext& dc) override {
         GameEntity::on_draw(dc);
         if (Blob* blob = creator.get())
-            dc.text(count_text(blob->*row_.number), x + row_.number_dx, y + row_.number_dy, Font::small, row_.colour,
+            dc.text(count_text(blob->*row_.number, kFighterDigits), x + row_.number_dx, y + row_.number_dy, Font::small, row_.colour,
                     Align::centre, alpha);
     }
 private:

@@ -111,7 +111,7 @@ public:
         dc.sprite_stretched("info_box", 1, cx + kBannerLeft, cy + kBannerTop, kBannerWidth, kBannerHeight);
         dc.text("FIGHT MODE ACTIVATED", cx + 540, cy + 220, Font::medium, Colour::white);
         dc.text("Wave", cx + 495, cy + 300, Font::medium, Colour::black);
-        dc.text(count_text(state().fight_difficulty), cx + 620, cy + 300, Font::medium, Colour::black);
+        dc.text(count_text(state().fight_difficulty, kWaveDigits), cx + 620, cy + 300, Font::medium, Colour::black);
     }
 
     void describe(FieldSink& out) const override { out.boolean("draw_the_text", draw_the_text); }

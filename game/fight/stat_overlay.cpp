@@ -134,7 +134,7 @@ bool combat_stats_shown(const World& w) {
     return !toggle || toggle->enabled_stats;
 }
 
-std::string fighter_number(double v) { return count_text(std::ceil(std::max(0.0, v))); }
+std::string fighter_number(double v) { return count_text(std::ceil(std::max(0.0, v)), kFighterDigits); }
 
 void register_stat_overlay(World& w) {
     register_family<StatDisplay<Blob>>(w, kBlobDisplays);

@@ -70,7 +70,7 @@ public:
     void on_draw(DrawContext& dc) override {
         GameEntity::on_draw(dc);
         load();
-        dc.text(count_text(state().turret_ammo), x, y - 11, Font::small, Colour::white,
+        dc.text(count_text(state().turret_ammo, kFighterDigits), x, y - 11, Font::small, Colour::white,
                 Align::centre, alpha);
     }
 };

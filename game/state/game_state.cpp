@@ -95,6 +95,23 @@ long long whole_count(double v) {
     return std::llround(std::clamp(v, -kMaxCount, kMaxCount));
 }
 
-std::string count_text(double v) { return std::to_string(whole_count(v)); }
+std::string count_text(double v, std::size_t max_digits) {
+    long long n = whole_count(v);
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    std::string sign = n < 0 ? "-" : "";
+    if (digits.size() <= max_digits) return sign + digits;
+    // Too long for its place: whole thousands, millions, ... with a letter,
+    // cut down (never rounded up) so that the text keeps within max_digits.
+    static constexpr char kUnits[] = {'K', 'M', 'B', 'T', 'Q'};
+    long long left = n < 0 ? -n : n;
+    std::string shown;
+    for (char unit : kUnits) {
+        if (left < 1000) break;  // the largest unit is never shown as 0
+        left /= 1000;
+        shown = std::to_string(left) + unit;
+        if (shown.size() <= max_digits) break;
+    }
+    return sign + shown;
+}
 
 }  // namespace bt

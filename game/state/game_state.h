@@ -88,7 +88,12 @@ void reset_to_defaults(GameState& s);
 // A stored number as a whole count for display or counting: rounded, NaN as 0,
 // and held within +-kMaxCount, so the conversion can never overflow.
 long long whole_count(double v);
-// The same count as text, the way the game shows numbers.
-std::string count_text(double v);
+// The same count as text, the way the game shows numbers. A count of more than
+// max_digits digits is shown shortened to fit its place ("12K", "1000T").
+inline constexpr std::size_t kCountDigits = 7;   // the HUD's counters
+inline constexpr std::size_t kWaveDigits = 4;    // the wave number of the fight banner
+inline constexpr std::size_t kFighterDigits = 5; // numbers beside blobs, fighters and the turret
+inline constexpr std::size_t kBadgeDigits = 3;   // the count badges of the chest's slots
+std::string count_text(double v, std::size_t max_digits = kCountDigits);
 
 }  // namespace bt
