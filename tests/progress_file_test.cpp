@@ -210,6 +210,28 @@ TEST_F(ProgressTest, DamagedFilesAreKeptAsideWithOneWarningAndUnusableKeysTakeDe
     }
 }
 
+// A count pushed past its largest value in play (a coin landing on the full
+// counter, a wave started at the last wave number) is saved at that largest
+// value: the game never writes a file that its next start calls damaged.
+TEST_F(ProgressTest, CountsPushedPastTheirRangeAreSavedInsideIt) {
+    state.coins = kMaxCount + 10;
+    state.fight_difficulty = kMaxCount + 1;
+    state.challenge = 13;
+    file.save();
+    writer.flush();
+    ProgressParse p = parse_progress(dir.read("morvel.sav"));
+    EXPECT_EQ(p.problems, 0) << p.first_problem;
+    EXPECT_EQ(p.values[0], kMaxCount);
+    EXPECT_EQ(state.coins, kMaxCount + 10);  // saving never changes the state
+    GameState fresh;
+    ProgressFile again{storage, writer, log, fresh};
+    again.load();
+    EXPECT_EQ(fresh.fight_difficulty, kMaxCount);
+    EXPECT_EQ(fresh.challenge, 12);
+    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_FALSE(dir.has("morvel.sav.corrupt.1"));
+}
+
 TEST_F(ProgressTest, ADamagedFileIsKeptAsideEvenWhenTheFirstTouchIsASave) {
     dir.write("morvel.sav", "[stats]\ncoins=??\n");
     state.coins = 3;

@@ -119,7 +119,11 @@ std::string format_progress(const ProgressValues& values) {
     for (std::size_t i = 0; i < kPersistedCount; ++i) {
         out.append(keys[i]->name);
         out.push_back('=');
-        format_number(out, values[i]);
+        // A count pushed past its range in play is written at its limit, so
+        // the next start never takes the game's own file for a damaged one.
+        double v = values[i];
+        if (!std::isnan(v)) in_range(*keys[i], v);
+        format_number(out, v);
         out.push_back('\n');
     }
     return out;
