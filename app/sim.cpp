@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/screenshot.h"
+#include "engine/number_text.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 
@@ -70,11 +71,9 @@ private:
 };
 
 bool parse_double(const std::string& s, double& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    if (b != e && *b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e && std::isfinite(out);
+    std::string_view v = s;
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    return parse_number_text(v, out);
 }
 
 bool parse_int(const std::string& s, long long& out) {

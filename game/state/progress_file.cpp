@@ -1,8 +1,9 @@
 #include "game/state/progress_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "engine/number_text.h"
 
 namespace bt {
 
@@ -21,21 +22,7 @@ bool parse_number(std::string_view v, double& out) {
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = trim(v.substr(1, v.size() - 2));
     if (!v.empty() && v.front() == '+') v.remove_prefix(1);
     if (v.empty()) return false;
-    double d = 0;
-    auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
-    if (ec != std::errc() || ptr != v.data() + v.size() || !std::isfinite(d)) return false;
-    out = d;
-    return true;
-}
-
-void format_number(std::string& out, double v) {
-    char buf[64];
-    std::to_chars_result r;
-    if (std::trunc(v) == v && std::fabs(v) < 9.0e15)
-        r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-    else
-        r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
+    return parse_number_text(v, out);
 }
 
 void note(ProgressParse& p, std::string what) {
@@ -97,7 +84,7 @@ std::string format_progress(const GameState& s) {
     for (const FieldDef* f : progress_keys()) {
         out.append(f->name);
         out.push_back('=');
-        format_number(out, f->get(s));
+        append_number(out, f->get(s));
         out.push_back('\n');
     }
     return out;
