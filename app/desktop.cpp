@@ -1,9 +1,6 @@
-// The desktop game: one window, the game stepped at a fixed 60 frames a
-// second, and the newest recorded frame drawn once per display refresh.
-//
-// The game draws into a RecordingCanvas as part of every step; the loop then
-// replays that frame into the SDL canvas. So the number of game steps depends
-// only on real time (see FrameClock), never on the display's refresh rate.
+// The desktop game: one window whose loop hands each displayed frame to the
+// frame runner (app/frame_runner.h), which steps the game at a fixed 60 frames
+// a second and draws the newest frame into the window.
 #include "app/desktop.h"
 
 #include <SDL.h>
@@ -12,14 +9,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "game/game.h"
+#include "app/frame_runner.h"
+#include "platform/common/random_seeds.h"
 #include "platform/files/file_storage.h"
-#include "platform/headless/headless.h"
-#include "platform/sdl/frame_clock.h"
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/replay.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/stderr_log.h"
 
 namespace bt {
@@ -76,87 +71,6 @@ std::string save_folder(const DesktopOptions& opts, std::string& error) {
     return dir;
 }
 
-// Turns mouse and touch events into the game's one pointer. A touch also
-// arrives as a synthetic mouse event; those are dropped so a tap never counts
-// twice. Only the first finger down drives the pointer.
-class PointerInput {
-public:
-    PointerInput(SDL_Window* window, Game& game) : window_(window), game_(game) {}
-
-    void handle(const SDL_Event& e) {
-        switch (e.type) {
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                down(e.button.x, e.button.y, Source::mouse);
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || source_ != Source::mouse) break;
-                move(e.motion.x, e.motion.y);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                if (source_ == Source::mouse) up();
-                break;
-            case SDL_FINGERDOWN:
-                if (source_ != Source::none) break;
-                finger_ = e.tfinger.fingerId;
-                down_normalised(e.tfinger.x, e.tfinger.y);
-                break;
-            case SDL_FINGERMOTION:
-                if (source_ != Source::finger || e.tfinger.fingerId != finger_) break;
-                move_normalised(e.tfinger.x, e.tfinger.y);
-                break;
-            case SDL_FINGERUP:
-                if (source_ == Source::finger && e.tfinger.fingerId == finger_) up();
-                break;
-            case SDL_WINDOWEVENT:
-                // A release outside a window that lost focus never arrives.
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && source_ != Source::none) up();
-                break;
-            default: break;
-        }
-    }
-
-private:
-    enum class Source { none, mouse, finger };
-
-    sdl::Letterbox box() const {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        return sdl::fit_letterbox(w, h);
-    }
-    void down(double wx, double wy, Source s) {
-        if (source_ != Source::none) return;
-        auto p = sdl::to_logical(box(), wx, wy);
-        if (!p.inside) return;  // on the bars beside the picture
-        source_ = s;
-        game_.pointer_down(p.x, p.y);
-    }
-    void move(double wx, double wy) {
-        auto p = sdl::to_logical(box(), wx, wy);
-        game_.pointer_move(p.x, p.y);
-    }
-    void down_normalised(double nx, double ny) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        down(nx * w, ny * h, Source::finger);
-    }
-    void move_normalised(double nx, double ny) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        move(nx * w, ny * h);
-    }
-    void up() {
-        source_ = Source::none;
-        game_.pointer_up();
-    }
-
-    SDL_Window* window_;
-    Game& game_;
-    Source source_ = Source::none;
-    SDL_FingerID finger_ = 0;
-};
-
 struct SdlSession {
     bool ok = false;
     SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
@@ -206,21 +120,18 @@ int run_desktop(const DesktopOptions& opts) {
         StderrLog log;
         sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log);
         sdl::SdlAudio audio(assets + "/sounds", &log);
-        headless::RecordingCanvas frame;
         FileStorage storage(save_dir);
         NoAds ads;
         LoggedMessages messages;
-        headless::RandomSeeds seeds;
-        Platform platform{.canvas = &frame,
-                          .storage = &storage,
-                          .audio = &audio,
-                          .ads = &ads,
-                          .log = &log,
-                          .message_box = &messages,
-                          .seeds = &seeds};
-        Game game(platform);
-        PointerInput input(window, game);
-        sdl::FrameClock clock;
+        RandomSeeds seeds;
+        FrameRunner runner({.storage = &storage,
+                            .audio = &audio,
+                            .ads = &ads,
+                            .log = &log,
+                            .message_box = &messages,
+                            .seeds = &seeds},
+                           [&storage] { storage.tick(); });
+        sdl::PointerInput input(window, [&runner](const PointerEvent& p) { runner.game().world().post_pointer(p); });
 
         const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -239,34 +150,29 @@ int run_desktop(const DesktopOptions& opts) {
                 input.handle(e);
             }
             if (!running) break;
+            // Minimised or hidden: the game stands still until it shows again.
+            runner.set_visible((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0);
+            if (!runner.visible()) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                continue;
+            }
 
             Uint64 now = SDL_GetPerformanceCounter();
-            int steps = clock.advance(static_cast<double>(now - last) / ticks_per_second);
+            runner.tick(static_cast<double>(now - last) / ticks_per_second, canvas);
             last = now;
-            for (int i = 0; i < steps; ++i) {
-                game.step_frame();
-                canvas.advance_bursts();
-                for (const auto& b : frame.bursts) canvas.star_burst(b.x, b.y, b.size, b.colour);
-            }
-            storage.tick();
-
-            canvas.begin_frame();
-            sdl::replay_frame(frame, canvas, sdl::Bursts::skip);
-            canvas.end_frame();
             SDL_RenderPresent(renderer);
 
-            // Without vsync (software renderer) or while hidden, presenting
-            // returns at once: wait for the next step instead of spinning.
-            bool hidden = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-            if (!vsync || hidden) {
+            // Without vsync (software renderer) presenting returns at once:
+            // wait for the next step instead of spinning.
+            if (!vsync) {
+                const FrameClock& clock = runner.clock();
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticks_per_second;
                 double wait = clock.step() - clock.pending() - spent;
                 if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
             }
         }
         // The window closed: keep the last moments of play.
-        game.before_exit();
-        storage.sync();
+        runner.finish();
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

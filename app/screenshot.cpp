@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "game/game.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/common/letterbox.h"
 #include "platform/sdl/offscreen.h"
-#include "platform/sdl/replay.h"
+#include "platform/common/replay.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/stderr_log.h"
 
@@ -23,7 +23,7 @@ using sdl::StderrLog;
 
 struct Shooter {
     Shooter()
-        : target(static_cast<int>(sdl::kLogicalWidth), static_cast<int>(sdl::kLogicalHeight)),
+        : target(static_cast<int>(kLogicalWidth), static_cast<int>(kLogicalHeight)),
           canvas(target.ok() ? std::make_unique<sdl::SdlCanvas>(target.renderer(), game_sprites(),
                                                                 sdl::default_asset_dir(), &log)
                              : nullptr) {}
@@ -34,17 +34,15 @@ struct Shooter {
 
 }  // namespace
 
-bool save_screenshot(const headless::RecordingCanvas& frame, const std::string& path, std::string& error) {
+bool save_screenshot(const DrawList& frame, const std::string& path, std::string& error) {
     static Shooter shooter;
     if (!shooter.canvas) {
         error = shooter.target.error();
         return false;
     }
     sdl::SdlCanvas& c = *shooter.canvas;
-    // Only this frame's bursts, shown as they look when they start.
-    c.clear_bursts();
     c.begin_frame();
-    sdl::replay_frame(frame, c, sdl::Bursts::include);
+    replay_frame(frame, c);
     c.end_frame();
     shooter.target.finish();
     if (IMG_SavePNG(shooter.target.surface(), path.c_str()) != 0) {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/headless/headless.h"
+#include "engine/draw_list.h"
 
 namespace bt {
 
-bool save_screenshot(const headless::RecordingCanvas& frame, const std::string& path, std::string& error);
+bool save_screenshot(const DrawList& frame, const std::string& path, std::string& error);
 
 }  // namespace bt

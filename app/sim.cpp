@@ -10,9 +10,11 @@
 #include <sstream>
 #include <vector>
 
+#include "app/frame_runner.h"
 #include "app/screenshot.h"
 #include "engine/number_text.h"
 #include "game/game.h"
+#include "platform/common/random_seeds.h"
 #include "platform/headless/headless.h"
 
 namespace bt::sim {
@@ -170,7 +172,7 @@ public:
     explicit Driver(const Options& o)
         : opts_(o),
           seeds_(o.seed ? std::unique_ptr<SeedSource>(new headless::FixedSeeds(*o.seed))
-                        : std::unique_ptr<SeedSource>(new headless::RandomSeeds())) {
+                        : std::unique_ptr<SeedSource>(new RandomSeeds())) {
         if (!o.log.empty()) {
             log_file_ = o.log == "-" ? stderr : std::fopen(o.log.c_str(), "w");
             if (!log_file_) throw ScriptError{"cannot write the log file " + o.log};
@@ -182,19 +184,17 @@ public:
     }
 
     void start() {
-        game_.reset();
+        runner_.reset();
         plat_ = std::make_unique<headless::HeadlessPlatform>(opts_.save_dir);
         plat_->log.echo_warnings = stderr;
         plat_->log.echo_all = log_file_;
-        platform_ = plat_->platform();
-        platform_.seeds = seeds_.get();
-        game_ = std::make_unique<Game>(platform_);
+        Platform platform = plat_->platform();
+        platform.seeds = seeds_.get();
+        runner_ = std::make_unique<FrameRunner>(platform, [this] { plat_->storage.tick(); });
+        game_ = &runner_->game();
     }
 
-    void frame() {
-        game_->step_frame();
-        plat_->storage.tick();
-    }
+    void frame() { runner_->step(); }
     void frames(long long n) {
         for (long long i = 0; i < n; ++i) frame();
     }
@@ -259,7 +259,9 @@ public:
                 f->set(game_->state(), v);
             }
         } else if (n == "spawn") {
-            if (!w.kind_info(a[0])) throw ScriptError{"unknown kind '" + a[0] + "'"};
+            const KindInfo* info = w.kind_info(a[0]);
+            if (!info) throw ScriptError{"unknown kind '" + a[0] + "'"};
+            if (!info->built()) throw ScriptError{"kind '" + a[0] + "' is not built yet"};
             w.create(a[0], num(1), num(2), a.size() > 3 ? num(3) : 0);
         } else if (n == "ad") {
             w.post_ad_event({*ad_event(a[0])});
@@ -269,7 +271,7 @@ public:
             start();
         } else if (n == "screenshot") {
             std::string err;
-            if (!save_screenshot(plat_->canvas, a[0], err)) throw ScriptError{"screenshot failed: " + err};
+            if (!save_screenshot(runner_->frame(), a[0], err)) throw ScriptError{"screenshot failed: " + err};
         }
     }
 
@@ -333,7 +335,7 @@ public:
         }
         s["entities"] = ents;
         nlohmann::ordered_json texts = nlohmann::ordered_json::array();
-        for (const auto& t : plat_->canvas.texts)
+        for (const auto& t : runner_->frame().texts)
             texts.push_back({{"text", t.text},
                              {"x", num(t.x)},
                              {"y", num(t.y)},
@@ -359,8 +361,8 @@ private:
     std::unique_ptr<SeedSource> seeds_;
     std::FILE* log_file_ = nullptr;
     std::unique_ptr<headless::HeadlessPlatform> plat_;
-    Platform platform_;
-    std::unique_ptr<Game> game_;
+    std::unique_ptr<FrameRunner> runner_;
+    Game* game_ = nullptr;
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/offscreen.h"
-#include "platform/sdl/replay.h"
+#include "platform/common/replay.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace {
@@ -36,7 +36,7 @@ void BM_RenderTankWith100Blobs(benchmark::State& st) {
         bt::sdl::SdlCanvas canvas(target.renderer(), bt::game_sprites(), bt::sdl::default_asset_dir(), &plat.log);
         auto draw = [&] {
             canvas.begin_frame();
-            bt::sdl::replay_frame(plat.canvas, canvas, bt::sdl::Bursts::skip);
+            bt::replay_frame(plat.canvas, canvas);
             canvas.end_frame();
             target.finish();
         };

@@ -34,8 +34,8 @@ void DrawContext::health_bar(double x1, double y1, double x2, double y2, double 
     canvas_.health_bar(x1 - cx_, y1 - cy_, x2 - cx_, y2 - cy_, percent);
 }
 
-void DrawContext::star_burst(double x, double y, double size, Colour colour) {
-    canvas_.star_burst(x - cx_, y - cy_, size, colour);
+void DrawContext::star_burst(double x, double y, double size, Colour colour, double progress) {
+    canvas_.star_burst(x - cx_, y - cy_, size, colour, progress);
 }
 
 void Entity::on_draw(DrawContext& dc) {
@@ -47,7 +47,7 @@ const std::string& Entity::kind() const { return world_->kinds_[static_cast<std:
 
 void Entity::set_sprite(std::string_view name) {
     sprite_ = name.empty() ? nullptr : world_->sprites().find(name);
-    if (!sprite_ && !name.empty()) world_->report_missing_sprite(name);
+    if (!sprite_ && !name.empty()) world_->report_fault("no sprite named '" + std::string(name) + "'");
 }
 
 const std::string& Entity::sprite_name() const {
@@ -99,11 +99,16 @@ bool Entity::overlaps(const Entity& other) const {
 }
 
 void Entity::touches(std::initializer_list<std::string_view> kinds) {
-    for (auto k : kinds) {
-        int id = world_->kind_id(k);
-        if (id >= 0 && std::find(touch_kinds_.begin(), touch_kinds_.end(), id) == touch_kinds_.end())
-            touch_kinds_.push_back(id);
+    for (auto k : kinds) touches(k);
+}
+
+void Entity::touches(std::string_view kind) {
+    int id = world_->kind_id(kind);
+    if (id < 0) {
+        world_->report_unknown_kind(kind);
+        return;
     }
+    if (std::find(touch_kinds_.begin(), touch_kinds_.end(), id) == touch_kinds_.end()) touch_kinds_.push_back(id);
 }
 
 }  // namespace bt

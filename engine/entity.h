@@ -18,6 +18,9 @@ class World;
 class Entity;
 struct KindInfo;
 
+// An entity's id: unique for the whole life of its world, never reused.
+using EntityId = std::int64_t;
+
 // Receives a kind's own named fields for snapshots and debugging.
 class FieldSink {
 public:
@@ -41,7 +44,7 @@ public:
     void text(std::string_view text, double x, double y, Font font, Colour colour, Align align = Align::centre,
               double alpha = 1);
     void health_bar(double x1, double y1, double x2, double y2, double percent);
-    void star_burst(double x, double y, double size, Colour colour);
+    void star_burst(double x, double y, double size, Colour colour, double progress);
     double cx() const { return cx_; }
     double cy() const { return cy_; }
 
@@ -88,7 +91,7 @@ public:
     virtual void describe(FieldSink& /*out*/) const {}
 
     // --- identity ---
-    int id() const { return id_; }
+    EntityId id() const { return id_; }
     const std::string& kind() const;
     int kind_id() const { return kind_id_; }
     bool removed() const { return removed_; }
@@ -116,13 +119,15 @@ public:
     bool overlaps(const Entity& other) const;
 
 protected:
-    // Kinds listed here get on_touch calls (see World's frame order).
+    // Kinds listed here get on_touch calls (see World's frame order), in the
+    // order they are listed. A name that is no kind is reported (World).
     void touches(std::initializer_list<std::string_view> kinds);
+    void touches(std::string_view kind);
 
 private:
     friend class World;
     World* world_ = nullptr;
-    int id_ = 0;
+    EntityId id_ = 0;
     int kind_id_ = -1;
     bool removed_ = false;
     const SpriteInfo* sprite_ = nullptr;

@@ -46,8 +46,10 @@ public:
     // A bar from (x1, y1) to (x2, y2), filled from the left by percent (0..100),
     // red when empty through to green when full, on black with a border.
     virtual void health_bar(double x1, double y1, double x2, double y2, double percent) = 0;
-    // A short-lived burst of stars around (x, y).
-    virtual void star_burst(double x, double y, double size, Colour colour) = 0;
+    // A burst of stars around (x, y) as it looks at `progress` of its course:
+    // 0 as it starts, nearly 1 as it has faded away. The effect that asks for
+    // it keeps its own age and asks in every frame it lasts.
+    virtual void star_burst(double x, double y, double size, Colour colour, double progress) = 0;
 };
 
 // Identifies one state of a file on disk: it changes whenever the file changes,

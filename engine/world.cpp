@@ -16,16 +16,33 @@ World::~World() = default;
 
 const KindInfo& World::register_kind(std::string_view name, Factory factory, std::vector<std::string> tags) {
     std::string key(name);
-    if (kind_ids_.count(key)) throw std::logic_error("kind registered twice: " + key);
+    if (!factory) throw std::logic_error("kind registered without a factory: " + key);
+    KindInfo* info = nullptr;
+    if (auto it = kind_ids_.find(key); it != kind_ids_.end()) {
+        info = kinds_[static_cast<std::size_t>(it->second)].get();
+        if (info->built()) throw std::logic_error("kind registered twice: " + key);
+    } else {
+        declare_kind(key);
+        info = kinds_.back().get();
+    }
+    info->factory = std::move(factory);
+    info->tags = std::move(tags);
+    return *info;
+}
+
+void World::declare_kind(std::string_view name) {
+    std::string key(name);
+    if (auto it = kind_ids_.find(key); it != kind_ids_.end()) {
+        if (kinds_[static_cast<std::size_t>(it->second)]->built())
+            throw std::logic_error("kind declared but already built: " + key);
+        return;
+    }
     auto info = std::make_unique<KindInfo>();
     info->name = key;
     info->id = static_cast<int>(kinds_.size());
-    info->factory = std::move(factory);
-    info->tags = std::move(tags);
     kind_ids_[key] = info->id;
     kinds_.push_back(std::move(info));
     by_kind_.emplace_back();
-    return *kinds_.back();
 }
 
 const KindInfo* World::kind_info(std::string_view name) const {
@@ -38,10 +55,14 @@ int World::kind_id(std::string_view name) const {
     return it == kind_ids_.end() ? -1 : it->second;
 }
 
-void World::report_missing_sprite(std::string_view name) {
-    if (std::find(missing_sprites_.begin(), missing_sprites_.end(), name) != missing_sprites_.end()) return;
-    missing_sprites_.emplace_back(name);
-    if (platform_.log) platform_.log->write(LogLevel::warning, "no sprite named '" + std::string(name) + "'");
+void World::report_fault(const std::string& message) const {
+    if (std::find(faults_.begin(), faults_.end(), message) != faults_.end()) return;
+    faults_.push_back(message);
+    if (platform_.log) platform_.log->write(LogLevel::warning, message);
+}
+
+void World::report_unknown_kind(std::string_view name) const {
+    report_fault("no kind named '" + std::string(name) + "'");
 }
 
 void World::add_room(Room room) {
@@ -60,8 +81,13 @@ void World::goto_room(std::string_view room) { pending_room_ = std::string(room)
 
 Entity* World::create(std::string_view kind, double x, double y, double depth) {
     int id = kind_id(kind);
-    if (id < 0) return nullptr;
-    std::unique_ptr<Entity> e = kinds_[static_cast<std::size_t>(id)]->factory();
+    if (id < 0) {
+        report_unknown_kind(kind);
+        return nullptr;
+    }
+    const KindInfo& info = *kinds_[static_cast<std::size_t>(id)];
+    if (!info.built()) return nullptr;
+    std::unique_ptr<Entity> e = info.factory();
     Entity* raw = e.get();
     raw->world_ = this;
     raw->id_ = next_id_++;
@@ -77,7 +103,19 @@ Entity* World::create(std::string_view kind, double x, double y, double depth) {
 
 const std::vector<Entity*>* World::kind_list(std::string_view kind) const {
     int id = kind_id(kind);
-    return id < 0 ? nullptr : &by_kind_[static_cast<std::size_t>(id)];
+    if (id < 0) {
+        report_unknown_kind(kind);
+        return nullptr;
+    }
+    return &by_kind_[static_cast<std::size_t>(id)];
+}
+
+Entity* World::find(EntityId id) const {
+    // all_ is in creation order, so in order of ids.
+    auto it = std::lower_bound(all_.begin(), all_.end(), id,
+                               [](const std::unique_ptr<Entity>& e, EntityId v) { return e->id_ < v; });
+    if (it == all_.end() || (*it)->id_ != id || (*it)->removed_) return nullptr;
+    return it->get();
 }
 
 int World::count(std::string_view kind) const {

@@ -40,6 +40,14 @@
 //
 // Queries by kind see only entities that are not removed. first() is the oldest;
 // nearest() measures from the entity's position and takes the oldest on a tie.
+// find(id) reaches one entity by its id; ids are never reused.
+//
+// Kind names: a kind is registered once. A name may also be declared ahead of
+// the kind's behaviour: creating a declared kind makes nothing, and queries
+// and touch lists naming it see no entity. A name that is neither (a create,
+// a touch list, a query, a layout row) is a fault in the game's code: it is
+// logged once and kept in faults(), as is a sprite the manifest lacks, so
+// tests fail on it.
 //
 // Rooms: a room is a layout (kind, position, depth), created in order after the
 // room's on_enter. goto_room() takes effect at the end of the frame: all
@@ -58,6 +66,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -76,9 +85,10 @@ using Factory = std::function<std::unique_ptr<Entity>()>;
 struct KindInfo {
     std::string name;
     int id = -1;
-    Factory factory;
+    Factory factory;                // empty while the kind is only declared
     std::vector<std::string> tags;  // e.g. "blob": kinds a save file may create
     bool has_tag(std::string_view t) const;
+    bool built() const { return static_cast<bool>(factory); }
 };
 
 struct Placement {
@@ -110,11 +120,17 @@ public:
     World& operator=(const World&) = delete;
 
     // --- kinds and rooms ---
+    // Registers a kind, or builds one that was declared. A name registered
+    // twice is a programming error (std::logic_error).
     const KindInfo& register_kind(std::string_view name, Factory factory, std::vector<std::string> tags = {});
     template <class T>
     const KindInfo& register_kind(std::string_view name, std::vector<std::string> tags = {}) {
         return register_kind(name, [] { return std::make_unique<T>(); }, std::move(tags));
     }
+    // Declares a kind whose behaviour comes later (see above). Declaring a
+    // built kind is a programming error (std::logic_error).
+    void declare_kind(std::string_view name);
+    // Lookups that ask whether a kind exists: silent for unknown names.
     const KindInfo* kind_info(std::string_view name) const;
     int kind_id(std::string_view name) const;  // -1 when unknown
     void add_room(Room room);
@@ -132,7 +148,7 @@ public:
 
     // --- entities ---
     // Creates an entity of a registered kind; on_create has run when it returns.
-    // Returns nullptr for an unknown kind.
+    // Returns nullptr for a kind that is only declared, or unknown (a fault).
     Entity* create(std::string_view kind, double x, double y, double depth = 0);
     template <class T>
     T* create_as(std::string_view kind, double x, double y, double depth = 0) {
@@ -140,6 +156,8 @@ public:
     }
     // Every entity of the room, removed ones included, in creation order.
     const std::vector<std::unique_ptr<Entity>>& entities() const { return all_; }
+    // The living entity with this id in the current room, or nullptr.
+    Entity* find(EntityId id) const;
 
     // --- queries by kind ---
     bool exists(std::string_view kind) const { return first(kind) != nullptr; }
@@ -151,6 +169,10 @@ public:
     void for_each(std::string_view kind, const std::function<void(Entity&)>& fn) const;
     template <class T>
     T* first_as(std::string_view kind) const { return dynamic_cast<T*>(first(kind)); }
+    template <class T>
+    T* nearest_as(std::string_view kind, double x, double y) const {
+        return dynamic_cast<T*>(nearest(kind, x, y));
+    }
     template <class T, class Fn>
     void for_each_as(std::string_view kind, Fn&& fn) const {
         for_each(kind, [&](Entity& e) {
@@ -182,8 +204,11 @@ public:
     template <class T>
     T& context() const { return *static_cast<T*>(context_); }
 
-    // A kind asked for a sprite the manifest lacks: said once per name in the log.
-    void report_missing_sprite(std::string_view name);
+    // A fault in the game's code (an unknown kind name, a missing sprite): said
+    // once in the log as a warning and kept.
+    void report_fault(const std::string& message) const;
+    void report_unknown_kind(std::string_view name) const;
+    const std::vector<std::string>& faults() const { return faults_; }
 
 private:
     friend class Entity;
@@ -216,7 +241,7 @@ private:
     std::vector<std::unique_ptr<Entity>> all_;
     std::vector<std::vector<Entity*>> by_kind_;
     bool any_removed_ = false;
-    int next_id_ = 1;
+    EntityId next_id_ = 1;
     std::uint64_t frame_ = 0;
 
     std::deque<PointerEvent> pointer_queue_;
@@ -225,7 +250,41 @@ private:
     double pointer_x_ = 0, pointer_y_ = 0;
     std::vector<Entity*> pressed_;
     std::vector<Entity*> draw_order_;
-    std::vector<std::string> missing_sprites_;
+    mutable std::vector<std::string> faults_;
 };
+
+// A reference to another entity by its id, resolved through its world each
+// time it is read: it reads as nothing from the moment that entity is removed
+// (and stays safe after it has been swept). Made from a T, it can only ever
+// resolve to that same T, since ids are never reused.
+template <class T = Entity>
+class Ref {
+public:
+    Ref() = default;
+    explicit Ref(T& e) : world_(&e.world()), id_(e.id()) {}
+    template <class U>
+        requires std::is_base_of_v<T, U>
+    Ref(const Ref<U>& other) : world_(other.world_), id_(other.id_) {}
+
+    // The entity, or nullptr once it is removed (or when none was set).
+    T* get() const { return world_ ? static_cast<T*>(world_->find(id_)) : nullptr; }
+    // Whether the reference was ever given an entity.
+    bool was_set() const { return id_ != 0; }
+    EntityId id() const { return id_; }
+
+private:
+    template <class U>
+    friend class Ref;
+    World* world_ = nullptr;
+    EntityId id_ = 0;
+};
+
+// Registers every member of a family: one kind per row of `table` (a
+// constexpr array with static storage, each row naming its `kind`), each made
+// as T(row).
+template <class T, class Table>
+void register_family(World& w, const Table& table, std::vector<std::string> tags = {}) {
+    for (const auto& row : table) w.register_kind(row.kind, [&row] { return std::make_unique<T>(row); }, tags);
+}
 
 }  // namespace bt

@@ -9,13 +9,7 @@ namespace bt {
 Game::Game(Platform& platform, const SpriteManifest& sprites)
     : platform_(platform), world_(platform, sprites), progress_(*platform.storage, *platform.log, state_) {
     world_.set_context(this);
-    register_state_kinds(world_);
-    register_world_kinds(world_);
-    register_blob_kinds(world_);
-    register_care_kinds(world_);
-    register_mining_kinds(world_);
-    register_chest_kinds(world_);
-    register_offers_kinds(world_);
+    register_all_kinds(world_);
     add_rooms(world_);
     // The generator's starting state comes from the platform's seed source, so
     // the desktop game differs run to run and the headless driver repeats.

@@ -1,13 +1,19 @@
-// Each subsystem registers its kinds with the world.
+// Every kind of the game, registered with the world in one place (kinds.cpp).
 #pragma once
+
+#include <span>
+#include <string_view>
 
 namespace bt {
 class World;
-void register_state_kinds(World& w);   // state/
-void register_world_kinds(World& w);   // world/: camera, scenery, HUD, notices
-void register_blob_kinds(World& w);    // blobs/: the blob and its icons
-void register_care_kinds(World& w);    // blobs/: food, poop and the care facilities
-void register_mining_kinds(World& w);  // mining/: rocks, pickaxe, pickups, coin counter
-void register_chest_kinds(World& w);   // chest/: the chest button and its panel
-void register_offers_kinds(World& w);  // offers/: the content director
+
+// Registers every kind of the game and declares the names of the kinds still
+// to be built.
+void register_all_kinds(World& w);
+
+// The kinds the game's code already names (in creates, touch lists and
+// queries) whose behaviour is still to be built: declared, so creating one
+// makes nothing. A name leaves this list in the change that registers its kind.
+std::span<const std::string_view> kinds_still_to_build();
+
 }  // namespace bt

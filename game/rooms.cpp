@@ -1,8 +1,8 @@
 // The three rooms and their layouts. Each row places one entity: kind,
-// position, depth. Rows whose kind is not built yet create nothing. Room_tank's order matters: camera_move comes first so its
-// clamp runs before every other update, SaveLoad second so its first load of
-// the progress file comes before any kind that reads a persisted field when
-// it is created.
+// position, depth; every row names a built kind. Room_tank's order matters:
+// camera_move comes first so its clamp runs before every other update,
+// SaveLoad second so its first load of the progress file comes before any kind
+// that reads a persisted field when it is created.
 #include "game/rooms.h"
 
 #include "game/game.h"
@@ -63,15 +63,21 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "btn_arrow_left",          .x = 80,   .y = 1000, .depth = -500},
     {.kind = "btn_arrow_right",         .x = 1000, .y = 1000, .depth = -500},
 
-    // the dock: mode and panel buttons
+    // the dock: mode and panel buttons (see kTankRowsToCome)
+    {.kind = "btn_chest",               .x = 960,  .y = 1800, .depth = -500},
+};
+
+// The tank's places for kinds still being built, in the order they take in
+// the layout above: the dock's five other buttons, left of the chest button,
+// then the side buttons after the dock. A row moves up into kTankLayout in the
+// change that registers its kind.
+const std::vector<Placement> kTankRowsToCome = {
     {.kind = "btn_sell",                .x = 120,  .y = 1800, .depth = -500},
     {.kind = "btn_breed",               .x = 288,  .y = 1800, .depth = -500},
     {.kind = "btn_fight",               .x = 456,  .y = 1800, .depth = -500},
     {.kind = "btn_spin",                .x = 624,  .y = 1800, .depth = -500},
     {.kind = "btn_shop",                .x = 792,  .y = 1800, .depth = -500},
-    {.kind = "btn_chest",               .x = 960,  .y = 1800, .depth = -500},
 
-    // side buttons
     {.kind = "btn_challenge",           .x = 1000, .y = 440,  .depth = -500},
     {.kind = "btn_ad",                  .x = 1000, .y = 640,  .depth = -200},
     {.kind = "btn_ad2",                 .x = 1000, .y = 640,  .depth = -206},
@@ -85,6 +91,8 @@ const std::vector<Placement> kRoom3Layout = {
 };
 
 }  // namespace
+
+const std::vector<Placement>& tank_rows_to_come() { return kTankRowsToCome; }
 
 void add_rooms(World& w) {
     w.add_room({.name = std::string(kRoomInit),

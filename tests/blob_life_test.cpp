@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "game/blobs/blob.h"
+#include "game/blobs/breeding.h"
+#include "game/fight/fight.h"
 #include "test_support.h"
 
 namespace bt {
@@ -25,10 +27,9 @@ std::vector<Entity*> icons_of(test::GameHarness& h, std::string_view kind, const
     return out;
 }
 
-// Stand-ins for the breed button and the enemies, for a game that has not
-// built them yet; the real kinds carry the same fields.
-struct BreedButtonStandIn : GameEntity, BreedButtonFields {};
-struct EnemyStandIn : GameEntity, EnemyHealth {
+// An enemy with a body, for a game that has not built the fight's kinds yet.
+struct EnemyStandIn : Enemy {
+    using Enemy::Enemy;
     void on_create() override { set_sprite("blob_blue_n"); }
 };
 
@@ -140,7 +141,7 @@ TEST(BlobHunger, Timer5MakesPoopAndMaybeHungerWithAnIconThatFadesOnceFed) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     h.enter_tank();
-    const bool poop_built = h.world().kind_info("blob_poop") != nullptr;
+    const bool poop_built = test::built(h.world(), "blob_poop");
     int hungry = 0, content = 0, poops_seen = 0;
     for (int i = 0; i < 24; ++i) {
         Blob* b = make_blob(h, 300 + 150 * i, 500);
@@ -206,7 +207,7 @@ TEST(BlobHunger, AHungryBlobHeadsForFoodAndBushFoodWins) {
         test::TempDir dir;
         test::GameHarness h(dir.str());
         h.enter_tank();
-        if (!h.world().kind_info("food_bush_food")) GTEST_SKIP() << "the food kinds are not built yet";
+        if (!test::built(h.world(), "food_bush_food")) GTEST_SKIP() << "the food kinds are not built yet";
         Blob* b = make_blob(h, 2000, 600, 0.5, 0.5);
         b->hungry = c.hungry;
         if (c.food) h.world().create("food", 1000, 200, -200);
@@ -375,9 +376,10 @@ TEST(BlobBreeding, EndingABreedingClearsTheBreedButtonsRequest) {
         SCOPED_TRACE(c.kind);
         test::TempDir dir;
         test::GameHarness h(dir.str());
-        if (!h.world().kind_info("btn_breed")) h.world().register_kind<BreedButtonStandIn>("btn_breed");
+        if (!test::built(h.world(), "btn_breed")) h.world().register_kind<BreedButton>("btn_breed");
         h.enter_tank();
-        auto* button = h.world().first_as<BreedButtonFields>("btn_breed");
+        if (!h.world().exists("btn_breed")) h.world().create("btn_breed", 288, 1800);
+        auto* button = h.world().first_as<BreedButton>("btn_breed");
         ASSERT_NE(button, nullptr);
         test::store_field(h, &GameState::breed_available, 1);
         auto* b = dynamic_cast<BlobBase*>(h.world().create(c.kind, 1500, 600, -100));
@@ -415,14 +417,14 @@ TEST(BlobFight, ATouchingBlobHurtsTheNearestEnemyOfTheKindByItsAttackEveryFrame)
         test::TempDir dir;
         test::GameHarness h(dir.str());
         World& w = h.world();
-        if (w.kind_info(c.kind)) {
+        if (test::built(w, c.kind)) {
             // The fight's own kinds: they must take the blobs' blows.
             h.enter_tank();
             Entity* e = w.create(c.kind, 1500, 600, -100);
-            EXPECT_NE(dynamic_cast<EnemyHealth*>(e), nullptr);
+            EXPECT_NE(dynamic_cast<Enemy*>(e), nullptr);
             continue;
         }
-        w.register_kind<EnemyStandIn>(c.kind);
+        register_family<EnemyStandIn>(w, kEnemyKinds);
         h.enter_tank();
         test::store_field(h, "fight_mode", c.fight_mode ? 1 : 0);  // persisted
         Blob* b = make_blob(h, 1500, 600);

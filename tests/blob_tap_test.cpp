@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "game/blobs/blob.h"
+#include "game/blobs/breeding.h"
 #include "test_support.h"
 
 namespace bt {
 namespace {
 
-// A stand-in for the breed button, for a game that has not built it yet.
-struct BreedButtonStandIn : GameEntity, BreedButtonFields {};
-
 int count_if_built(test::GameHarness& h, std::string_view kind, int want) {
-    return h.world().kind_info(kind) ? h.world().count(kind) : want;
+    return test::built(h.world(), kind) ? h.world().count(kind) : want;
 }
 
 TEST(BlobTap, RunsEveryCheckInOrder) {
@@ -58,11 +56,12 @@ TEST(BlobTap, RunsEveryCheckInOrder) {
         SCOPED_TRACE(c.what);
         test::TempDir dir;
         test::GameHarness h(dir.str());
-        if (!h.world().kind_info("btn_breed")) h.world().register_kind<BreedButtonStandIn>("btn_breed");
+        if (!test::built(h.world(), "btn_breed")) h.world().register_kind<BreedButton>("btn_breed");
         h.enter_tank();
         World& w = h.world();
         w.first("camera_move")->x = 2500;
-        auto* button = w.first_as<BreedButtonFields>("btn_breed");
+        if (!w.exists("btn_breed")) w.create("btn_breed", 288, 1800);
+        auto* button = w.first_as<BreedButton>("btn_breed");
         ASSERT_NE(button, nullptr);
         button->mode_set = true;  // as while breeding is on
         auto* b = w.create_as<Blob>("blob_blue", 2500, 600, -100);

@@ -23,8 +23,8 @@ Entity* spawn_poop(World& w, double x, double y) {
     return nullptr;
 }
 
-std::vector<int> ids_of(World& w, const char* kind) {
-    std::vector<int> ids;
+std::vector<EntityId> ids_of(World& w, const char* kind) {
+    std::vector<EntityId> ids;
     for (Entity* e : w.list(kind)) ids.push_back(e->id());
     return ids;
 }
@@ -99,17 +99,22 @@ TEST(Poop, ATapBurstsItIntoStarsAndPaysFiveCoinsThroughAFlight) {
     test::tap_screen(h, 700 - h.world().view_x(), 1222 - h.world().view_y());
     EXPECT_FALSE(h.world().exists("blob_poop"));
     auto bursts_here = [&] {
-        std::vector<headless::DrawnBurst> out;
+        std::vector<DrawnBurst> out;
         for (const auto& b : h.plat->canvas.bursts)
             if (b.x == 700 - h.world().view_x() && b.y == 1222) out.push_back(b);
         return out;
     };
-    auto bursts = bursts_here();
-    ASSERT_EQ(bursts.size(), 1u);  // drawn in the frame of the tap
-    EXPECT_EQ(bursts[0].size, 2);
-    EXPECT_EQ(bursts[0].colour, Colour::white);
-    h.frames(1);
-    EXPECT_TRUE(bursts_here().empty());  // once, not every frame
+    // Drawn from the frame of the tap for 20 frames, a step further each time.
+    for (int age = 0; age < 20; ++age) {
+        auto bursts = bursts_here();
+        ASSERT_EQ(bursts.size(), 1u) << "age " << age;
+        EXPECT_EQ(bursts[0].size, 2);
+        EXPECT_EQ(bursts[0].colour, Colour::white);
+        EXPECT_DOUBLE_EQ(bursts[0].progress, age / 20.0);
+        h.frames(1);
+    }
+    EXPECT_TRUE(bursts_here().empty());
+    EXPECT_FALSE(h.world().exists("poop_star_burst"));
 
     Entity* flight = h.world().first("coin_move_5");
     ASSERT_NE(flight, nullptr);
@@ -151,15 +156,15 @@ TEST(PoopCleaner, CleansTheNearestPoopFirstThenTheNextThenHoversAboveItsMachine)
     // Created far to near, so the oldest is not the nearest. From the cleaner the
     // middle one is nearest; from there the left one, though the right one is
     // nearer to where the cleaner started.
-    const int far_right = spawn_poop(h.world(), 2700, 1222)->id();
-    const int left = spawn_poop(h.world(), 1500, 1222)->id();
-    const int middle = spawn_poop(h.world(), 1950, 1222)->id();
+    const EntityId far_right = spawn_poop(h.world(), 2700, 1222)->id();
+    const EntityId left = spawn_poop(h.world(), 1500, 1222)->id();
+    const EntityId middle = spawn_poop(h.world(), 1950, 1222)->id();
 
-    std::vector<int> alive = ids_of(h.world(), "blob_poop"), order;
+    std::vector<EntityId> alive = ids_of(h.world(), "blob_poop"), order;
     for (int f = 0; f < 1500 && !alive.empty(); ++f) {
         h.frames(1);
-        std::vector<int> now = ids_of(h.world(), "blob_poop");
-        for (int id : alive)
+        std::vector<EntityId> now = ids_of(h.world(), "blob_poop");
+        for (EntityId id : alive)
             if (std::find(now.begin(), now.end(), id) == now.end()) order.push_back(id);
         alive = now;
         if (!alive.empty()) {  // turned towards the poop it heads for
@@ -168,7 +173,7 @@ TEST(PoopCleaner, CleansTheNearestPoopFirstThenTheNextThenHoversAboveItsMachine)
             EXPECT_NEAR(cleaner->vspeed, -5 * std::sin(a), 1e-9);
         }
     }
-    EXPECT_EQ(order, (std::vector<int>{middle, left, far_right}));
+    EXPECT_EQ(order, (std::vector<EntityId>{middle, left, far_right}));
 
     h.frames(200);
     for (int f = 0; f < 60; ++f) {

@@ -5,6 +5,7 @@
 #include "game/blobs/blob.h"
 #include "game/chest/chest.h"
 #include "game/chest/chest_slots.h"
+#include "game/shop/shop.h"
 #include "test_support.h"
 
 namespace bt {
@@ -55,8 +56,8 @@ TEST(Chest, AFirstOpeningOnANewGameShowsEveryItemGreyedAndEveryBadgeAtZero) {
     EXPECT_EQ(h.world().count("inv_slot"), 10);
     EXPECT_EQ(h.world().count("inv_count"), 10);
     for (const ChestSlot& s : kChestSlots) {
-        SCOPED_TRACE(s.item);
-        Entity* item = h.world().first(s.item);
+        SCOPED_TRACE(s.kind);
+        Entity* item = h.world().first(s.kind);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->x, h.world().view_x() + s.x);
         EXPECT_EQ(item->y, s.y);
@@ -89,13 +90,13 @@ TEST(Chest, EachBadgeOverlapsOnlyTheItemOfItsOwnSlot) {
     auto badges = h.world().list("inv_count");
     ASSERT_EQ(badges.size(), kChestSlots.size());
     for (const ChestSlot& own : kChestSlots) {
-        SCOPED_TRACE(own.item);
+        SCOPED_TRACE(own.kind);
         const Entity* badge = nullptr;
         for (Entity* b : badges)
             if (b->x - kBadgeDx == own.x && b->y - kBadgeDy == own.y) badge = b;
         ASSERT_NE(badge, nullptr);
         for (const ChestSlot& other : kChestSlots)
-            EXPECT_EQ(badge->overlaps(*h.world().first(other.item)), &other == &own) << other.item;
+            EXPECT_EQ(badge->overlaps(*h.world().first(other.kind)), &other == &own) << other.kind;
     }
 }
 
@@ -126,8 +127,8 @@ TEST(Chest, ABadgeShowsACountBankedWhileOpenAtOnceAndTheGreyStays) {
 
 TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
     // Stand-ins for an open shop and a wheel, for a game that has neither yet.
-    struct OpenShop : GameEntity {
-        void describe(FieldSink& out) const override { out.boolean("shop_mode", true); }
+    struct OpenShop : ShopButton {
+        OpenShop() { shop_mode = true; }
     };
     struct Case {
         const char* blocker;  // a kind that exists while the chest is tapped
@@ -140,9 +141,9 @@ TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
         test::GameHarness h(dir.str());
         std::string blocker = c.blocker;
         // Once the game has its own shop button, the shop's tests cover this gate.
-        if (blocker == "btn_shop" && h.world().kind_info("btn_shop")) continue;
+        if (blocker == "btn_shop" && test::built(h.world(), "btn_shop")) continue;
         if (blocker == "btn_shop") h.world().register_kind<OpenShop>("btn_shop");
-        if (blocker == "spin" && !h.world().kind_info("spin")) h.world().register_kind<GameEntity>("spin");
+        if (blocker == "spin" && !test::built(h.world(), "spin")) h.world().register_kind<GameEntity>("spin");
         h.enter_tank();
         park_blobs(h);
         if (!blocker.empty()) {
@@ -204,7 +205,7 @@ TEST(Chest, FoodAndMedicineActOnEveryBlobOnlyWhileOneIsLeft) {
             EXPECT_EQ(b->hungry, !(used && !medicine));
             EXPECT_EQ(b->fed, used && !medicine);
         }
-        if (h.world().kind_info(c.notice)) {
+        if (test::built(h.world(), c.notice)) {
             EXPECT_EQ(h.world().count(c.notice), notices + (used ? 1 : 0));
         }
         h.frames(1);

@@ -93,7 +93,7 @@ protected:
     }
 
     std::vector<std::string> log;
-    headless::RecordingCanvas canvas;
+    DrawList canvas;
     Platform platform;
     SpriteManifest manifest;
     World world;
@@ -294,9 +294,78 @@ TEST_F(EngineTest, QueriesByKindSeeOnlyLivingEntities) {
     EXPECT_EQ(world.first("probe"), b);
     EXPECT_EQ(world.count("probe"), 2);
     EXPECT_FALSE(world.exists("creator"));
-    EXPECT_EQ(world.first("no_such_kind"), nullptr);
     EXPECT_EQ(world.overlapping(*b, "probe"), c);
     (void)c;
+}
+
+// Any entity can be referred to by its id, whatever its kind; a reference
+// reads as nothing once its entity is removed, also after the sweep, and
+// while its room is suspended.
+TEST_F(EngineTest, AReferenceByIdFindsItsEntityUntilItIsRemoved) {
+    world.add_room({.name = "kept", .layout = {}, .kept = true});
+    world.start("kept");
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    Entity* anchor = world.create("anchor", 0, 0);
+    EXPECT_LT(a->id(), b->id());
+    EXPECT_EQ(world.find(b->id()), b);
+    EXPECT_EQ(world.find(0), nullptr);
+    EXPECT_EQ(world.find(anchor->id() + 1), nullptr);
+    Ref<Probe> to_b(*b);
+    Ref<> to_anchor(*anchor);
+    Ref<> widened = to_b;
+    Ref<> unset;
+    EXPECT_EQ(to_b.get(), b);
+    EXPECT_EQ(to_anchor.get(), anchor);
+    EXPECT_EQ(widened.get(), b);
+    EXPECT_FALSE(unset.was_set());
+    EXPECT_EQ(unset.get(), nullptr);
+
+    b->remove();
+    EXPECT_EQ(to_b.get(), nullptr);  // at once, before the sweep
+    world.step_frame();
+    EXPECT_EQ(to_b.get(), nullptr);
+    EXPECT_TRUE(to_b.was_set());
+    EXPECT_EQ(world.find(a->id()), a);
+
+    world.goto_room("a");
+    world.step_frame();
+    EXPECT_EQ(to_anchor.get(), nullptr);  // not in the room shown
+    world.goto_room("kept");
+    world.step_frame();
+    EXPECT_EQ(to_anchor.get(), anchor);
+}
+
+// A declared kind is quiet and makes nothing until it is registered; a name
+// that is no kind is reported once wherever it is used.
+TEST_F(EngineTest, DeclaredKindsAreQuietAndUnknownOnesAreReportedOnce) {
+    headless::MemoryLog mlog;
+    platform.log = &mlog;
+    world.declare_kind("later");
+    world.start("a");
+    Probe* a = probe("a");
+    a->watch({"later"});
+    EXPECT_EQ(world.create("later", 0, 0), nullptr);
+    EXPECT_FALSE(world.exists("later"));
+    EXPECT_TRUE(world.faults().empty());
+
+    EXPECT_EQ(world.create("nope", 0, 0), nullptr);
+    a->watch({"nope"});
+    EXPECT_EQ(world.first("nope"), nullptr);
+    EXPECT_EQ(world.faults(), std::vector<std::string>{"no kind named 'nope'"});
+    EXPECT_EQ(mlog.warnings, std::vector<std::string>{"no kind named 'nope'"});
+
+    world.register_kind<Probe>("later");
+    EXPECT_TRUE(world.kind_info("later")->built());
+    auto* late = static_cast<Probe*>(world.create("later", 0, 0));
+    ASSERT_NE(late, nullptr);
+    late->tag = "late";
+    log.clear();
+    world.step_frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:touch:late"), 1);  // the touch list named it early
+    EXPECT_THROW(world.register_kind<Probe>("later"), std::logic_error);
+    EXPECT_THROW(world.declare_kind("probe"), std::logic_error);
+    platform.log = nullptr;
 }
 
 TEST_F(EngineTest, ScreenFixedEntitiesKeepTheirScreenPlaceWhileTheViewScrolls) {

@@ -9,8 +9,6 @@
 namespace bt {
 namespace {
 
-using headless::DrawnText;
-
 // The texts of the last frame that read `text`.
 std::vector<DrawnText> texts(test::GameHarness& h, const std::string& text) {
     std::vector<DrawnText> out;

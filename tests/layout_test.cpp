@@ -2,27 +2,60 @@
 // or sprite name would otherwise just be missing from the screen.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 
+#include "game/kinds.h"
+#include "game/rooms.h"
 #include "test_support.h"
 
 namespace bt {
 namespace {
 
-// Placed in the tank ahead of the work that builds them.
-const std::set<std::string> kNotBuiltYet = {"btn_sell", "btn_breed",     "btn_fight", "btn_spin", "btn_shop",
-                                            "btn_challenge", "btn_ad", "btn_ad2",   "btn_ad3"};
-
-TEST(Layout, EveryPlacedKindIsBuiltOrStillToCome) {
+TEST(Layout, EveryPlacedKindIsBuilt) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     for (std::string_view room : {kRoomInit, kRoomTank, kRoom3}) {
         const Room* r = h.world().find_room(room);
         ASSERT_NE(r, nullptr) << room;
-        for (const Placement& p : r->layout)
-            EXPECT_TRUE(h.world().kind_info(p.kind) || kNotBuiltYet.count(p.kind)) << room << ": " << p.kind;
+        for (const Placement& p : r->layout) EXPECT_TRUE(test::built(h.world(), p.kind)) << room << ": " << p.kind;
     }
-    for (const std::string& k : kNotBuiltYet) EXPECT_FALSE(h.world().kind_info(k)) << k << " is built now";
+    for (const Placement& p : tank_rows_to_come())
+        EXPECT_FALSE(test::built(h.world(), p.kind)) << p.kind << " is built now: move its row into the tank's layout";
+    for (std::string_view k : kinds_still_to_build()) {
+        const KindInfo* info = h.world().kind_info(k);
+        ASSERT_NE(info, nullptr) << k;
+        EXPECT_FALSE(info->built()) << k;
+    }
+}
+
+// A misspelt kind is no kind: it is reported once, in the log and in the
+// world's faults, wherever it is named; a declared kind is quiet.
+TEST(Layout, AKindNameThatIsNoKindIsReportedOnce) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    World& w = h.world();
+    ASSERT_FALSE(kinds_still_to_build().empty());
+    std::string_view declared = kinds_still_to_build().front();
+    EXPECT_EQ(w.create(declared, 0, 0), nullptr);
+    EXPECT_FALSE(w.exists(declared));
+    EXPECT_TRUE(w.faults().empty());
+
+    EXPECT_EQ(w.create("blob_bleu", 0, 0), nullptr);
+    EXPECT_FALSE(w.exists("blob_bleu"));
+    EXPECT_EQ(w.count("rock_coinz"), 0);
+    ASSERT_EQ(w.faults().size(), 2u);
+    EXPECT_EQ(w.faults()[0], "no kind named 'blob_bleu'");
+    EXPECT_EQ(w.faults()[1], "no kind named 'rock_coinz'");
+    EXPECT_EQ(std::count(h.plat->log.warnings.begin(), h.plat->log.warnings.end(), "no kind named 'blob_bleu'"), 1);
+
+    // a room whose layout names no kind
+    w.add_room({.name = "typo_room", .layout = {{.kind = "gui"}, {.kind = "giu"}}});
+    w.goto_room("typo_room");
+    h.frames(1);
+    EXPECT_EQ(w.faults().back(), "no kind named 'giu'");
+    EXPECT_EQ(w.count("gui"), 1);
+    h.faults_expected = true;
 }
 
 TEST(Layout, EveryKindAsksOnlyForSpritesTheManifestHas) {

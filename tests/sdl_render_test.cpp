@@ -8,7 +8,7 @@
 
 #include "app/screenshot.h"
 #include "platform/sdl/offscreen.h"
-#include "platform/sdl/replay.h"
+#include "platform/common/replay.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "test_support.h"
 
@@ -292,7 +292,7 @@ TEST_F(SdlCanvasTest, AHealthBarFillsFromTheLeftFromRedThroughYellowToGreen) {
     }
 }
 
-TEST_F(SdlCanvasTest, AStarBurstAskedForOnceShowsForAFewFramesAndFadesOut) {
+TEST_F(SdlCanvasTest, AStarBurstSpreadsAndFadesOverItsCourse) {
     // The brightest pixel of the stars, which are drawn over black.
     auto peak = [&] {
         int most = 0;
@@ -300,16 +300,17 @@ TEST_F(SdlCanvasTest, AStarBurstAskedForOnceShowsForAFewFramesAndFadesOut) {
             for (int x = 180; x < 900; ++x) most = std::max(most, at(x, y).r);
         return most;
     };
-    canvas->star_burst(540, 960, 2, Colour::white);
-    frame([](Canvas&) {});
+    frame([](Canvas& cv) { cv.star_burst(540, 960, 2, Colour::white, 0); });
     EXPECT_GT(lit_pixels(), 100);
     EXPECT_GT(peak(), 240);
-    for (int i = 0; i < 15; ++i) canvas->advance_bursts();
-    frame([](Canvas&) {});  // not asked for again, still there
+    frame([](Canvas& cv) { cv.star_burst(540, 960, 2, Colour::white, 0.75); });
     EXPECT_GT(lit_pixels(), 0);
     EXPECT_LT(peak(), 128);
-    for (int i = 15; i < sdl::kBurstFrames; ++i) canvas->advance_bursts();
-    EXPECT_EQ(canvas->live_bursts(), 0u);
+    for (double done : {1.0, -0.5, std::nan("")}) {
+        frame([&](Canvas& cv) { cv.star_burst(540, 960, 2, Colour::white, done); });
+        EXPECT_EQ(lit_pixels(), 0) << done;
+    }
+    // Nothing is kept between frames: a canvas only draws what it is asked.
     frame([](Canvas&) {});
     EXPECT_EQ(lit_pixels(), 0);
 }
@@ -335,18 +336,18 @@ TEST_F(SdlCanvasSquareTest, TheScreenIsLetterboxedAndPicturesAreRasterisedAtTheO
     EXPECT_TRUE(dark(at(540 + 20, 540 + 8)));
 }
 
-TEST(SdlReplay, AFrameIsReplayedOpForOpAndBurstsCanBeLeftOut) {
-    headless::RecordingCanvas rec;
+TEST(Replay, AFrameIsReplayedOpForOp) {
+    DrawList rec;
     rec.begin_frame();
     rec.sprite({.sprite = "a", .frame = 2, .x = 1, .y = 2, .xscale = -1, .yscale = 3, .angle = 45, .alpha = 0.5,
                 .tint = 0x123456});
-    rec.star_burst(9, 8, 2, Colour::yellow);
+    rec.star_burst(9, 8, 2, Colour::yellow, 0.4);
     rec.text("hi", 3, 4, Font::small, Colour::red, Align::left, 0.25);
     rec.sprite_stretched("b", 1, 5, 6, 70, 80, 0.75, 0xFF0000);
     rec.health_bar(1, 2, 3, 4, 55);
 
-    headless::RecordingCanvas copy;
-    sdl::replay_frame(rec, copy, sdl::Bursts::include);
+    DrawList copy;
+    replay_frame(rec, copy);
     ASSERT_EQ(copy.ops.size(), rec.ops.size());
     for (std::size_t i = 0; i < rec.ops.size(); ++i) EXPECT_EQ(copy.ops[i].type, rec.ops[i].type);
     const auto& s = copy.sprites[0];
@@ -367,11 +368,7 @@ TEST(SdlReplay, AFrameIsReplayedOpForOpAndBurstsCanBeLeftOut) {
     EXPECT_EQ(copy.texts[0].alpha, 0.25);
     EXPECT_EQ(copy.bars[0].percent, 55);
     EXPECT_EQ(copy.bursts[0].colour, Colour::yellow);
-
-    headless::RecordingCanvas no_bursts;
-    sdl::replay_frame(rec, no_bursts, sdl::Bursts::skip);
-    EXPECT_EQ(no_bursts.ops.size(), rec.ops.size() - 1);
-    EXPECT_TRUE(no_bursts.bursts.empty());
+    EXPECT_EQ(copy.bursts[0].progress, 0.4);
 }
 
 int distinct_colours(SDL_Surface* s) {
@@ -396,7 +393,7 @@ TEST(SdlGameFrame, TheLoadingScreenAndTheTankRenderWithAllTheirPictures) {
     h.frames(30);
     ASSERT_EQ(h.world().room(), kRoomInit);
     canvas.begin_frame();
-    sdl::replay_frame(h.plat->canvas, canvas);
+    replay_frame(h.plat->canvas, canvas);
     canvas.end_frame();
     target.finish();
     EXPECT_GT(distinct_colours(target.surface()), 500);
@@ -405,7 +402,7 @@ TEST(SdlGameFrame, TheLoadingScreenAndTheTankRenderWithAllTheirPictures) {
     h.frames(10);
     ASSERT_FALSE(h.plat->canvas.ops.empty());
     canvas.begin_frame();
-    sdl::replay_frame(h.plat->canvas, canvas);
+    replay_frame(h.plat->canvas, canvas);
     canvas.end_frame();
     target.finish();
     EXPECT_GT(distinct_colours(target.surface()), 500);

@@ -59,13 +59,19 @@ private:
     std::filesystem::path path_;
 };
 
-// The whole game on the headless platform, in its own save folder.
+// The whole game on the headless platform, in its own save folder. A fault in
+// the game's code that the world reports (a kind name that is no kind, a
+// sprite the manifest lacks) fails the test.
 class GameHarness {
 public:
     explicit GameHarness(std::string dir, std::uint64_t seed = 7) : dir_(std::move(dir)), seed_(seed) { boot(); }
+    ~GameHarness() { expect_no_faults(); }
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
 
     // Start the program again, as after a kill: nothing more is written.
     void boot() {
+        expect_no_faults();
         game.reset();
         plat = std::make_unique<headless::HeadlessPlatform>(dir_, seed_++);
         platform = plat->platform();
@@ -86,6 +92,13 @@ public:
     World& world() { return game->world(); }
     GameState& state() { return game->state(); }
 
+    // Set by a test that provokes faults on purpose.
+    bool faults_expected = false;
+    void expect_no_faults() {
+        if (!game || faults_expected) return;
+        for (const std::string& f : game->world().faults()) ADD_FAILURE() << "fault in the game's code: " << f;
+    }
+
     std::unique_ptr<headless::HeadlessPlatform> plat;
     Platform platform;
     std::unique_ptr<Game> game;
@@ -94,6 +107,12 @@ private:
     std::string dir_;
     std::uint64_t seed_;
 };
+
+// Whether the game has built a kind (not only declared its name).
+inline bool built(const World& w, std::string_view kind) {
+    const KindInfo* k = w.kind_info(kind);
+    return k && k->built();
+}
 
 // The value of a persisted key in the progress file as it is on disk.
 inline double stored_value(const TempDir& dir, std::string_view key) {

@@ -9,17 +9,18 @@
 
 #include <cmath>
 
+#include "game/blobs/breeding.h"
 #include "game/blobs/care_food.h"
+#include "game/fight/fight.h"
+#include "game/holds.h"
 
 namespace bt {
 
 namespace {
 
-constexpr std::string_view kEnemyKinds[] = {"blob_enemy_1", "blob_boss_1", "blob_boss_2"};
-
 bool is_enemy(std::string_view kind) {
-    for (std::string_view k : kEnemyKinds)
-        if (k == kind) return true;
+    for (const EnemyKind& k : kEnemyKinds)
+        if (k.kind == kind) return true;
     return false;
 }
 
@@ -60,8 +61,9 @@ void Blob::on_create() {
     begin_life();
     set_timer(5, rng().real(5000, 12500));
     count_in();
-    touches({"machine_breed", "breed_checkpoint", "blob_enemy_1", "blob_boss_1", "blob_boss_2", "food",
-             "food_bush_food", "blob_poop"});
+    touches({"machine_breed", "breed_checkpoint"});
+    for (const EnemyKind& k : kEnemyKinds) touches(k.kind);
+    touches({"food", "food_bush_food", "blob_poop"});
 }
 
 void Blob::on_timer(int n) {
@@ -97,13 +99,13 @@ void Blob::on_update() {
     }
     breed_step(true);
     end_breeding();
-    if (state().fight_mode) chase_enemies();
+    if (fight_running(world())) chase_enemies();
     seek_food();
     show_sickness();
 }
 
 void Blob::end_breeding() {
-    if (state().breed_mode != 0 || !chosen_for_breeding) return;
+    if (state().breed_mode != BreedMode::off || !chosen_for_breeding) return;
     load();
     state().breed_available = 0;
     state().breed_timer = 30;
@@ -115,12 +117,11 @@ void Blob::end_breeding() {
 // A later kind overrides the heading of an earlier one: bosses come first. A
 // blob touching an enemy of a kind hurts the nearest one of that kind.
 void Blob::chase_enemies() {
-    for (std::string_view kind : kEnemyKinds) {
-        Entity* enemy = world().nearest(kind, x, y);
+    for (const EnemyKind& k : kEnemyKinds) {
+        auto* enemy = world().nearest_as<Enemy>(k.kind, x, y);
         if (!enemy) continue;
         head_for(enemy->x, enemy->y, spd);
-        if (!world().overlapping(*this, kind)) continue;
-        if (auto* health = dynamic_cast<EnemyHealth*>(enemy)) health->hp -= attack;
+        if (world().overlapping(*this, k.kind)) enemy->hp -= attack;
     }
 }
 
@@ -171,12 +172,14 @@ void Blob::eat(std::string_view food_kind) {
 
 void Blob::on_tap() {
     GameState& s = state();
-    if (s.sell_mode == 1 && s.pop >= 3) sell();
-    if ((s.breed_mode == 1 && hungry) || sick) {
+    if (sell_mode_on(world()) && !fewer_than_three_blobs(world())) sell();
+    if ((s.breed_mode == BreedMode::choose_first && hungry) || sick) {
         world().create("info_cant_breed", x, y, -200);
         release_breed_button(false);
     }
-    if (s.breed_mode == 1 || (s.breed_mode == 2 && !chosen_for_breeding && !hungry && !sick)) choose_for_breeding();
+    if (s.breed_mode == BreedMode::choose_first ||
+        (s.breed_mode == BreedMode::choose_second && !chosen_for_breeding && !hungry && !sick))
+        choose_for_breeding();
     for (const UpgradeRow& up : kUpgrades) {
         if (!(s.*up.flag)) continue;
         this->*up.stat += up.amount;
@@ -246,10 +249,6 @@ void Blob::restore_from(const RosterRecord& r) {
     sick = r.sick;
 }
 
-void register_blob_kinds(World& w) {
-    w.register_kind<Blob>("blob_blue", {"blob"});
-    register_blob_orange_kinds(w);
-    register_blob_icon_kinds(w);
-}
+void register_blob_kinds(World& w) { w.register_kind<Blob>("blob_blue", {"blob"}); }
 
 }  // namespace bt

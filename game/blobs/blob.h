@@ -8,22 +8,10 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/kinds.h"
 #include "game/state/roster.h"
 #include "game/world/creator.h"
 
 namespace bt {
-
-// Fields a blob writes on kinds of other subsystems, which derive from these:
-// the breed button's request flags (cleared when a breeding ends or a choice is
-// refused) and an enemy's health (lowered by the blobs that touch it).
-struct BreedButtonFields {
-    bool clicked = false;
-    bool mode_set = false;
-};
-struct EnemyHealth {
-    double hp = 0;
-};
 
 class BlobBase : public GameEntity, public Linkable {
 public:
@@ -89,8 +77,5 @@ private:
 
     EntityLink sickness_icon_;  // the last icon this blob made
 };
-
-void register_blob_orange_kinds(World& w);  // blob_orange.cpp
-void register_blob_icon_kinds(World& w);    // blob_icons.cpp: food_icon, blob_sickness_icon, blob_ring
 
 }  // namespace bt

@@ -5,6 +5,8 @@
 // itself in `pop`, and takes its part in breeding.
 #include "game/blobs/blob.h"
 
+#include "game/blobs/breeding.h"
+
 namespace bt {
 
 namespace {
@@ -60,7 +62,7 @@ void BlobBase::bounce_at_edges() {
 
 void BlobBase::breed_step(bool announce_birth) {
     GameState& s = state();
-    if (s.breed_mode != 3 || !chosen_for_breeding) return;
+    if (s.breed_mode != BreedMode::under_way || !chosen_for_breeding) return;
     if (!stuck)
         if (Entity* checkpoint = world().first("breed_checkpoint")) head_for(checkpoint->x, checkpoint->y, 15);
     if (stuck) {
@@ -72,7 +74,7 @@ void BlobBase::breed_step(bool announce_birth) {
     if (breeding_now && breed_timer >= 100) {
         world().create("blob_blue", x, y - 50, -100);
         if (announce_birth) world().create("breed_mode_new_blob", 540, 283, -100);
-        s.breed_mode = 0;
+        s.breed_mode = BreedMode::off;
         random_speeds();
     }
 }
@@ -92,7 +94,7 @@ void BlobBase::choose_for_breeding() {
 }
 
 void BlobBase::release_breed_button(bool clicked_too) {
-    world().for_each_as<BreedButtonFields>("btn_breed", [&](BreedButtonFields& button) {
+    world().for_each_as<BreedButton>("btn_breed", [&](BreedButton& button) {
         button.mode_set = false;
         if (clicked_too) button.clicked = false;
     });
@@ -107,7 +109,7 @@ void BlobBase::touch_machine(Entity& machine) {
 }
 
 void BlobBase::touch_checkpoint() {
-    if (state().breed_mode == 3 && chosen_for_breeding) stuck = true;
+    if (state().breed_mode == BreedMode::under_way && chosen_for_breeding) stuck = true;
 }
 
 }  // namespace bt

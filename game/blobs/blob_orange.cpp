@@ -6,6 +6,9 @@
 // roster never records one; should a roster name it, it comes back to its place.
 #include "game/blobs/blob.h"
 
+#include "game/blobs/breeding.h"
+#include "game/holds.h"
+
 namespace bt {
 
 namespace {
@@ -26,7 +29,7 @@ public:
             remove();
         }
         breed_step(false);
-        if (state().breed_mode == 0 && chosen_for_breeding) {
+        if (state().breed_mode == BreedMode::off && chosen_for_breeding) {
             release_breed_button(true);
             leave_breeding();
         }
@@ -39,13 +42,15 @@ public:
     }
     void on_tap() override {
         GameState& s = state();
-        if (s.sell_mode == 1) {
+        if (sell_mode_on(world())) {
             load();
             s.coins += 10;
             fade = true;
             save();
         }
-        if (s.breed_mode == 1 || (s.breed_mode == 2 && !chosen_for_breeding)) choose_for_breeding();
+        if (s.breed_mode == BreedMode::choose_first ||
+            (s.breed_mode == BreedMode::choose_second && !chosen_for_breeding))
+            choose_for_breeding();
     }
     // Its sprite blinks as blob_blue's does; the art has one orange picture.
     void on_draw(DrawContext& dc) override {

@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "game/kinds.h"
 
 namespace bt {
 
@@ -37,9 +36,6 @@ void Food::on_update() {
 
 void Food::describe(FieldSink& out) const { out.boolean("fade", fade); }
 
-void register_food_kinds(World& w) {
-    for (const FoodKind& row : kFoodKinds)
-        w.register_kind(row.kind, [&row] { return std::make_unique<Food>(row); });
-}
+void register_food_kinds(World& w) { register_family<Food>(w, kFoodKinds); }
 
 }  // namespace bt

@@ -3,7 +3,6 @@
 // grows one food_bush_food at its own position while a hunger icon is on screen
 // and no bush food is left.
 #include "game/game.h"
-#include "game/kinds.h"
 
 namespace bt {
 

@@ -3,7 +3,6 @@
 // itself and, while a sickness icon is on screen, heals every blob.
 #include "game/blobs/blob.h"
 #include "game/game.h"
-#include "game/kinds.h"
 
 namespace bt {
 

@@ -3,12 +3,11 @@
 // blobs sick on contact. Tapped, or touched by the poop cleaner, it bursts into
 // white stars and pays 5 coins through a coin_move_5 flight.
 //
-// poop_star_burst: the stars of a cleaned poop. The poop is gone before the
-// frame is drawn, so this one-frame entity draws the burst in its place and
-// removes itself at the next frame's timers (timer 0). No sound of its own: the
-// coin flight plays the coin sound when it banks.
+// poop_star_burst: the stars of a cleaned poop, in its place. It lives 20
+// frames (timer 0) and draws the burst as it looks at its age, from the frame
+// it was made in. No sound of its own: the coin flight plays the coin sound
+// when it banks.
 #include "game/game.h"
-#include "game/kinds.h"
 
 namespace bt {
 
@@ -19,6 +18,7 @@ constexpr double kFloorY = 1222 - 1e-6;  // with a little slack for fractional p
 constexpr double kFlightDepth = -333;
 constexpr double kBurstDepth = -334;  // over the poop, its cleaner and the icons; under notices
 constexpr double kLargeBurst = 2;
+constexpr int kBurstFrames = 20;
 
 class Poop : public GameEntity {
 public:
@@ -48,11 +48,20 @@ private:
 
 class PoopStarBurst : public GameEntity {
 public:
-    void on_create() override { set_timer(0, 1); }
+    void on_create() override {
+        born_ = world().frame();
+        set_timer(0, kBurstFrames);
+    }
     void on_timer(int n) override {
         if (n == 0) remove();
     }
-    void on_draw(DrawContext& dc) override { dc.star_burst(x, y, kLargeBurst, Colour::white); }
+    void on_draw(DrawContext& dc) override {
+        double age = static_cast<double>(world().frame() - born_);
+        dc.star_burst(x, y, kLargeBurst, Colour::white, age / kBurstFrames);
+    }
+
+private:
+    std::uint64_t born_ = 0;
 };
 
 }  // namespace

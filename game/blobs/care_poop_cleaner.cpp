@@ -14,7 +14,6 @@
 #include <numbers>
 
 #include "game/game.h"
-#include "game/kinds.h"
 #include "game/world/creator.h"
 
 namespace bt {

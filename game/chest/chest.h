@@ -1,6 +1,5 @@
-// The chest as other subsystems see it: the chest button with its `inv_open`,
-// and the two panel gates the chest and the content director test (whether the
-// chest or the shop panel is open).
+// The chest as other subsystems see it: the chest button with its `inv_open`
+// (tested through chest_open() of game/holds.h) and the way to shut it.
 #pragma once
 
 #include "game/world/widgets.h"
@@ -21,12 +20,7 @@ public:
     void describe(FieldSink& out) const override;
 };
 
-// `inv_open` of btn_chest (the first one); no chest button means a shut chest.
-bool chest_open(const World& w);
 // Sets `inv_open` of every btn_chest.
 void set_chest_open(const World& w, bool open);
-// `shop_mode` of btn_shop, read by name from the field list the shop button
-// reports; no shop button means a closed shop.
-bool shop_open(const World& w);
 
 }  // namespace bt

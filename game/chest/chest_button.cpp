@@ -5,10 +5,8 @@
 // last contact), back to scale 1 and the normal sprite.
 #include "game/chest/chest.h"
 
-#include <optional>
-
 #include "game/chest/chest_slots.h"
-#include "game/kinds.h"
+#include "game/holds.h"
 
 namespace bt {
 
@@ -17,42 +15,10 @@ namespace {
 constexpr int kBounceFrames = 10;
 constexpr double kBounceScale = 1.1;
 
-// Picks one named field out of what an entity reports about itself, so a
-// kind's field can be read by name without knowing its class.
-class FieldReader : public FieldSink {
-public:
-    explicit FieldReader(std::string_view name) : name_(name) {}
-    void number(std::string_view name, double v) override {
-        if (name == name_) value = v;
-    }
-    void boolean(std::string_view name, bool v) override {
-        if (name == name_) value = v ? 1 : 0;
-    }
-    void text(std::string_view, std::string_view) override {}
-    void entity(std::string_view, const Entity*) override {}
-    std::optional<double> value;
-
-private:
-    std::string_view name_;
-};
-
 }  // namespace
-
-bool chest_open(const World& w) {
-    auto* chest = w.first_as<ChestButton>("btn_chest");
-    return chest && chest->inv_open;
-}
 
 void set_chest_open(const World& w, bool open) {
     w.for_each_as<ChestButton>("btn_chest", [&](ChestButton& c) { c.inv_open = open; });
-}
-
-bool shop_open(const World& w) {
-    const Entity* shop = w.first("btn_shop");
-    if (!shop) return false;
-    FieldReader reader("shop_mode");
-    shop->describe(reader);
-    return reader.value.value_or(0) != 0;
 }
 
 void ChestButton::on_create() {
@@ -72,12 +38,12 @@ void ChestButton::on_timer(int n) {
 void ChestButton::on_tap() {
     press_feedback(*this);
     state().sell_mode = 0;
-    if (!inv_open && !shop_open(world()) && !world().exists("spin")) {
+    if (!inv_open && may_open_chest(world())) {
         inv_open = true;
         World& w = world();
         double cx = w.view_x(), cy = w.view_y();
         for (const ChestSlot& s : kChestSlots) w.create("inv_slot", cx + s.x, cy + s.y, kSlotDepth);
-        for (const ChestSlot& s : kChestSlots) w.create(s.item, cx + s.x, cy + s.y, kSlotDepth);
+        for (const ChestSlot& s : kChestSlots) w.create(s.kind, cx + s.x, cy + s.y, kSlotDepth);
     } else {
         inv_open = false;
     }
@@ -97,9 +63,6 @@ void ChestButton::on_draw(DrawContext& dc) {
 
 void ChestButton::describe(FieldSink& out) const { out.boolean("inv_open", inv_open); }
 
-void register_chest_kinds(World& w) {
-    w.register_kind<ChestButton>("btn_chest");
-    register_chest_panel(w);
-}
+void register_chest_button(World& w) { w.register_kind<ChestButton>("btn_chest"); }
 
 }  // namespace bt

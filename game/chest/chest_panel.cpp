@@ -9,6 +9,7 @@
 #include "game/blobs/blob.h"
 #include "game/chest/chest.h"
 #include "game/chest/chest_slots.h"
+#include "game/holds.h"
 
 namespace bt {
 
@@ -49,7 +50,7 @@ public:
     void on_draw(DrawContext& dc) override {
         load();
         for (const ChestSlot& s : kChestSlots) {
-            if (!world().overlapping(*this, s.item)) continue;
+            if (!world().overlapping(*this, s.kind)) continue;
             PanelPiece::on_draw(dc);
             dc.text(std::to_string(static_cast<long long>(state().*s.count)), x, y - kCountRise, Font::small,
                     Colour::black);
@@ -63,7 +64,7 @@ public:
 
     void on_create() override {
         PanelPiece::on_create();
-        set_sprite(slot_.item);
+        set_sprite(slot_.kind);
         depth = kPanelTopDepth;
         alpha = state().*slot_.count == 0 ? kGreyedAlpha : 1;
     }
@@ -108,8 +109,7 @@ private:
 void register_chest_panel(World& w) {
     w.register_kind<InvSlot>("inv_slot");
     w.register_kind<InvCount>("inv_count");
-    for (const ChestSlot& s : kChestSlots)
-        w.register_kind(s.item, [&s] { return std::make_unique<ChestItem>(s); });
+    register_family<ChestItem>(w, kChestSlots);
 }
 
 }  // namespace bt

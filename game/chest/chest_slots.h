@@ -20,7 +20,7 @@ enum class ItemUse {
 };
 
 struct ChestSlot {
-    std::string_view item;  // the item's kind, also its sprite
+    std::string_view kind;  // the item's kind, also its sprite
     double x, y;
     double GameState::*count;
     ItemUse use;
@@ -28,16 +28,16 @@ struct ChestSlot {
 
 // Row by row, left to right: the order the panel is built in.
 inline constexpr std::array<ChestSlot, 10> kChestSlots = {{
-    {.item = "inv_attack_pack",  .x = 140, .y = 580, .count = &GameState::attack_packs,  .use = ItemUse::upgrade},
-    {.item = "inv_defence_pack", .x = 350, .y = 580, .count = &GameState::defence_packs, .use = ItemUse::upgrade},
-    {.item = "inv_health_pack",  .x = 560, .y = 580, .count = &GameState::health_packs,  .use = ItemUse::upgrade},
-    {.item = "inv_gift",         .x = 770, .y = 580, .count = &GameState::presents,      .use = ItemUse::gift},
-    {.item = "inv_spin",         .x = 140, .y = 780, .count = &GameState::spin_tokens,   .use = ItemUse::wheel},
-    {.item = "inv_ruby",         .x = 350, .y = 780, .count = &GameState::rubies,        .use = ItemUse::shown_only},
-    {.item = "inv_emerald",      .x = 560, .y = 780, .count = &GameState::emeralds,      .use = ItemUse::shown_only},
-    {.item = "inv_gem",          .x = 770, .y = 780, .count = &GameState::gem,           .use = ItemUse::shown_only},
-    {.item = "inv_food",         .x = 140, .y = 980, .count = &GameState::food,          .use = ItemUse::feed},
-    {.item = "inv_medicine",     .x = 350, .y = 980, .count = &GameState::medicine,      .use = ItemUse::heal},
+    {.kind = "inv_attack_pack",  .x = 140, .y = 580, .count = &GameState::attack_packs,  .use = ItemUse::upgrade},
+    {.kind = "inv_defence_pack", .x = 350, .y = 580, .count = &GameState::defence_packs, .use = ItemUse::upgrade},
+    {.kind = "inv_health_pack",  .x = 560, .y = 580, .count = &GameState::health_packs,  .use = ItemUse::upgrade},
+    {.kind = "inv_gift",         .x = 770, .y = 580, .count = &GameState::presents,      .use = ItemUse::gift},
+    {.kind = "inv_spin",         .x = 140, .y = 780, .count = &GameState::spin_tokens,   .use = ItemUse::wheel},
+    {.kind = "inv_ruby",         .x = 350, .y = 780, .count = &GameState::rubies,        .use = ItemUse::shown_only},
+    {.kind = "inv_emerald",      .x = 560, .y = 780, .count = &GameState::emeralds,      .use = ItemUse::shown_only},
+    {.kind = "inv_gem",          .x = 770, .y = 780, .count = &GameState::gem,           .use = ItemUse::shown_only},
+    {.kind = "inv_food",         .x = 140, .y = 980, .count = &GameState::food,          .use = ItemUse::feed},
+    {.kind = "inv_medicine",     .x = 350, .y = 980, .count = &GameState::medicine,      .use = ItemUse::heal},
 }};
 
 // The count badge sits this far right of and above its slot.
@@ -46,9 +46,5 @@ inline constexpr double kBadgeDy = -77;
 
 inline constexpr double kSlotDepth = -900;
 inline constexpr double kPanelTopDepth = -910;  // badges and items
-
-class World;
-// inv_slot, inv_count and the ten items.
-void register_chest_panel(World& w);
 
 }  // namespace bt

@@ -2,7 +2,6 @@
 // flight (the number beside it is the HUD's). While a coin flight touches it,
 // it is drawn enlarged with its sparkling sprite; timer 0 brings it back ten
 // frames after the last contact.
-#include "game/kinds.h"
 #include "game/mining/mining.h"
 #include "game/world/widgets.h"
 

@@ -1,6 +1,6 @@
 // Mining and pickups as the rest of the game uses them: the rock spawn rule
-// the content director runs, the pickaxe tiers, and the registration of each
-// part of the subsystem.
+// the content director runs, the pickaxe tiers, the coin flights and the gem
+// pickups.
 #pragma once
 
 #include <array>
@@ -43,10 +43,5 @@ inline constexpr std::array<GemPickupKind, 3> kGemPickups = {{
     {.kind = "emerald", .field = &GameState::emeralds},
     {.kind = "gem", .field = &GameState::gem},
 }};
-
-void register_rocks(World& w);
-void register_pickaxe(World& w);
-void register_pickups(World& w);
-void register_coin_counter(World& w);
 
 }  // namespace bt

@@ -85,8 +85,8 @@ private:
 }  // namespace
 
 void register_pickups(World& w) {
-    for (const auto& k : kCoinFlights) w.register_kind(k.kind, [&k] { return std::make_unique<CoinFlight>(k); });
-    for (const auto& k : kGemPickups) w.register_kind(k.kind, [&k] { return std::make_unique<GemPickup>(k); });
+    register_family<CoinFlight>(w, kCoinFlights);
+    register_family<GemPickup>(w, kGemPickups);
 }
 
 }  // namespace bt

@@ -121,8 +121,6 @@ void spawn_rock_if_none(World& w) {
     w.create(kind, x, y, kRockDepth);
 }
 
-void register_rocks(World& w) {
-    for (const RockKind& r : kRocks) w.register_kind(r.kind, [&r] { return std::make_unique<Rock>(r); });
-}
+void register_rocks(World& w) { register_family<Rock>(w, kRocks); }
 
 }  // namespace bt

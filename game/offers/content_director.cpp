@@ -4,7 +4,6 @@
 // frames, timer 1 (the population check) at 500, timer 2 (the rocks) at 100 to
 // 600. Timer 2 then runs every 10 to 1500 frames and places a new rock on the
 // tank floor if none is there.
-#include "game/kinds.h"
 #include "game/mining/mining.h"
 #include "game/world/widgets.h"
 
@@ -38,6 +37,6 @@ public:
 
 }  // namespace
 
-void register_offers_kinds(World& w) { w.register_kind<ContentDirector>("ads_and_content_manager"); }
+void register_content_director(World& w) { w.register_kind<ContentDirector>("ads_and_content_manager"); }
 
 }  // namespace bt

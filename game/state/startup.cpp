@@ -1,6 +1,5 @@
 // The start room: room_init carries the 120-frame start-up timer, loading is the
 // loading picture with the title, blob_load a blob turning slowly clockwise.
-#include "game/kinds.h"
 
 #include "game/game.h"
 #include "game/state/save_load.h"

@@ -4,7 +4,6 @@
 // every screen-fixed entity anchors itself). btn_arrow_left / btn_arrow_right
 // are screen-fixed; while pressed they move the camera by 20 px a frame and the
 // far background sand_bg2 by 19, and are drawn at 0.9.
-#include "game/kinds.h"
 #include "game/world/widgets.h"
 #include "game/world/world_kinds.h"
 
@@ -58,13 +57,9 @@ private:
 
 }  // namespace
 
-void register_world_kinds(World& w) {
+void register_camera_kinds(World& w) {
     w.register_kind<CameraMove>("camera_move");
-    for (const ArrowRow& row : kArrows)
-        w.register_kind(row.kind, [&row] { return std::make_unique<ScrollArrow>(row); });
-    register_scenery_kinds(w);
-    register_hud_kinds(w);
-    register_notice_kinds(w);
+    register_family<ScrollArrow>(w, kArrows);
 }
 
 }  // namespace bt

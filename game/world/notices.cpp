@@ -4,6 +4,7 @@
 // notice sits at the centre of the screen's top, at view offset (540, 288),
 // wherever it was created, with one line above its middle; an anchored notice
 // stays where it was created on screen, with two lines.
+#include "game/blobs/breeding.h"
 #include "game/world/widgets.h"
 #include "game/world/world_kinds.h"
 
@@ -73,7 +74,7 @@ public:
         depth = -400;
         set_timer(0, row_.lifetime);
         if (row_.placement == Place::pinned) pin();
-        if (row_.ends_breeding) state().breed_mode = 0;
+        if (row_.ends_breeding) state().breed_mode = BreedMode::off;
     }
     void on_timer(int n) override {
         if (n == 0) fade = true;
@@ -107,9 +108,6 @@ private:
 
 }  // namespace
 
-void register_notice_kinds(World& w) {
-    for (const NoticeRow& row : kNotices)
-        w.register_kind(row.kind, [&row] { return std::make_unique<Notice>(row); });
-}
+void register_notice_kinds(World& w) { register_family<Notice>(w, kNotices); }
 
 }  // namespace bt

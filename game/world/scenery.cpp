@@ -143,8 +143,7 @@ private:
 }  // namespace
 
 void register_scenery_kinds(World& w) {
-    for (const StillRow& row : kStill)
-        w.register_kind(row.kind, [&row] { return std::make_unique<StillScenery>(row); });
+    register_family<StillScenery>(w, kStill);
     w.register_kind<Cloud>("cloud");
     w.register_kind<SunShine>("bg_sun_shine");
     w.register_kind<RedSandBg2>("red_sandbg2");

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_canvas.h"
 
-#include "platform/sdl/letterbox.h"
+#include "platform/common/letterbox.h"
 
 #include <SDL_image.h>
 
@@ -189,7 +189,6 @@ void SdlCanvas::begin_frame() {
 }
 
 void SdlCanvas::end_frame() {
-    for (const Burst& b : bursts_) draw_burst(b);
     std::uint64_t now = now_ms();
     if (now - last_eviction_ >= 1000) {
         last_eviction_ = now;
@@ -473,40 +472,32 @@ void SdlCanvas::health_bar(double x1, double y1, double x2, double y2, double pe
 
 // ------------------------------------------------------------ star bursts
 
-void SdlCanvas::star_burst(double x, double y, double size, Colour colour) {
+void SdlCanvas::star_burst(double x, double y, double size, Colour colour, double progress) {
+    if (!star_ || !(progress >= 0 && progress < 1)) return;
     // size: 0 small, 1 medium, 2 large (fractions in between).
     double s = std::isfinite(size) ? std::clamp(size, 0.0, 4.0) : 1;
-    burst_seed_ = burst_seed_ * 1664525u + 1013904223u;
-    bursts_.push_back({x, y, 80 + 70 * s, colour, 0, burst_seed_ | 1u});
-}
-
-void SdlCanvas::advance_bursts() {
-    for (Burst& b : bursts_) ++b.age;
-    std::erase_if(bursts_, [](const Burst& b) { return b.age >= kBurstFrames; });
-}
-
-void SdlCanvas::draw_burst(const Burst& b) {
-    if (!star_) return;
+    double radius = 80 + 70 * s;
     constexpr int kStars = 12;
-    double t = static_cast<double>(b.age) / kBurstFrames;
+    double t = progress;
     double reach = 0.15 + 0.85 * (1 - (1 - t) * (1 - t));  // fast out, slowing down
     double fade = 1 - t;
-    std::uint32_t rng = b.seed;
-    SDL_Color main = colour_of(b.colour);
-    SDL_Color accent = b.colour == Colour::yellow ? colour_of(Colour::white) : colour_of(Colour::yellow);
+    // The same scatter in every frame of a burst, so each star flies straight out.
+    std::uint32_t rng = 0x9E3779B9u;
+    SDL_Color main = colour_of(colour);
+    SDL_Color accent = colour == Colour::yellow ? colour_of(Colour::white) : colour_of(Colour::yellow);
     for (int i = 0; i < kStars; ++i) {
         double jitter = (next_random(rng) % 1000) / 1000.0;
         double speed = 0.55 + 0.45 * ((next_random(rng) % 1000) / 1000.0);
         double a = 2 * std::numbers::pi * (i + jitter * 0.6) / kStars;
-        double dist = b.radius * speed * reach;
-        double size = b.radius * (0.22 + 0.12 * jitter) * (1 - 0.4 * t);
+        double dist = radius * speed * reach;
+        double star = radius * (0.22 + 0.12 * jitter) * (1 - 0.4 * t);
         double spin = (i % 2 ? 1 : -1) * 240 * t;
         SDL_Color c = i % 3 == 2 ? accent : main;
         SDL_SetTextureColorMod(star_.get(), c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(star_.get(), byte(fade));
-        SDL_FRect dst{static_cast<float>(b.x + dist * std::cos(a) - size / 2),
-                      static_cast<float>(b.y + dist * std::sin(a) - size / 2), static_cast<float>(size),
-                      static_cast<float>(size)};
+        SDL_FRect dst{static_cast<float>(x + dist * std::cos(a) - star / 2),
+                      static_cast<float>(y + dist * std::sin(a) - star / 2), static_cast<float>(star),
+                      static_cast<float>(star)};
         SDL_RenderCopyExF(renderer_, star_.get(), nullptr, &dst, spin, nullptr, SDL_FLIP_NONE);
     }
 }

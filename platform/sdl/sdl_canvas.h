@@ -7,11 +7,6 @@
 // and high-DPI windows; a new output scale rasterises them again. Texts are rendered
 // at output resolution too and kept for a few seconds after their last use, so
 // text that does not change is not rendered again every frame.
-//
-// Star bursts outlive the frame that asked for them: the game asks once, and
-// the canvas keeps each burst and draws it, fading, until it has run its
-// course. advance_bursts() ages them by one game frame; end_frame() draws them
-// on top of everything else.
 #pragma once
 
 #include <SDL.h>
@@ -30,9 +25,6 @@
 #include "engine/sprites.h"
 
 namespace bt::sdl {
-
-// How long a star burst shows, in game frames.
-inline constexpr int kBurstFrames = 20;
 
 // Text sizes in logical pixels, chosen to read well on a phone-sized screen.
 struct FontSpec {
@@ -61,7 +53,7 @@ public:
 
     // Clears the output and fits the logical screen into its current size.
     void begin_frame() override;
-    // Draws the live star bursts and lets go of texts unused for a while.
+    // Lets go of texts unused for a while.
     void end_frame() override;
 
     void sprite(const SpriteDraw& d) override;
@@ -70,12 +62,7 @@ public:
     void text(std::string_view text, double x, double y, Font font, Colour colour, Align align,
               double alpha) override;
     void health_bar(double x1, double y1, double x2, double y2, double percent) override;
-    void star_burst(double x, double y, double size, Colour colour) override;
-
-    // Ages the live star bursts by one game frame and drops the finished ones.
-    void advance_bursts();
-    void clear_bursts() { bursts_.clear(); }
-    std::size_t live_bursts() const { return bursts_.size(); }
+    void star_burst(double x, double y, double size, Colour colour, double progress) override;
 
     // Output pixels per logical pixel, as of the last begin_frame().
     double raster_scale() const { return scale_; }
@@ -100,19 +87,12 @@ private:
         int w = 0, h = 0;  // output pixels
         std::uint64_t last_used = 0;
     };
-    struct Burst {
-        double x, y, radius;
-        Colour colour;
-        int age = 0;
-        std::uint32_t seed;
-    };
 
     const SpriteInfo* info(std::string_view sprite);
     SDL_Texture* picture(const SpriteInfo& s, int frame);
     void placeholder(double x, double y, double w, double h, double angle, double cx, double cy, double alpha);
     TTF_Font* font(Font f, bool outline);
     CachedText* text_texture(std::string_view text, Font font, Colour colour, Align align);
-    void draw_burst(const Burst& b);
     void warn_once(const std::string& what);
     std::uint64_t now_ms() const;
 
@@ -135,10 +115,8 @@ private:
     std::array<bool, 6> font_failed_{};
     Texture white_;  // 1 x 1, for placeholders
     Texture star_;
-    std::vector<Burst> bursts_;
     std::vector<SDL_Vertex> vertices_;  // scratch for turned sprites
     std::vector<int> indices_;
-    std::uint32_t burst_seed_ = 1;
     std::set<std::string> warned_;
 };
 

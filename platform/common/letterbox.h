@@ -1,15 +1,17 @@
-// The logical 1080 x 1920 screen fitted into a window of any shape: the
-// largest uniform scale that shows all of it, centred, with bars on the
-// sides or at the top and bottom. Pointer positions come back through the
-// same mapping, so a tap lands on what is drawn under it.
+// The logical screen fitted into a window of any shape: the largest uniform
+// scale that shows all of it, centred, with bars on the sides or at the top
+// and bottom. Pointer positions come back through the same mapping, so a tap
+// lands on what is drawn under it.
 #pragma once
 
 #include <algorithm>
 
-namespace bt::sdl {
+#include "engine/world.h"
 
-inline constexpr double kLogicalWidth = 1080;
-inline constexpr double kLogicalHeight = 1920;
+namespace bt {
+
+inline constexpr double kLogicalWidth = kScreenWidth;
+inline constexpr double kLogicalHeight = kScreenHeight;
 
 struct Letterbox {
     double scale = 1;                // output units per logical pixel
@@ -38,4 +40,4 @@ inline LogicalPoint to_logical(const Letterbox& box, double wx, double wy) {
     return {std::clamp(x, 0.0, kLogicalWidth), std::clamp(y, 0.0, kLogicalHeight), inside};
 }
 
-}  // namespace bt::sdl
+}  // namespace bt

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace bt::sdl {
+namespace bt {
 
 class FrameClock {
 public:
@@ -46,4 +46,4 @@ private:
     double acc_ = 0;
 };
 
-}  // namespace bt::sdl
+}  // namespace bt

@@ -1,9 +1,9 @@
-#include "platform/sdl/replay.h"
+#include "platform/common/replay.h"
 
-namespace bt::sdl {
+namespace bt {
 
-void replay_frame(const headless::RecordingCanvas& frame, Canvas& out, Bursts bursts) {
-    using Op = headless::RecordingCanvas::Op;
+void replay_frame(const DrawList& frame, Canvas& out) {
+    using Op = DrawList::Op;
     for (const Op& op : frame.ops) {
         switch (op.type) {
             case Op::sprite: {
@@ -33,13 +33,12 @@ void replay_frame(const headless::RecordingCanvas& frame, Canvas& out, Bursts bu
                 break;
             }
             case Op::burst: {
-                if (bursts == Bursts::skip) break;
                 const auto& b = frame.bursts[op.index];
-                out.star_burst(b.x, b.y, b.size, b.colour);
+                out.star_burst(b.x, b.y, b.size, b.colour, b.progress);
                 break;
             }
         }
     }
 }
 
-}  // namespace bt::sdl
+}  // namespace bt

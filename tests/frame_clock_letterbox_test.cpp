@@ -1,14 +1,14 @@
-// The desktop loop's pure parts: where a pointer lands on the letterboxed
-// screen, and how many game steps each displayed frame runs.
+// The platform-neutral parts of every front end's loop: where a pointer lands
+// on the letterboxed screen, and how many game steps each displayed frame runs.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/frame_clock.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/common/frame_clock.h"
+#include "platform/common/letterbox.h"
 
 namespace bt {
 namespace {
 
-TEST(SdlLetterbox, WindowPointsMapToTheLogicalScreenThroughTheBars) {
+TEST(Letterbox, WindowPointsMapToTheLogicalScreenThroughTheBars) {
     struct Case {
         const char* name;
         double win_w, win_h, wx, wy;
@@ -33,14 +33,14 @@ TEST(SdlLetterbox, WindowPointsMapToTheLogicalScreenThroughTheBars) {
         {"right edge is outside", 1080, 1920, 1080, 960, 1080, 960, false},
     };
     for (const Case& c : cases) {
-        sdl::LogicalPoint p = sdl::to_logical(sdl::fit_letterbox(c.win_w, c.win_h), c.wx, c.wy);
+        LogicalPoint p = to_logical(fit_letterbox(c.win_w, c.win_h), c.wx, c.wy);
         EXPECT_NEAR(p.x, c.x, 1e-9) << c.name;
         EXPECT_NEAR(p.y, c.y, 1e-9) << c.name;
         EXPECT_EQ(p.inside, c.inside) << c.name;
     }
 }
 
-TEST(SdlFrameClock, SteadyDisplayRatesGiveSixtyStepsASecond) {
+TEST(FrameClock, SteadyDisplayRatesGiveSixtyStepsASecond) {
     struct Case {
         const char* name;
         double hz;
@@ -57,7 +57,7 @@ TEST(SdlFrameClock, SteadyDisplayRatesGiveSixtyStepsASecond) {
         {"30 Hz", 30, 0, 2, false},
     };
     for (const Case& c : cases) {
-        sdl::FrameClock clock;
+        FrameClock clock;
         int frames = static_cast<int>(c.hz * 10);  // ten seconds
         int total = 0, most = 0, idle = 0, fewest = 1000;
         for (int i = 0; i < frames; ++i) {
@@ -76,8 +76,8 @@ TEST(SdlFrameClock, SteadyDisplayRatesGiveSixtyStepsASecond) {
     }
 }
 
-TEST(SdlFrameClock, ASlowFrameRunsAtMostTheCapAndDropsTheRest) {
-    sdl::FrameClock clock(1.0 / 60, 5);
+TEST(FrameClock, ASlowFrameRunsAtMostTheCapAndDropsTheRest) {
+    FrameClock clock(1.0 / 60, 5);
     EXPECT_EQ(clock.advance(1.0 / 60), 1);
     EXPECT_EQ(clock.advance(3.0), 5);  // a three-second stall
     EXPECT_LT(clock.pending(), 1.0 / 60);
@@ -88,8 +88,8 @@ TEST(SdlFrameClock, ASlowFrameRunsAtMostTheCapAndDropsTheRest) {
     EXPECT_EQ(clock.advance(0.5 / 60), 1);
 }
 
-TEST(SdlFrameClock, TimeThatDoesNotMoveForwardRunsNothing) {
-    sdl::FrameClock clock;
+TEST(FrameClock, TimeThatDoesNotMoveForwardRunsNothing) {
+    FrameClock clock;
     EXPECT_EQ(clock.advance(0), 0);
     EXPECT_EQ(clock.advance(-1), 0);
     EXPECT_EQ(clock.advance(std::nan("")), 0);

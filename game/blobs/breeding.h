@@ -1,0 +1,26 @@
+// Breeding as the blobs and the rest of the game see it: the steps of
+// `breed_mode` and the breed button's request flags, which the blobs clear.
+#pragma once
+
+#include "game/world/widgets.h"
+
+namespace bt {
+
+// The steps of the game-state field `breed_mode`.
+namespace BreedMode {
+inline constexpr double off = 0;
+inline constexpr double choose_first = 1;   // choose the first blob
+inline constexpr double choose_second = 2;  // choose the second blob
+inline constexpr double under_way = 3;      // the chosen blobs breed
+}  // namespace BreedMode
+
+// btn_breed: the screen-fixed breed button in the dock. Its behaviour comes
+// with breeding; the blobs set its flags false when a breeding ends or a
+// choice is refused.
+class BreedButton : public ScreenFixed {
+public:
+    bool clicked = false;   // breeding has been asked for by a tap
+    bool mode_set = false;  // `breed_mode` has been set to 1 for this request
+};
+
+}  // namespace bt
