@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/frame_runner.h"
 #include "platform/common/random_seeds.h"
+#include "game/state/portable_save.h"
 #include "platform/files/file_storage.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -78,6 +81,65 @@ struct SdlSession {
 };
 
 }  // namespace
+
+int transfer_save(const DesktopOptions& opts) {
+    std::string error;
+    std::string save_dir = save_folder(opts, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "blobtank: %s\n", error.c_str());
+        return 1;
+    }
+    FileStorage storage(save_dir);
+    if (!opts.export_save.empty()) {
+        auto bytes = export_portable_save(storage, error);
+        if (!bytes) {
+            std::fprintf(stderr, "blobtank: cannot export the game in %s: %s\n", save_dir.c_str(), error.c_str());
+            return 1;
+        }
+        // Written beside the target and renamed over it, so a failed export
+        // never leaves half a file under that name.
+        std::string tmp = opts.export_save + ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+            out << *bytes;
+            if (!out.flush()) {
+                std::fprintf(stderr, "blobtank: cannot write %s\n", tmp.c_str());
+                return 1;
+            }
+        }
+        std::error_code ec;
+        std::filesystem::rename(tmp, opts.export_save, ec);
+        if (ec) {
+            std::filesystem::remove(tmp, ec);
+            std::fprintf(stderr, "blobtank: cannot write %s\n", opts.export_save.c_str());
+            return 1;
+        }
+        std::printf("blobtank: the game in %s is saved in %s\n", save_dir.c_str(), opts.export_save.c_str());
+        return 0;
+    }
+    std::error_code ec;
+    auto size = std::filesystem::file_size(opts.import_save, ec);
+    std::ifstream in(opts.import_save, std::ios::binary);
+    if (ec || !in) {
+        std::fprintf(stderr, "blobtank: cannot read %s\n", opts.import_save.c_str());
+        return 1;
+    }
+    std::string bytes;
+    if (size <= kMaxPortableSaveBytes) bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) {
+        std::fprintf(stderr, "blobtank: cannot read %s\n", opts.import_save.c_str());
+        return 1;
+    }
+    ImportResult r = size <= kMaxPortableSaveBytes ? import_portable_save(storage, bytes)
+                                                    : ImportResult{false, "This save file cannot be loaded: it is far too large"};
+    if (!r.ok) {
+        std::fprintf(stderr, "blobtank: %s\n", r.error.c_str());
+        return 1;
+    }
+    std::printf("blobtank: the game in %s is now the one from %s (the one before is kept as *.replaced.1)\n",
+                save_dir.c_str(), opts.import_save.c_str());
+    return 0;
+}
 
 int run_desktop(const DesktopOptions& opts) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

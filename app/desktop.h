@@ -10,8 +10,13 @@ struct DesktopOptions {
     std::string save_dir;    // empty: the platform's per-user data folder
     bool windowed = false;
     std::string assets_dir;  // empty: the folder the build was made from
+    std::string export_save;  // write the portable save file here instead of playing
+    std::string import_save;  // load this portable save file instead of playing
 };
 
 int run_desktop(const DesktopOptions& opts);
+// Carries the game in the save folder out to opts.export_save, or replaces
+// it with opts.import_save, without opening a window. Returns the exit status.
+int transfer_save(const DesktopOptions& opts);
 
 }  // namespace bt

@@ -9,8 +9,6 @@ namespace bt {
 
 namespace {
 
-constexpr std::uint64_t kMaxProgressBytes = 1 << 20;
-
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);

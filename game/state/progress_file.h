@@ -22,6 +22,8 @@ namespace bt {
 
 inline constexpr std::string_view kProgressFile = "morvel.sav";
 inline constexpr std::string_view kProgressAside = "morvel.sav.corrupt";
+// A larger file is not a progress file: it is kept aside unread.
+inline constexpr std::uint64_t kMaxProgressBytes = 1 << 20;
 
 struct ProgressParse {
     std::array<double, kPersistedCount> values{};
