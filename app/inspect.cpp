@@ -105,6 +105,16 @@ nlohmann::ordered_json snapshot(FrameRunner& runner) {
     return s;
 }
 
+std::pair<double, double> tap_point(const World& w, const Entity& e) {
+    Rect r;
+    double px = e.x, py = e.y;
+    if (e.area(r)) {
+        px = (r.left + r.right) / 2;
+        py = (r.top + r.bottom) / 2;
+    }
+    return {px - w.view_x(), py - w.view_y()};
+}
+
 void set_field(Game& game, const FieldDef& field, double value) {
     if (field.persisted) {
         game.progress().load();

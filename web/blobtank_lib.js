@@ -1,0 +1,111 @@
+// The browser build's own JavaScript, linked into the program (--js-library).
+// The page (web/page/index.html) reaches the game through Module.blobtank.
+mergeInto(LibraryManager.library, {
+  // SDL's browser audio and main loop call these two runtime helpers, which
+  // this Emscripten does not link unless something asks for them.
+  $btSaves__deps: ['$autoResumeAudioContext', '$dynCall', '$FS'],
+  // Copies of the save folder to IndexedDB: one at a time, and one more after
+  // it when more was asked for meanwhile, so the newest files always win.
+  $btSaves: {
+    running: false,
+    again: false,
+    done: 0,
+    failed: 0,
+    waiting: [],
+    sync: function() {
+      if (btSaves.running) {
+        btSaves.again = true;
+        return;
+      }
+      btSaves.running = true;
+      FS.syncfs(false, function(err) {
+        btSaves.running = false;
+        if (err) {
+          btSaves.failed++;
+          console.warn('blobtank: the saves could not be copied to IndexedDB', err);
+        } else {
+          btSaves.done++;
+        }
+        if (btSaves.again) {
+          btSaves.again = false;
+          btSaves.sync();
+          return;
+        }
+        var waiting = btSaves.waiting;
+        btSaves.waiting = [];
+        waiting.forEach(function(resolve) { resolve(!err); });
+      });
+    },
+    // Resolves once everything written so far is in IndexedDB.
+    flushed: function() {
+      return new Promise(function(resolve) {
+        btSaves.waiting.push(resolve);
+        btSaves.sync();
+      });
+    },
+  },
+
+  bt_web_sync_saves__deps: ['$btSaves'],
+  bt_web_sync_saves: function() {
+    btSaves.sync();
+  },
+
+  bt_web_show_message: function(text) {
+    var t = UTF8ToString(text);
+    if (Module.showMessage) Module.showMessage(t); else console.log(t);
+  },
+
+  bt_web_watch_page__deps: ['$btSaves'],
+  bt_web_watch_page: function() {
+    var state = function(s) { Module.ccall('bt_web_page_state', null, ['number'], [s]); };
+    document.addEventListener('visibilitychange', function() {
+      state(document.visibilityState === 'hidden' ? 1 : 0);
+    });
+    window.addEventListener('pagehide', function() { state(2); });
+    window.addEventListener('pageshow', function(e) { if (e.persisted) state(0); });
+
+    // Sound may only start after the player's first touch; resuming inside
+    // the touch's own handler (a user gesture) lets the first tap's sound play.
+    var resume = function() {
+      var ctx = Module.SDL2 && Module.SDL2.audioContext;
+      if (ctx && ctx.state !== 'running') ctx.resume();
+    };
+    ['touchstart', 'touchend', 'mousedown', 'keydown'].forEach(function(type) {
+      document.addEventListener(type, resume, true);
+    });
+
+    // What the page may ask of the game.
+    Module.blobtank = {
+      saves: btSaves,
+      flushSaves: btSaves.flushed,
+      exportSave: function() {
+        return Module.ccall('bt_web_export_save', 'string', [], []);
+      },
+      // Returns '' when the game was replaced (the page then reloads), or why not.
+      importSave: function(text) {
+        return Module.ccall('bt_web_import_save', 'string', ['string'], [text]);
+      },
+      setField: function(name, value) {
+        return Module.ccall('bt_web_set_field', 'number', ['string', 'number'], [name, value]) === 1;
+      },
+      spawn: function(kind, x, y) {
+        return Module.ccall('bt_web_spawn', 'number', ['string', 'number', 'number'], [kind, x, y]) === 1;
+      },
+      // Where to tap the index-th entity of a kind, [x, y] on the 1080 x 1920 screen.
+      tapPoint: function(kind, index) {
+        var p = Module.ccall('bt_web_tap_point', 'string', ['string', 'number'], [kind, index || 0]);
+        return p ? JSON.parse(p) : null;
+      },
+      audio: function() {
+        var a = JSON.parse(Module.ccall('bt_web_audio', 'string', [], []));
+        var ctx = Module.SDL2 && Module.SDL2.audioContext;
+        a.context = ctx ? ctx.state : 'none';
+        return a;
+      },
+      snapshot: function() {
+        return JSON.parse(Module.ccall('bt_web_snapshot', 'string', [], []));
+      },
+    };
+    if (Module.onGameReady) Module.onGameReady(Module.blobtank);
+  },
+});
