@@ -156,6 +156,14 @@ int run_desktop(const DesktopOptions& opts) {
         std::fprintf(stderr, "blobtank: %s\n", error.c_str());
         return 1;
     }
+    // One copy of the game per save folder: a second one would tear the files.
+    FileStorage storage(save_dir);
+    if (!storage.claim(error)) {
+        std::string text = "Blob Tank cannot start: " + error + ".";
+        std::fprintf(stderr, "blobtank: %s\n", text.c_str());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Blob Tank", text.c_str(), nullptr);
+        return 2;
+    }
     std::string assets = opts.assets_dir.empty() ? sdl::default_asset_dir() : opts.assets_dir;
 
     SDL_Point size = default_window_size();
@@ -182,7 +190,6 @@ int run_desktop(const DesktopOptions& opts) {
         StderrLog log;
         sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log);
         sdl::SdlAudio audio(assets + "/sounds", &log);
-        FileStorage storage(save_dir);
         NoAds ads;
         LoggedMessages messages;
         RandomSeeds seeds;
@@ -191,8 +198,8 @@ int run_desktop(const DesktopOptions& opts) {
                             .ads = &ads,
                             .log = &log,
                             .message_box = &messages,
-                            .seeds = &seeds},
-                           [&storage] { storage.tick(); });
+                            .seeds = &seeds});
+        runner.game().saves().start_thread();  // the files are written beside the frames, not in them
         sdl::PointerInput input(window, [&runner](const PointerEvent& p) { runner.game().world().post_pointer(p); });
 
         const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -145,12 +145,15 @@ public:
 
     void start() {
         runner_.reset();
+        plat_.reset();  // lets go of the save folder before taking it again
         plat_ = std::make_unique<headless::HeadlessPlatform>(opts_.save_dir);
+        std::string busy;
+        if (!plat_->storage.claim(busy)) throw ScriptError{busy};
         plat_->log.echo_warnings = stderr;
         plat_->log.echo_all = log_file_;
         Platform platform = plat_->platform();
         platform.seeds = seeds_.get();
-        runner_ = std::make_unique<FrameRunner>(platform, [this] { plat_->storage.tick(); });
+        runner_ = std::make_unique<FrameRunner>(platform);
         game_ = &runner_->game();
     }
 
@@ -158,7 +161,8 @@ public:
     void frames(long long n) {
         for (long long i = 0; i < n; ++i) frame();
     }
-    void finish() { plat_->storage.sync(); }
+    // Everything saved so far goes to the storage, the roster written once more.
+    void finish() { runner_->finish(); }
 
     void run(const Command& c) {
         const auto& a = c.args;

@@ -197,8 +197,7 @@ int main() {
                                                        .ads = &g->ads,
                                                        .log = &g->log,
                                                        .message_box = &g->messages,
-                                                       .seeds = &g->seeds},
-                                              [] { g->storage->tick(); });
+                                                       .seeds = &g->seeds});
     g->input = std::make_unique<sdl::PointerInput>(
         g->window, [](const PointerEvent& p) { g->runner->game().world().post_pointer(p); });
     web::watch_page();

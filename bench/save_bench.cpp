@@ -1,8 +1,11 @@
 // What the save files and a busy frame cost.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "game/game.h"
 #include "game/state/progress_file.h"
@@ -11,28 +14,33 @@
 
 namespace {
 
-std::string temp_folder(const char* tag) {
+// A fresh folder on the real disk (the temp folder) or on a RAM disk (/dev/shm).
+std::string temp_folder(const char* tag, bool ram = false) {
     std::random_device rd;
-    auto p = std::filesystem::temp_directory_path() / (std::string("blobtank-bench-") + tag + std::to_string(rd()));
+    std::filesystem::path base = ram ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    auto p = base / (std::string("blobtank-bench-") + tag + std::to_string(rd()));
     std::filesystem::create_directories(p);
     return p.string();
 }
 
 struct ProgressSetup {
-    explicit ProgressSetup(const char* tag) : dir(temp_folder(tag)), storage(dir), file(storage, log, state) {
+    explicit ProgressSetup(const char* tag)
+        : dir(temp_folder(tag)), storage(dir), writer(storage, &log), file(storage, writer, log, state) {
         state.coins = 12345;
         state.rocks_mined = 77;
         file.save();
-        storage.sync();
+        writer.flush();
     }
     ~ProgressSetup() { std::filesystem::remove_all(dir); }
     std::string dir;
     bt::FileStorage storage;
     bt::headless::MemoryLog log;
+    bt::SaveWriter writer;
     bt::GameState state;
     bt::ProgressFile file;
 };
 
+// load() in the steady state: the file is unchanged since this program saved it.
 void BM_LoadUnchangedFile(benchmark::State& st) {
     ProgressSetup s("load");
     for (auto _ : st) {
@@ -55,29 +63,33 @@ void BM_NaiveReadAndParse(benchmark::State& st) {
 }
 BENCHMARK(BM_NaiveReadAndParse);
 
+// save() as a handler calls it: the image changes, nothing is written yet.
 void BM_Save(benchmark::State& st) {
     ProgressSetup s("save");
     for (auto _ : st) {
         s.state.coins += 1;
         s.file.save();
     }
-    s.storage.sync();
 }
 BENCHMARK(BM_Save);
 
-// Durable at every write (fsync of file and folder), for comparison with the
-// deferred sync the game uses.
-void BM_SaveWithFlush(benchmark::State& st) {
-    ProgressSetup s("flush");
-    s.storage.set_sync_every_write(true);
+// One power-safe write of the file (temp file, fsync, rename), as the writer
+// does it at most once a frame; the folder's fsync is batched to once a second.
+void BM_WriteProgressFile(benchmark::State& st) {
+    ProgressSetup s("write");
     for (auto _ : st) {
         s.state.coins += 1;
         s.file.save();
+        s.writer.end_frame();
     }
+    s.writer.flush();
 }
-BENCHMARK(BM_SaveWithFlush)->Iterations(200);
+BENCHMARK(BM_WriteProgressFile)->Unit(benchmark::kMicrosecond);
 
-void BM_TankFrame100Blobs(benchmark::State& st) {
+// A tank frame with many blobs. Fighters do not exist yet; blobs are their
+// stand-in (they move, touch, are drawn), so this sizes how many enemies a
+// wave may bring before a frame leaves its budget.
+void BM_TankFrameWithBlobs(benchmark::State& st) {
     std::string dir = temp_folder("frame");
     {
         bt::headless::HeadlessPlatform plat(dir, 5);
@@ -87,13 +99,92 @@ void BM_TankFrame100Blobs(benchmark::State& st) {
         game.step_frame();
         std::mt19937 rng(3);
         std::uniform_real_distribution<double> bx(100, 3900), by(50, 1150);
-        while (game.world().count("blob_blue") < 100) game.world().create("blob_blue", bx(rng), by(rng), -100);
+        while (game.world().count("blob_blue") < st.range(0))
+            game.world().create("blob_blue", bx(rng), by(rng), -100);
         for (int i = 0; i < 60; ++i) game.step_frame();
         for (auto _ : st) game.step_frame();
         st.counters["entities"] = static_cast<double>(game.world().entities().size());
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_TankFrame100Blobs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TankFrameWithBlobs)->ArgName("blobs")->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+// The game in the tank, stepped the way the programs step it.
+// With `threaded`, the files are written by the writer's own thread.
+struct TankRun {
+    TankRun(const std::string& dir, bool threaded) : plat(dir, 5), p(plat.platform()), game(p) {
+        if (threaded) game.saves().start_thread();
+        while (game.world().room() != bt::kRoomTank) frame();
+        frame();
+    }
+    void frame() { game.step_frame(); }
+    bt::headless::HeadlessPlatform plat;
+    bt::Platform p;
+    bt::Game game;
+};
+
+// Per-frame times as p50, p99 and worst, in microseconds.
+void report_frames(benchmark::State& st, std::vector<double>& us) {
+    if (us.empty()) return;
+    std::sort(us.begin(), us.end());
+    st.counters["p50_us"] = us[us.size() / 2];
+    st.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    st.counters["worst_us"] = us.back();
+}
+
+// A crowded tank: 60 blobs, the chest open (ten badges that read the progress
+// file as they draw) and a hundred coin flights sent to the counter every 40
+// frames, so several land and bank in most frames.
+void BM_CrowdedTank(benchmark::State& st) {
+    bool ram = st.range(0) != 0;
+    std::string dir = temp_folder("crowd", ram);
+    {
+        TankRun run(dir, st.range(1) != 0);
+        bt::World& w = run.game.world();
+        std::mt19937 rng(3);
+        std::uniform_real_distribution<double> bx(100, 3900), by(50, 1150);
+        while (w.count("blob_blue") < 60) w.create("blob_blue", bx(rng), by(rng), -100);
+        w.first("btn_chest")->on_tap();
+        for (int i = 0; i < 60; ++i) run.frame();
+        std::vector<double> us;
+        us.reserve(static_cast<std::size_t>(st.max_iterations));
+        long long frame = 0;
+        for (auto _ : st) {
+            if (frame++ % 40 == 0) {
+                bt::Entity* counter = w.first("info_coins");
+                for (int i = 0; i < 100; ++i) w.create("coin_move_10", counter->x, counter->y + 300, -500);
+            }
+            auto t0 = std::chrono::steady_clock::now();
+            run.frame();
+            us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
+        report_frames(st, us);
+        st.counters["coins"] = run.game.state().coins;
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_CrowdedTank)
+    ->ArgNames({"ramdisk", "thread"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(6000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The tank as a new game leaves it (two blobs, the rock spawns, the roster
+// written every 30 frames), on the real disk and on a RAM disk.
+void BM_NormalTank(benchmark::State& st) {
+    bool ram = st.range(0) != 0;
+    std::string dir = temp_folder("normal", ram);
+    {
+        TankRun run(dir, st.range(1) != 0);
+        for (auto _ : st) run.frame();
+        st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_NormalTank)
+    ->ArgNames({"ramdisk", "thread"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,7 +3,9 @@
 // ever talk to the platform through them.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,32 +54,53 @@ public:
     virtual void star_burst(double x, double y, double size, Colour colour, double progress) = 0;
 };
 
-// Identifies one state of a file on disk: it changes whenever the file changes,
-// whoever changed it. Lets readers skip re-parsing unchanged files.
-struct FileVersion {
-    bool exists = false;
-    std::uint64_t device = 0, inode = 0, size = 0;
-    std::int64_t modified_ns = 0, changed_ns = 0;
+// One state of a stored file, opaque to the game: equal versions mean the file
+// has not changed since, whoever might have changed it. A backend fills the
+// parts as it likes (a file's device, inode, size and times; a counter it keeps
+// itself); the game only compares versions and asks whether the file exists.
+class FileVersion {
+public:
+    FileVersion() = default;  // the file is missing
+    static FileVersion of(std::initializer_list<std::uint64_t> parts) {
+        FileVersion v;
+        v.exists_ = true;
+        std::size_t i = 0;
+        for (std::uint64_t p : parts)
+            if (i < v.parts_.size()) v.parts_[i++] = p;
+        return v;
+    }
+    bool exists() const { return exists_; }
     bool operator==(const FileVersion&) const = default;
+
+private:
+    bool exists_ = false;
+    std::array<std::uint64_t, 6> parts_{};
 };
 
-// The game's own storage area. Names are plain file names, never paths.
+// The game's own storage area: whole files under plain names (never paths).
+// The game reads a file when it starts and rarely after; it never writes here
+// itself but through a SaveWriter (engine/save_writer.h), which may call
+// replace, rename, remove, version and sync from a thread of its own while the
+// main thread reads or tests other names.
 class Storage {
 public:
     virtual ~Storage() = default;
     virtual bool exists(std::string_view name) = 0;
-    virtual bool remove(std::string_view name) = 0;
-    virtual std::optional<std::string> read(std::string_view name) = 0;
-    // Replaces the whole file so that at any instant either the old or the new
-    // contents are there in full. Returns false if nothing was changed.
-    virtual bool replace(std::string_view name, std::string_view bytes) = 0;
-    // The file's version on disk (not `exists` when it is missing).
-    virtual FileVersion version(std::string_view name) = 0;
-    // Size in bytes, or nothing when the file is missing.
+    // Size in bytes, or nothing when the file is missing (to refuse a huge file unread).
     virtual std::optional<std::uint64_t> size(std::string_view name) = 0;
-    // Moves a file to another name in the same area, replacing what was there.
+    // The whole file, or nothing when it is missing or cannot be read.
+    virtual std::optional<std::string> read(std::string_view name) = 0;
+    // Replaces the whole file so that at any instant, after a kill or a power
+    // cut, either the old or the new contents are there in full. Returns false
+    // if nothing was changed.
+    virtual bool replace(std::string_view name, std::string_view bytes) = 0;
+    // Moves a file to another name, replacing what was there.
     virtual bool rename(std::string_view from, std::string_view to) = 0;
-    // Make what replace() wrote durable on the device. Cheap when nothing is pending.
+    virtual bool remove(std::string_view name) = 0;
+    virtual FileVersion version(std::string_view name) = 0;
+    // Makes the replaces and renames done so far survive a power cut (until
+    // then a power cut may bring back the previous whole file). Cheap when
+    // nothing is pending; called about once a second and when the game closes.
     virtual void sync() {}
 };
 

@@ -2,6 +2,8 @@
 // seed (and a fixed seed source for the reseeds) repeats a whole run.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <random>
@@ -34,6 +36,20 @@ public:
     T choose(std::initializer_list<T> values) {
         auto i = static_cast<std::size_t>(integer(0, static_cast<long long>(values.size()) - 1));
         return *(values.begin() + i);
+    }
+
+    // One of `rows`, chosen by each row's whole-number weight: a row of weight
+    // 2 weighs as if it were listed twice. Rows must weigh at least 1 in all.
+    template <class Row, std::size_t N>
+    const Row& choose_weighted(const std::array<Row, N>& rows, int Row::*weight) {
+        long long total = 0;
+        for (const Row& r : rows) total += r.*weight;
+        long long pick = integer(0, total - 1);
+        for (const Row& r : rows) {
+            if (pick < r.*weight) return r;
+            pick -= r.*weight;
+        }
+        return rows.back();
     }
 
 private:

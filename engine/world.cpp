@@ -215,6 +215,7 @@ void World::step_frame() {
         dispatch_pointer(ev);
     }
     if (pointer_is_down_) {
+        drag_pressed();
         auto pressed = pressed_;
         for (Entity* e : pressed)
             if (alive(e)) e->on_press();
@@ -268,6 +269,7 @@ void World::dispatch_pointer(const PointerEvent& ev) {
     switch (ev.kind) {
         case PointerKind::down: {
             pointer_is_down_ = true;
+            moved_while_down_ = false;
             pointer_x_ = ev.x;
             pointer_y_ = ev.y;
             double rx = touch_x(), ry = touch_y();
@@ -284,18 +286,14 @@ void World::dispatch_pointer(const PointerEvent& ev) {
             break;
         }
         case PointerKind::move: {
-            bool moved = ev.x != pointer_x_ || ev.y != pointer_y_;
+            if (ev.x != pointer_x_ || ev.y != pointer_y_) moved_while_down_ = pointer_is_down_;
             pointer_x_ = ev.x;
             pointer_y_ = ev.y;
-            if (pointer_is_down_ && moved) {
-                auto pressed = pressed_;
-                for (Entity* e : pressed)
-                    if (alive(e)) e->on_drag();
-            }
             break;
         }
         case PointerKind::up: {
             if (!pointer_is_down_) break;
+            if (moved_while_down_) drag_pressed();  // the last stretch of a drag that ends in this frame
             pointer_is_down_ = false;
             auto pressed = pressed_;
             pressed_.clear();
@@ -304,6 +302,13 @@ void World::dispatch_pointer(const PointerEvent& ev) {
             break;
         }
     }
+}
+
+void World::drag_pressed() {
+    moved_while_down_ = false;
+    auto pressed = pressed_;
+    for (Entity* e : pressed)
+        if (alive(e)) e->on_drag();
 }
 
 void World::draw() {
@@ -340,6 +345,7 @@ void World::rebuild_kind_lists() {
 void World::leave_room() {
     pressed_.clear();
     pointer_is_down_ = false;
+    moved_while_down_ = false;
     if (room_def_ && room_def_->kept) {
         RoomState& st = suspended_[room_];
         st.entities = std::move(all_);
@@ -365,7 +371,7 @@ void World::enter_room(const std::string& name) {
         return;
     }
     if (room_def_->on_enter) room_def_->on_enter(*this);
-    for (const Placement& p : room_def_->layout) create(p.kind, p.x, p.y, p.depth);
+    for (const Placement& p : room_def_->layout) create(p.kind, p.x, p.y);
 }
 
 }  // namespace bt

@@ -7,9 +7,11 @@
 //   2. timers that ran out (on_timer);
 //   3. touch: queued pointer events in arrival order: down = on_tap of every
 //      entity whose area contains the point, and those become the pressed set;
-//      move = on_drag of the pressed set (only when the point changed);
-//      up = on_release of the pressed set. Then, if the pointer is still down,
-//      on_press of the pressed set (the frame of the down included);
+//      move = the point moves; up = on_release of the pressed set (after its
+//      on_drag, if the point moved in this frame). Then, if the pointer is
+//      still down, on_drag and then on_press of the pressed set: every frame
+//      the press lasts, the frame of the down included, moved or not (*: so
+//      a dragged thing stays under a finger that holds still);
 //   4. on_update;
 //   5. movement: x += hspeed, y += vspeed;
 //   6. touching: on_touch(other) for each kind an entity listed with touches();
@@ -49,7 +51,7 @@
 // logged once and kept in faults(), as is a sprite the manifest lacks, so
 // tests fail on it.
 //
-// Rooms: a room is a layout (kind, position, depth), created in order after the
+// Rooms: a room is a layout (kind, position), created in order after the
 // room's on_enter. goto_room() takes effect at the end of the frame: all
 // entities are removed, then the new room is built. A room marked `kept` is
 // instead suspended whole when left (no handler runs, nothing is removed, its
@@ -91,9 +93,10 @@ struct KindInfo {
     bool built() const { return static_cast<bool>(factory); }
 };
 
+// One row of a room's layout. The kind sets its own depth when it is created.
 struct Placement {
     std::string kind;
-    double x = 0, y = 0, depth = 0;
+    double x = 0, y = 0;
 };
 
 struct Room {
@@ -221,6 +224,7 @@ private:
     void rebuild_kind_lists();
     void sweep();
     void dispatch_pointer(const PointerEvent& e);
+    void drag_pressed();
     void draw();
     bool alive(const Entity* e) const { return e && !e->removed_; }
     const std::vector<Entity*>* kind_list(std::string_view kind) const;
@@ -247,6 +251,7 @@ private:
     std::deque<PointerEvent> pointer_queue_;
     std::deque<AdEvent> ad_queue_;
     bool pointer_is_down_ = false;
+    bool moved_while_down_ = false;  // since the pressed set's last on_drag
     double pointer_x_ = 0, pointer_y_ = 0;
     std::vector<Entity*> pressed_;
     std::vector<Entity*> draw_order_;

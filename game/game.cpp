@@ -7,7 +7,10 @@
 namespace bt {
 
 Game::Game(Platform& platform, const SpriteManifest& sprites)
-    : platform_(platform), world_(platform, sprites), progress_(*platform.storage, *platform.log, state_) {
+    : platform_(platform),
+      world_(platform, sprites),
+      saves_(*platform.storage, platform.log),
+      progress_(*platform.storage, saves_, *platform.log, state_) {
     world_.set_context(this);
     register_all_kinds(world_);
     add_rooms(world_);
@@ -17,11 +20,20 @@ Game::Game(Platform& platform, const SpriteManifest& sprites)
     world_.start(kRoomInit);
 }
 
+Game::~Game() { saves_.flush(); }
+
+void Game::step_frame() {
+    progress_.watch();
+    world_.step_frame();
+    saves_.end_frame();
+}
+
 void Game::before_exit() {
     // Only the tank stores the roster; while Room3 is shown the blobs stand still
     // and the file is at most 30 frames behind them.
-    if (world_.room() != kRoomTank) return;
-    if (auto* s = world_.first_as<SaveLoad>("SaveLoad")) s->store();
+    if (world_.room() == kRoomTank)
+        if (auto* s = world_.first_as<SaveLoad>("SaveLoad")) s->store();
+    saves_.flush();
 }
 
 }  // namespace bt

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "engine/platform.h"
+#include "engine/save_writer.h"
 #include "engine/sprites.h"
+#include "engine/tolerance.h"
 #include "engine/view_anchor.h"
 #include "engine/world.h"
 #include "game/state/game_state.h"
@@ -24,12 +26,16 @@ inline constexpr std::string_view kRoom3 = "Room3";
 class Game {
 public:
     explicit Game(Platform& platform, const SpriteManifest& sprites = game_sprites());
+    // Whatever was saved is written before the game goes away.
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    void step_frame() { world_.step_frame(); }
-    // The program is about to end: write the blob roster once more so the last
-    // moments of play are kept (the roster is otherwise at most 30 frames old).
+    // One frame; the files saved in it go to the writer at its end.
+    void step_frame();
+    // The program is about to end or to be sent to the background: write the
+    // blob roster once more so the last moments of play are kept (it is
+    // otherwise at most 30 frames old), and put everything on the storage.
     void before_exit();
 
     // Pointer input in logical screen coordinates (1080 x 1920).
@@ -41,12 +47,14 @@ public:
     const World& world() const { return world_; }
     GameState& state() { return state_; }
     ProgressFile& progress() { return progress_; }
+    SaveWriter& saves() { return saves_; }
     Platform& platform() { return platform_; }
 
 private:
     Platform& platform_;
     World world_;
     GameState state_;
+    SaveWriter saves_;
     ProgressFile progress_;
 };
 
@@ -64,6 +72,9 @@ protected:
     void log(LogLevel level, std::string_view line) const {
         if (auto* l = world().platform().log) l->write(level, line);
     }
+    // A fading entity is gone once its opacity is 0.1 or less: nine frames of
+    // 0.1 from full opacity.
+    bool faded_out() const { return at_or_below(alpha, 0.1); }
 };
 
 }  // namespace bt

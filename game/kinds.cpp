@@ -22,18 +22,24 @@ void register_blob_kinds(World& w);       // blob.cpp: blob_blue
 void register_blob_orange_kinds(World& w);  // blob_orange.cpp
 void register_blob_icon_kinds(World& w);  // blob_icons.cpp: food_icon, blob_sickness_icon, blob_ring
 void register_food_kinds(World& w);       // care_food.cpp: food, food_bush_food
-void register_food_bush_kinds(World& w);  // care_food_bush.cpp
+void register_care_facilities(World& w);  // care_facilities.cpp: food_bush, blob_hospital
 void register_poop_kinds(World& w);       // care_poop.cpp: blob_poop, poop_star_burst
 void register_poop_cleaner_kinds(World& w);  // care_poop_cleaner.cpp: poop_machine, poop_blob_cleaner
-void register_hospital_kinds(World& w);   // care_hospital.cpp
 // mining/
 void register_rocks(World& w);            // rocks.cpp
 void register_pickaxe(World& w);          // pickaxe.cpp
 void register_pickups(World& w);          // pickups.cpp: coin flights, gem pickups
 void register_coin_counter(World& w);     // coin_counter.cpp: info_coins
+// shop/
+void register_shop_button(World& w);      // shop_button.cpp: btn_shop, arrow_left, arrow_right
+void register_shop_offers(World& w);      // offer.cpp: the sixteen offers
+void register_item_flights(World& w);     // flights.cpp: move_attack_pack ... move_bullet
 // chest/
 void register_chest_button(World& w);     // chest_button.cpp: btn_chest
 void register_chest_panel(World& w);      // chest_panel.cpp: inv_slot, inv_count, the ten items
+void register_stat_upgrades(World& w);    // stat_upgrades.cpp: overlays, instruction boxes, bursts
+// fight/
+void register_turret(World& w);           // turret.cpp: turret_base, turret_gun
 // offers/
 void register_content_director(World& w);  // content_director.cpp: ads_and_content_manager
 
@@ -54,20 +60,24 @@ constexpr Registration kRegistrations[] = {
     register_blob_orange_kinds,
     register_blob_icon_kinds,
     register_food_kinds,
-    register_food_bush_kinds,
+    register_care_facilities,
     register_poop_kinds,
     register_poop_cleaner_kinds,
-    register_hospital_kinds,
     // mining/
     register_rocks,
     register_pickaxe,
     register_pickups,
     register_coin_counter,
     // shop/
+    register_shop_button,
+    register_shop_offers,
+    register_item_flights,
     // chest/
     register_chest_button,
     register_chest_panel,
+    register_stat_upgrades,
     // fight/
+    register_turret,
     // rewards/
     // offers/
     register_content_director,
@@ -76,12 +86,8 @@ constexpr Registration kRegistrations[] = {
 constexpr std::string_view kStillToBuild[] = {
     // blobs/ (breeding)
     "btn_breed", "machine_breed", "breed_checkpoint", "breed_icon",
-    // shop/
-    "btn_shop", "move_attack_pack", "move_def_pack", "move_heart_pack", "move_present", "move_spin_token",
-    // chest/ (stat upgrades)
-    "upgrade_attack_animation", "upgrade_health_animation", "upgrade_defence_animation",
     // fight/
-    "blob_enemy_1", "blob_boss_1", "blob_boss_2",
+    "blob_enemy_1", "blob_boss_1", "blob_boss_2", "stat_attack",
     // rewards/
     "spin",
     // offers/

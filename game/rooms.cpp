@@ -1,5 +1,5 @@
-// The three rooms and their layouts. Each row places one entity: kind,
-// position, depth; every row names a built kind. Room_tank's order matters:
+// The three rooms and their layouts. Each row places one entity of a built
+// kind at a position; every kind sets its own depth. Room_tank's order matters:
 // camera_move comes first so its clamp runs before every other update,
 // SaveLoad second so its first load of the progress file comes before any kind
 // that reads a persisted field when it is created.
@@ -13,9 +13,9 @@ namespace {
 
 const std::vector<Placement> kInitLayout = {
     {.kind = "room_init", .x = 0, .y = 0},
-    {.kind = "loading", .x = 0, .y = 0, .depth = -23},
-    {.kind = "blob_load", .x = 540, .y = 900, .depth = -23},
-    {.kind = "init_advice", .x = 540, .y = 1640, .depth = -400},
+    {.kind = "loading", .x = 0, .y = 0},
+    {.kind = "blob_load", .x = 540, .y = 900},
+    {.kind = "init_advice", .x = 540, .y = 1640},
 };
 
 // Screen-fixed entities are placed while the view's corner is at (0, 0), so
@@ -24,7 +24,7 @@ const std::vector<Placement> kInitLayout = {
 // and below), clear of the notices at (540, 288), the panels at (460, 800) and
 // the shop's offers at x 455; the side buttons sit on the right edge.
 const std::vector<Placement> kTankLayout = {
-    // kind                              x       y       depth
+    // kind                              x       y
     {.kind = "camera_move",             .x = 540,  .y = 960},
     {.kind = "SaveLoad",                .x = 0,    .y = 0},
     // screen-fixed; its offers appear 50 px above it, where the notices show
@@ -33,60 +33,62 @@ const std::vector<Placement> kTankLayout = {
     // scenery, far to near
     // the far layer drifts only 1 px a frame against the screen while the view
     // scrolls 20, so it starts near the screen's centre; the sun follows it
-    {.kind = "sand_bg2",                .x = 610,  .y = 880,  .depth = -2},
-    {.kind = "bg_sun_shine",            .x = 530,  .y = 880,  .depth = -1},
-    {.kind = "cloud",                   .x = 700,  .y = 150,  .depth = -1},
-    {.kind = "swirl",                   .x = 1450, .y = 520,  .depth = -1},
-    {.kind = "swirl",                   .x = 3150, .y = 640,  .depth = -1},
-    {.kind = "red_sandbg2",             .x = 2000, .y = 1040, .depth = -24},
-    {.kind = "sand_bg",                 .x = 540,  .y = 1130, .depth = -25},
-    {.kind = "sand",                    .x = 700,  .y = 1180, .depth = -26},
-    {.kind = "sand",                    .x = 2100, .y = 1180, .depth = -26},
-    {.kind = "sand",                    .x = 3500, .y = 1180, .depth = -26},
-    {.kind = "bush_1",                  .x = 320,  .y = 1236, .depth = -27},
-    {.kind = "bush_3",                  .x = 1180, .y = 1240, .depth = -27},
-    {.kind = "bush_1",                  .x = 2640, .y = 1238, .depth = -27},
-    {.kind = "bush_3",                  .x = 3330, .y = 1236, .depth = -27},
+    {.kind = "sand_bg2",                .x = 610,  .y = 880},
+    {.kind = "bg_sun_shine",            .x = 530,  .y = 880},
+    {.kind = "cloud",                   .x = 700,  .y = 150},
+    {.kind = "swirl",                   .x = 1450, .y = 520},
+    {.kind = "swirl",                   .x = 3150, .y = 640},
+    {.kind = "red_sandbg2",             .x = 2000, .y = 1040},
+    {.kind = "sand_bg",                 .x = 540,  .y = 1130},
+    {.kind = "sand",                    .x = 700,  .y = 1180},
+    {.kind = "sand",                    .x = 2100, .y = 1180},
+    {.kind = "sand",                    .x = 3500, .y = 1180},
+    {.kind = "bush_1",                  .x = 320,  .y = 1236},
+    {.kind = "bush_3",                  .x = 1180, .y = 1240},
+    {.kind = "bush_1",                  .x = 2640, .y = 1238},
+    {.kind = "bush_3",                  .x = 3330, .y = 1236},
 
     // care facilities, invisible until bought
-    {.kind = "food_bush",               .x = 1750, .y = 1236, .depth = -201},
-    {.kind = "poop_machine",            .x = 2250, .y = 1110, .depth = -311},
-    {.kind = "blob_hospital",           .x = 3050, .y = 1080, .depth = -201},
+    {.kind = "food_bush",               .x = 1750, .y = 1236},
+    {.kind = "poop_machine",            .x = 2250, .y = 1110},
+    {.kind = "blob_hospital",           .x = 3050, .y = 1080},
+    // the turret, invisible until bought; its gun rides 250 px above the base
+    {.kind = "turret_base",             .x = 1455, .y = 1236},
 
     // HUD
-    {.kind = "gui",                     .x = 0,    .y = 0,    .depth = -999},
-    {.kind = "info_population",         .x = 280,  .y = 57,   .depth = -200},
-    {.kind = "info_coins",              .x = 690,  .y = 57,   .depth = -200},
-    {.kind = "info_message",            .x = 960,  .y = 84,   .depth = -200},
+    {.kind = "gui",                     .x = 0,    .y = 0},
+    {.kind = "info_population",         .x = 280,  .y = 57},
+    {.kind = "info_coins",              .x = 690,  .y = 57},
+    {.kind = "info_message",            .x = 960,  .y = 84},
 
     // scroll arrows
-    {.kind = "btn_arrow_left",          .x = 80,   .y = 1000, .depth = -500},
-    {.kind = "btn_arrow_right",         .x = 1000, .y = 1000, .depth = -500},
+    {.kind = "btn_arrow_left",          .x = 80,   .y = 1000},
+    {.kind = "btn_arrow_right",         .x = 1000, .y = 1000},
 
     // the dock: mode and panel buttons (see kTankRowsToCome)
-    {.kind = "btn_chest",               .x = 960,  .y = 1800, .depth = -500},
+    {.kind = "btn_shop",                .x = 792,  .y = 1800},
+    {.kind = "btn_chest",               .x = 960,  .y = 1800},
 };
 
 // The tank's places for kinds still being built, in the order they take in
-// the layout above: the dock's five other buttons, left of the chest button,
+// the layout above: the dock's four other buttons, left of the shop button,
 // then the side buttons after the dock. A row moves up into kTankLayout in the
 // change that registers its kind.
 const std::vector<Placement> kTankRowsToCome = {
-    {.kind = "btn_sell",                .x = 120,  .y = 1800, .depth = -500},
-    {.kind = "btn_breed",               .x = 288,  .y = 1800, .depth = -500},
-    {.kind = "btn_fight",               .x = 456,  .y = 1800, .depth = -500},
-    {.kind = "btn_spin",                .x = 624,  .y = 1800, .depth = -500},
-    {.kind = "btn_shop",                .x = 792,  .y = 1800, .depth = -500},
+    {.kind = "btn_sell",                .x = 120,  .y = 1800},
+    {.kind = "btn_breed",               .x = 288,  .y = 1800},
+    {.kind = "btn_fight",               .x = 456,  .y = 1800},
+    {.kind = "btn_spin",                .x = 624,  .y = 1800},
 
-    {.kind = "btn_challenge",           .x = 1000, .y = 440,  .depth = -500},
-    {.kind = "btn_ad",                  .x = 1000, .y = 640,  .depth = -200},
-    {.kind = "btn_ad2",                 .x = 1000, .y = 640,  .depth = -206},
-    {.kind = "btn_ad3",                 .x = 1000, .y = 640,  .depth = -207},
+    {.kind = "btn_challenge",           .x = 1000, .y = 440},
+    {.kind = "btn_ad",                  .x = 1000, .y = 640},
+    {.kind = "btn_ad2",                 .x = 1000, .y = 640},
+    {.kind = "btn_ad3",                 .x = 1000, .y = 640},
 };
 
 const std::vector<Placement> kRoom3Layout = {
     {.kind = "message_room_title",      .x = 540,  .y = 520},
-    {.kind = "init_advice",             .x = 540,  .y = 860,  .depth = -400},
+    {.kind = "init_advice",             .x = 540,  .y = 860},
     {.kind = "message_room_back",       .x = 540,  .y = 1500},
 };
 

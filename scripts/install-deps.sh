@@ -6,14 +6,18 @@
 #   scripts/install-deps.sh --web    also the browser build and its test:
 #                                    Emscripten, Node with npm, Chromium, and
 #                                    the test driver from npm (tests/web)
+#   scripts/install-deps.sh --fuzz   also what scripts/fuzz.sh needs (clang
+#                                    with libFuzzer)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 web=false
+fuzz=false
 for arg in "$@"; do
   case "$arg" in
     --web) web=true ;;
-    *) echo "usage: $0 [--web]" >&2; exit 2 ;;
+    --fuzz) fuzz=true ;;
+    *) echo "usage: $0 [--web] [--fuzz]" >&2; exit 2 ;;
   esac
 done
 
@@ -30,6 +34,9 @@ if $web; then
   # Some machines carry a Node.js build of their own that bundles npm and
   # conflicts with Debian's npm package: take Debian's only when there is none.
   command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
+if $fuzz; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -23,7 +23,7 @@ Blob* make_blob(test::GameHarness& h, double x, double y, double hs = 0, double 
 std::vector<Entity*> icons_of(test::GameHarness& h, std::string_view kind, const Blob* blob) {
     std::vector<Entity*> out;
     for (Entity* e : h.world().list(kind))
-        if (auto* f = dynamic_cast<HasCreator*>(e); f && f->creator.get() == blob) out.push_back(e);
+        if (auto* f = dynamic_cast<Follower<Blob>*>(e); f && f->creator.get() == blob) out.push_back(e);
     return out;
 }
 
@@ -253,6 +253,25 @@ TEST(BlobDrag, FollowsTheTouchPointInRoomCoordinatesAndDriftsOnWhenLetGo) {
     EXPECT_EQ(b->y, 399);
 }
 
+// A finger that holds still keeps the blob under it: the blob is set to the
+// touch point every frame of the press, and its own drift only ever carries it
+// one frame's speed away.
+TEST(BlobDrag, StaysUnderAStillFinger) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    Blob* b = make_blob(h, 700, 600, 1.5, -0.5);
+    h.game->pointer_down(700, 600);
+    for (int f = 0; f < 40; ++f) {
+        h.frames(1);
+        ASSERT_DOUBLE_EQ(b->x, 701.5) << f;  // the touch point, then this frame's movement
+        ASSERT_DOUBLE_EQ(b->y, 599.5) << f;
+    }
+    h.game->pointer_up();
+    h.frames(1);
+    EXPECT_DOUBLE_EQ(b->x, 703);  // let go: it drifts on from where it was
+}
+
 TEST(BlobDeath, AFadingBlobGoesAfterNineFramesAndPopFallsByOne) {
     struct Case {
         const char* why;
@@ -330,6 +349,32 @@ TEST(BlobSickness, AHalfSizeSickBlobStillCarriesOnlyOneIcon) {
     b->xscale = b->yscale = 0.5;
     h.frames(30);
     EXPECT_EQ(icons_of(h, "blob_sickness_icon", b).size(), 1u);
+}
+
+// Any entity can be followed: a ring made for a rock rides on it and goes
+// with it. A follower that reads a blob's fields cannot follow a rock: that is
+// a fault in the game's code, reported.
+TEST(Followers, FollowAnyKindAndGoWithIt) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    World& w = h.world();
+    Entity* rock = w.create("rock_gem", 1500, 1500, -350);
+    Entity* ring = create_follower(w, "blob_ring", rock->x, rock->y, -300, *rock);
+    ASSERT_NE(ring, nullptr);
+    rock->x = 1700;
+    h.frames(1);
+    EXPECT_EQ(ring->x, 1700);
+    Ref<> kept(*ring);
+    rock->remove();
+    h.frames(1);
+    EXPECT_EQ(kept.get(), nullptr);  // gone, and swept
+
+    Entity* other = w.create("rock_gem", 1500, 1500, -350);
+    EXPECT_NE(create_follower(w, "food_icon", 1500, 1400, -300, *other), nullptr);
+    ASSERT_EQ(w.faults().size(), 1u);
+    EXPECT_EQ(w.faults()[0], "kind 'food_icon' cannot follow a rock_gem");
+    h.faults_expected = true;
 }
 
 TEST(BlobBreeding, AChosenBlobInTheMachineGivesBirthAfter400FramesThenBreedingEnds) {

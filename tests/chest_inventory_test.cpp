@@ -125,13 +125,33 @@ TEST(Chest, ABadgeShowsACountBankedWhileOpenAtOnceAndTheGreyStays) {
     EXPECT_TRUE(chest(h).inv_open);
 }
 
+// The chest button bounces when an item's flight reaches it, for the items the
+// item table says, and for no other.
+TEST(Chest, TheButtonBouncesForTheFlightsTheItemTableNames) {
+    for (const ItemRow& item : kItems) {
+        SCOPED_TRACE(item.flight);
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        ChestButton& c = chest(h);
+        // flown in from beside the button (a flight born on it may land before
+        // it is ever seen touching)
+        Entity* f = h.world().create(item.flight, c.x - 300, c.y - 300, -999);
+        ASSERT_NE(f, nullptr);
+        bool bounced = false, grew = false;
+        for (int i = 0; i < 400 && h.world().exists(item.flight); ++i) {
+            h.frames(1);
+            bounced = bounced || c.sprite_name() == "btn_chest_animate";
+            grew = grew || c.xscale == 1.1;
+        }
+        EXPECT_EQ(bounced, item.bounces_chest);
+        EXPECT_EQ(grew, item.bounces_chest);
+    }
+}
+
 TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
-    // Stand-ins for an open shop and a wheel, for a game that has neither yet.
-    struct OpenShop : ShopButton {
-        OpenShop() { shop_mode = true; }
-    };
     struct Case {
-        const char* blocker;  // a kind that exists while the chest is tapped
+        const char* blocker;  // what holds the screen while the chest is tapped
         bool opens;
     };
     const Case cases[] = {{"", true}, {"spin", false}, {"btn_shop", false}};
@@ -140,14 +160,18 @@ TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
         test::TempDir dir;
         test::GameHarness h(dir.str());
         std::string blocker = c.blocker;
-        // Once the game has its own shop button, the shop's tests cover this gate.
-        if (blocker == "btn_shop" && test::built(h.world(), "btn_shop")) continue;
-        if (blocker == "btn_shop") h.world().register_kind<OpenShop>("btn_shop");
+        // a stand-in for a wheel, for a game that has none yet
         if (blocker == "spin" && !test::built(h.world(), "spin")) h.world().register_kind<GameEntity>("spin");
         h.enter_tank();
         park_blobs(h);
-        if (!blocker.empty()) {
+        if (blocker == "spin") {
             ASSERT_NE(h.world().create(blocker, 540, 300, -1000), nullptr);
+        }
+        if (blocker == "btn_shop") {
+            auto* shop = h.world().first_as<ShopButton>("btn_shop");
+            ASSERT_NE(shop, nullptr);
+            shop->on_tap();
+            ASSERT_TRUE(shop->shop_mode);
         }
         h.state().sell_mode = 1;
         test::tap_entity(h, chest(h));

@@ -2,6 +2,7 @@
 // overlap, depth order, rooms and the view.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -109,8 +110,8 @@ TEST_F(EngineTest, PhasesRunInTheFixedOrder) {
     world.post_pointer({PointerKind::down, 0, 0});
     log.clear();
     world.step_frame();
-    std::vector<std::string> want = {"a:ad",     "b:ad",     "a:timer0",  "a:tap",    "b:tap",   "a:press",
-                                     "b:press",  "a:update", "b:update",  "a:touch:b", "a:draw", "b:draw"};
+    std::vector<std::string> want = {"a:ad",     "b:ad",     "a:timer0", "a:tap",     "b:tap",  "a:drag", "b:drag",
+                                     "a:press",  "b:press",  "a:update", "b:update",  "a:touch:b", "a:draw", "b:draw"};
     EXPECT_EQ(log, want);
     (void)b;
 }
@@ -200,12 +201,18 @@ TEST_F(EngineTest, ATapReachesEveryEntityUnderThePointWhateverItsDepth) {
     EXPECT_LT(std::find(log.begin(), log.end(), "deep:tap"), std::find(log.begin(), log.end(), "top:tap"));
 }
 
+// Drag and press run every frame the press lasts, moved or not, the frame of
+// the down included; a drag ending in the frame of the up gets its last drag
+// before the release.
 TEST_F(EngineTest, PressDragAndReleaseGoToWhatWasUnderThePointerWhenItWentDown) {
     world.start("a");
     probe("held", 0, 0);
     probe("later", 300, 0);
     world.post_pointer({PointerKind::down, 0, 0});
+    log.clear();
     world.step_frame();
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
+              (std::vector<std::string>{"held:tap", "held:drag", "held:press"}));
     world.post_pointer({PointerKind::move, 300, 0});  // over "later", but it was not pressed
     log.clear();
     world.step_frame();
@@ -213,16 +220,39 @@ TEST_F(EngineTest, PressDragAndReleaseGoToWhatWasUnderThePointerWhenItWentDown) 
     EXPECT_EQ(log[1], "held:press");
     EXPECT_EQ(std::count(log.begin(), log.end(), "later:drag"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "later:press"), 0);
-    world.post_pointer({PointerKind::move, 300, 0});  // no change of position: no drag
-    log.clear();
-    world.step_frame();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "held:drag"), 0);
+    for (int i = 0; i < 3; ++i) {  // a finger that holds still
+        log.clear();
+        world.step_frame();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "held:drag"), 1);
+    }
     world.post_pointer({PointerKind::up});
     log.clear();
     world.step_frame();
     EXPECT_EQ(std::count(log.begin(), log.end(), "held:release"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "held:press"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "held:drag"), 0);
     EXPECT_DOUBLE_EQ(world.touch_x(), 300);
+
+    struct Case {
+        const char* what;
+        std::vector<PointerKind> events;  // all in one frame
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"down and up", {PointerKind::down, PointerKind::up}, {"held:tap", "held:release"}},
+        {"down, move and up", {PointerKind::down, PointerKind::move, PointerKind::up},
+         {"held:tap", "held:drag", "held:release"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (PointerKind k : c.events) world.post_pointer({k, k == PointerKind::move ? 20.0 : 0.0, 0});
+        log.clear();
+        world.step_frame();
+        std::vector<std::string> got;
+        for (const std::string& l : log)
+            if (l.starts_with("held:") && !l.ends_with(":update") && !l.ends_with(":draw")) got.push_back(l);
+        EXPECT_EQ(got, c.want);
+    }
 }
 
 TEST_F(EngineTest, CollisionAreasFollowScaleButNotRotation) {
@@ -353,7 +383,7 @@ TEST_F(EngineTest, DeclaredKindsAreQuietAndUnknownOnesAreReportedOnce) {
     a->watch({"nope"});
     EXPECT_EQ(world.first("nope"), nullptr);
     EXPECT_EQ(world.faults(), std::vector<std::string>{"no kind named 'nope'"});
-    EXPECT_EQ(mlog.warnings, std::vector<std::string>{"no kind named 'nope'"});
+    EXPECT_EQ(mlog.warnings, std::deque<std::string>{"no kind named 'nope'"});
 
     world.register_kind<Probe>("later");
     EXPECT_TRUE(world.kind_info("later")->built());

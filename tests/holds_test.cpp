@@ -13,10 +13,6 @@
 namespace bt {
 namespace {
 
-struct OpenShop : ShopButton {
-    OpenShop() { shop_mode = true; }
-};
-
 void make(test::GameHarness& h, const char* kind) {
     if (!test::built(h.world(), kind)) h.world().register_kind<GameEntity>(kind);
     ASSERT_NE(h.world().create(kind, 0, 0), nullptr);
@@ -44,8 +40,10 @@ TEST(Holds, EachActionIsRefusedExactlyByItsRowOfTheTable) {
         {"nothing", [](test::GameHarness&) {}, {}},
         {"the shop is open",
          [](test::GameHarness& h) {
-             if (!test::built(h.world(), "btn_shop")) h.world().register_kind<OpenShop>("btn_shop");
-             h.world().create("btn_shop", 792, 1800);
+             auto* shop = h.world().first_as<ShopButton>("btn_shop");
+             ASSERT_NE(shop, nullptr);
+             shop->on_tap();
+             ASSERT_TRUE(shop->shop_mode);
          },
          {"open the chest", "start breeding", "open the wheel with the free spin", "offer the rewarded video"}},
         {"the chest is open", [](test::GameHarness& h) { set_chest_open(h.world(), true); },

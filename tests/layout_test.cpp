@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/items.h"
 #include "game/kinds.h"
 #include "game/rooms.h"
 #include "test_support.h"
@@ -25,6 +26,17 @@ TEST(Layout, EveryPlacedKindIsBuilt) {
         const KindInfo* info = h.world().kind_info(k);
         ASSERT_NE(info, nullptr) << k;
         EXPECT_FALSE(info->built()) << k;
+    }
+}
+
+// The item table names pictures the manifest has and flights the game knows.
+TEST(Layout, EveryItemHasItsPictureAndAKnownFlight) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    for (const ItemRow& item : kItems) {
+        SCOPED_TRACE(item.icon);
+        EXPECT_NE(h.world().sprites().find(item.icon), nullptr);
+        EXPECT_NE(h.world().kind_info(item.flight), nullptr) << item.flight;
     }
 }
 
@@ -63,14 +75,28 @@ TEST(Layout, EveryKindAsksOnlyForSpritesTheManifestHas) {
     test::GameHarness h(dir.str());
     h.enter_tank();
     World& w = h.world();
-    // a little of everything: rocks, coins and gems in flight, poop, food,
-    // notices, the chest open, the facilities owned, Room3 and back
+    // a little of everything: rocks, coins, gems and bought items in flight,
+    // poop, food, notices, upgrade bursts, every shop page, the chest open and a
+    // pack's upgrade started, the facilities owned, Room3 and back
     for (const char* k : {"rock_coins", "rock_ruby", "rock_emerald", "rock_gem", "coin_move_5", "coin_move_250",
                           "ruby", "emerald", "gem", "blob_poop", "food", "info_timer", "sell_mode_pop_problem",
-                          "blob_orange", "blob_ring"})
+                          "blob_orange", "blob_ring", "move_attack_pack", "move_heart_pack", "move_def_pack",
+                          "move_food_pack", "move_medicine", "move_present", "move_spin_token", "move_bullet",
+                          "upgrade_attack_animation", "upgrade_health_animation", "upgrade_defence_animation",
+                          "upgrade_defence_info_box", "upgrade_complete"})
         ASSERT_NE(w.create(k, 800, 1250, -300), nullptr) << k;
-    for (auto field : {&GameState::food_bush, &GameState::hospital, &GameState::poop_cleaner})
+    for (auto field : {&GameState::food_bush, &GameState::hospital, &GameState::poop_cleaner, &GameState::turret,
+                       &GameState::attack_packs})
         test::store_field(h, field, 1);
+    w.first("btn_shop")->on_tap();
+    for (int page = 2; page <= 4; ++page) {
+        h.frames(1);
+        w.first("arrow_right")->on_tap();
+    }
+    h.frames(1);
+    w.first("btn_shop")->on_tap();
+    w.first("btn_chest")->on_tap();
+    w.first("inv_attack_pack")->on_tap();
     w.first("btn_chest")->on_tap();
     w.for_each_as<Entity>("rock_coins", [](Entity& r) { r.on_tap(); });
     h.frames(400);

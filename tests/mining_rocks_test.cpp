@@ -13,23 +13,7 @@ namespace {
 
 const char* const kRockKinds[] = {"rock_coins", "rock_ruby", "rock_emerald", "rock_gem"};
 
-double field(const Entity& e, std::string_view name) {
-    struct Reader : FieldSink {
-        std::string_view want;
-        double v = NAN;
-        void number(std::string_view n, double x) override {
-            if (n == want) v = x;
-        }
-        void boolean(std::string_view n, bool x) override {
-            if (n == want) v = x;
-        }
-        void text(std::string_view, std::string_view) override {}
-        void entity(std::string_view, const Entity*) override {}
-    } r;
-    r.want = name;
-    e.describe(r);
-    return r.v;
-}
+using test::field;
 
 int rocks(World& w) {
     int n = 0;

@@ -2,8 +2,10 @@
 // chest button, each by load, add, save on arrival only.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
+#include "game/mining/mining.h"
 #include "game/state/progress_file.h"
 #include "test_support.h"
 
@@ -59,14 +61,16 @@ TEST(CoinFlights, TenFlightsOf25RaiseCoinsBy250InTenSavedSteps) {
     EXPECT_EQ(h.state().coins, 250);
     EXPECT_EQ(test::stored_value(dir, "coins"), 250);
 
-    // Every banking wrote the file once, with exactly one more flight in it.
-    std::vector<double> steps;
+    // The file is written at most once a frame: each write holds the flights
+    // banked so far, a whole number of them, and never more than ten in all.
     double last = 0;
     for (double v : writes.coins) {
-        if (v != last) steps.push_back(v - last);
+        EXPECT_GE(v, last);
+        EXPECT_EQ(std::fmod(v, 25), 0) << v;
         last = v;
     }
-    EXPECT_EQ(steps, std::vector<double>(10, 25));
+    EXPECT_EQ(last, 250);
+    h.game.reset();  // it writes through `writes` to its very end
     EXPECT_EQ(std::count(h.plat->audio.sounds.begin(), h.plat->audio.sounds.end(), "coin"), 10);
 }
 
@@ -156,6 +160,39 @@ TEST(GemPickups, EachRestsSixtyFramesThenFliesToTheChestAndBanksOne) {
         h.frames(10);
         EXPECT_EQ(chest->sprite_name(), "btn_chest");
         EXPECT_EQ(chest->xscale, 1);
+    }
+}
+
+// One event pays its coins in a bounded number of flights, the same total.
+TEST(CoinFlights, APaymentOfManyFlightsIsMadeInFewerLargerOnes) {
+    struct Case {
+        const char* kind;
+        double count;
+        int flights;
+        double total;
+    };
+    const Case cases[] = {
+        {"coin_move_25", 3, 3, 75},
+        {"coin_move_10", kMaxFlightsPerEvent, kMaxFlightsPerEvent, 10.0 * kMaxFlightsPerEvent},
+        {"coin_move_10", kMaxFlightsPerEvent + 1, kMaxFlightsPerEvent, 10.0 * (kMaxFlightsPerEvent + 1)},
+        {"coin_move_25", 2e6, kMaxFlightsPerEvent, 5e7},
+        {"coin_move_250", 1e300, kMaxFlightsPerEvent, kMaxCount},
+        {"coin_move_5", -4, 0, 0},
+        {"coin_move_5", std::nan(""), 0, 0},
+        {"not_a_coin", 5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " x " + std::to_string(c.count));
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        pay_coin_flights(h.world(), c.kind, c.count, 540, 900, -500);
+        test::CoinsInFlight paid = test::coins_in_flight(h.world());
+        EXPECT_EQ(paid.flights, c.flights);
+        EXPECT_EQ(paid.total, c.total);
+        h.world().for_each("coin_move_250", [](Entity& e) {
+            EXPECT_EQ(std::trunc(test::field(e, "amount")), test::field(e, "amount"));  // whole coins
+        });
     }
 }
 

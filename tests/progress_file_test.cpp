@@ -1,6 +1,8 @@
 // The progress file: its effect, its exact form, its cheap load and damaged files.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "game/state/progress_file.h"
@@ -36,15 +38,27 @@ std::vector<std::pair<std::string, std::string>> ini_pairs(const std::string& te
     return out;
 }
 
-class ProgressTest : public ::testing::Test {
-protected:
-    ProgressTest() : storage(dir.str()), file(storage, log, state) {}
+// A progress file in a folder of its own, with its writer and log.
+struct ProgressRig {
     test::TempDir dir;
-    FileStorage storage;
+    FileStorage storage{dir.str()};
     headless::MemoryLog log;
+    SaveWriter writer{storage, &log};
     GameState state;
-    ProgressFile file;
+    ProgressFile file{storage, writer, log, state};
 };
+
+class ProgressTest : public ::testing::Test, protected ProgressRig {};
+
+// Files in the folder other than the save files and their kept copies.
+std::vector<std::string> litter(const test::TempDir& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        std::string n = e.path().filename().string();
+        if (n != "morvel.sav" && n != "morvel2.save" && n.find(".corrupt.") == std::string::npos) out.push_back(n);
+    }
+    return out;
+}
 
 TEST(GameStateTable, HasAllFieldsWithTheirDefaultsAndPersistence) {
     EXPECT_EQ(state_fields().size(), 37u);
@@ -72,6 +86,7 @@ TEST_F(ProgressTest, SaveWritesExactlyTheKeysInOrderWhateverTheFileHeldBefore) {
     state.first_time_playing = true;
     state.fight_difficulty = 0.25;
     file.save();
+    writer.flush();
     std::string section;
     auto pairs = ini_pairs(dir.read("morvel.sav"), &section);
     EXPECT_EQ(section, "[stats]");
@@ -80,7 +95,7 @@ TEST_F(ProgressTest, SaveWritesExactlyTheKeysInOrderWhateverTheFileHeldBefore) {
     EXPECT_EQ(pairs[0].second, "12");
     EXPECT_EQ(pairs[10].second, "1");      // true is written as 1
     EXPECT_EQ(pairs[14].second, "0.25");   // fractions read back as written
-    EXPECT_FALSE(dir.has("morvel.sav.tmp"));
+    EXPECT_TRUE(litter(dir).empty());      // no temporary file left beside it
 }
 
 TEST_F(ProgressTest, LoadBringsBackEveryPersistedFieldAndLeavesTransientOnesAlone) {
@@ -120,21 +135,41 @@ TEST_F(ProgressTest, MissingKeysTakeTheirReadDefaults) {
     EXPECT_FALSE(dir.has("morvel.sav.corrupt"));
 }
 
-TEST_F(ProgressTest, RepeatedLoadsOfAnUnchangedFileParseItOnceButSeeOutsideEdits) {
+TEST_F(ProgressTest, RepeatedLoadsOfAnUnchangedFileParseItOnceButSeeOutsideEditsAtTheNextWatch) {
     state.coins = 10;
     file.save();
+    writer.end_frame();
     for (int i = 0; i < 100; ++i) {
         state.coins = -1;
         file.load();
         ASSERT_EQ(state.coins, 10);
+        file.watch();
     }
     EXPECT_EQ(file.parses(), 0);  // what this program wrote is known without reading it
     dir.write("morvel.sav", "[stats]\ncoins=77\n");  // someone else wrote the file
     file.load();
+    EXPECT_EQ(state.coins, 10);  // loads between two watches make no system call
+    file.watch();
+    file.load();
     EXPECT_EQ(state.coins, 77);
     EXPECT_EQ(file.parses(), 1);
+    file.watch();
     file.load();
     EXPECT_EQ(file.parses(), 1);
+}
+
+TEST_F(ProgressTest, OurOwnUnwrittenSaveWinsOverAnOutsideEdit) {
+    state.coins = 10;
+    file.save();
+    writer.end_frame();
+    state.coins = 11;
+    file.save();  // not yet handed over
+    dir.write("morvel.sav", "[stats]\ncoins=77\n");
+    file.watch();
+    file.load();
+    EXPECT_EQ(state.coins, 11);
+    writer.end_frame();
+    EXPECT_EQ(test::stored_value(dir, "coins"), 11);
 }
 
 TEST_F(ProgressTest, DamagedFilesAreKeptAsideWithOneWarningAndUnusableKeysTakeDefaults) {
@@ -151,26 +186,27 @@ TEST_F(ProgressTest, DamagedFilesAreKeptAsideWithOneWarningAndUnusableKeysTakeDe
         {"no stats section", "coins=4\n", 0, 0},
         {"empty file", "", 0, 0},
         {"broken header", "[stats\ncoins=9\n", 0, 0},
+        {"truncated in a line", "[stats]\nrubies=2\ncoins", 0, 2},
+        {"larger than 1 MiB", "[stats]\nrubies=2\n" + std::string(kMaxProgressBytes, '\n'), 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir d;
-        FileStorage st(d.str());
-        headless::MemoryLog lg;
-        GameState gs;
+        ProgressRig r;
+        auto& [d, st, lg, wr, gs, pf] = r;
         gs.coins = 5;
-        ProgressFile pf(st, lg, gs);
         d.write("morvel.sav", c.text);
         pf.load();
         EXPECT_EQ(gs.coins, c.coins_after);
         EXPECT_EQ(gs.rubies, c.rubies_after);
         EXPECT_EQ(lg.warnings.size(), 1u);
-        ASSERT_TRUE(d.has("morvel.sav.corrupt"));
-        EXPECT_EQ(d.read("morvel.sav.corrupt"), c.text);  // the player's file, byte for byte
+        ASSERT_TRUE(d.has("morvel.sav.corrupt.1"));
+        EXPECT_EQ(d.read("morvel.sav.corrupt.1"), c.text);  // the player's file, byte for byte
         pf.load();
         pf.save();
+        wr.flush();
         EXPECT_EQ(lg.warnings.size(), 1u);
-        EXPECT_EQ(d.read("morvel.sav.corrupt"), c.text);  // the next save did not touch it
+        EXPECT_EQ(d.read("morvel.sav.corrupt.1"), c.text);  // the next save did not touch it
+        EXPECT_EQ(test::stored_value(d, "rubies"), c.rubies_after);  // what could be used was kept
     }
 }
 
@@ -178,23 +214,115 @@ TEST_F(ProgressTest, ADamagedFileIsKeptAsideEvenWhenTheFirstTouchIsASave) {
     dir.write("morvel.sav", "[stats]\ncoins=??\n");
     state.coins = 3;
     file.save();
-    EXPECT_EQ(dir.read("morvel.sav.corrupt"), "[stats]\ncoins=??\n");
+    EXPECT_EQ(dir.read("morvel.sav.corrupt.1"), "[stats]\ncoins=??\n");
     EXPECT_EQ(state.coins, 3);  // saving never changes the state
     file.load();
     EXPECT_EQ(state.coins, 3);
 }
 
-TEST_F(ProgressTest, AFailedWriteKeepsTheOldFileAndIsLoggedOnce) {
-    state.coins = 1;
-    file.save();
-    storage.set_fault_hook([](FileStorage::Step s) { return s != FileStorage::Step::rename; });
-    state.coins = 2;
-    file.save();
-    file.save();
-    EXPECT_EQ(log.warnings.size(), 1u);
-    state.coins = 0;
-    file.load();
-    EXPECT_EQ(state.coins, 1);
+// A disk that is full or read-only: the running game keeps its change, the
+// old file stays whole, the warning comes once, and the write goes through
+// once the disk takes it again.
+TEST_F(ProgressTest, AFailedWriteKeepsTheChangeInTheGameAndIsRetriedAndLoggedOnce) {
+    for (FileStorage::Step fail : {FileStorage::Step::write, FileStorage::Step::open}) {
+        SCOPED_TRACE(static_cast<int>(fail));
+        ProgressRig r;
+        auto& [d, st, lg, wr, gs, pf] = r;
+        gs.coins = 1;
+        pf.save();
+        wr.end_frame();
+        bool full = true;
+        st.set_fault_hook([&](FileStorage::Step s) { return !(full && s == fail); });
+        for (int frame = 0; frame < 100; ++frame) {
+            pf.watch();
+            pf.load();
+            gs.coins += 1;
+            pf.save();
+            wr.end_frame();
+        }
+        EXPECT_EQ(lg.warnings.size(), 1u);
+        gs.coins = 0;
+        pf.load();
+        EXPECT_EQ(gs.coins, 101);  // the change was not undone by a load
+        EXPECT_EQ(test::stored_value(d, "coins"), 1);
+        EXPECT_TRUE(litter(d).empty());
+        full = false;
+        EXPECT_TRUE(wr.flush());
+        EXPECT_EQ(test::stored_value(d, "coins"), 101);
+        EXPECT_EQ(lg.warnings.size(), 1u);
+        EXPECT_EQ(lg.lines.back(), "morvel.sav is written again");
+    }
+}
+
+// Every value read is brought into its field's range; the file is then kept
+// aside as a damaged one, with one warning.
+TEST(ProgressValues, ValuesOutsideTheirRangeAreBroughtIntoItAndTheFileIsKeptAside) {
+    struct Case {
+        const char* line;
+        const char* key;
+        double read_as;
+    };
+    const Case cases[] = {
+        {"food=1e19", "food", kMaxCount},
+        {"coins=1e300", "coins", kMaxCount},
+        {"coins=-5", "coins", 0},
+        {"rocks_mined=-0.5", "rocks_mined", 0},
+        {"pickaxe=9", "pickaxe", 6},
+        {"pickaxe=0", "pickaxe", 1},
+        {"challenge=13", "challenge", 12},
+        {"challenge=-1", "challenge", 0},
+        {"hospital=2", "hospital", 1},
+        {"turret=-3", "turret", 0},
+        {"first_time_playing=0.25", "first_time_playing", 0},
+        {"fight_mode=7", "fight_mode", 1},
+        {"spin_timer=-60", "spin_timer", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ProgressRig r;
+        auto& [d, st, lg, wr, gs, pf] = r;
+        std::string text = std::string("[stats]\nrubies=3\n") + c.line + "\n";
+        d.write("morvel.sav", text);
+        pf.load();
+        EXPECT_EQ(find_field(c.key)->get(gs), c.read_as);
+        EXPECT_EQ(gs.rubies, 3);
+        EXPECT_EQ(lg.warnings.size(), 1u);
+        EXPECT_EQ(d.read("morvel.sav.corrupt.1"), text);
+    }
+    // In range, a byte-order mark in front and fractions: no damage.
+    test::TempDir d;
+    d.write("morvel.sav", "\xEF\xBB\xBF[stats]\ncoins=1000000000000000\npickaxe=6\nchallenge=12\nturret=1\n");
+    ProgressParse p = parse_progress(d.read("morvel.sav"));
+    EXPECT_EQ(p.problems, 0) << p.first_problem;
+    EXPECT_EQ(p.values[0], kMaxCount);
+}
+
+TEST(ProgressValues, CountsShowAsTheirWholeNumberWhateverTheyHold) {
+    EXPECT_EQ(count_text(12.4), "12");
+    EXPECT_EQ(count_text(1e300), "1000000000000000");
+    EXPECT_EQ(count_text(-1e300), "-1000000000000000");
+    EXPECT_EQ(count_text(std::nan("")), "0");
+    EXPECT_EQ(whole_count(1e19), 1000000000000000);
+}
+
+// A second damage never destroys the copy kept of the first; the oldest copies
+// beyond the last few go.
+TEST(ProgressValues, KeptCopiesAreNumberedNewestFirst) {
+    test::TempDir d;
+    for (int i = 1; i <= kKeptCopies + 2; ++i) {
+        FileStorage st(d.str());
+        headless::MemoryLog lg;
+        SaveWriter wr(st, &lg);
+        GameState gs;
+        ProgressFile pf(st, wr, lg, gs);  // a new run on the same folder
+        d.write("morvel.sav", "damage " + std::to_string(i));
+        pf.load();
+        pf.save();
+    }
+    EXPECT_EQ(d.read("morvel.sav.corrupt.1"), "damage " + std::to_string(kKeptCopies + 2));
+    EXPECT_EQ(d.read("morvel.sav.corrupt.2"), "damage " + std::to_string(kKeptCopies + 1));
+    EXPECT_EQ(d.read("morvel.sav.corrupt." + std::to_string(kKeptCopies)), "damage 3");
+    EXPECT_FALSE(d.has("morvel.sav.corrupt." + std::to_string(kKeptCopies + 1)));
 }
 
 }  // namespace

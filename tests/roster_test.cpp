@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/blobs/blob.h"
+#include "game/mining/mining.h"
 #include "game/state/roster.h"
 #include "test_support.h"
 
@@ -159,13 +160,13 @@ TEST(Roster, DamagedRostersAreKeptAsideAndRestoreWhatTheyCan) {
         test::GameHarness h(dir.str());
         h.enter_tank();
         EXPECT_EQ(h.plat->log.warnings.size(), 1u);
-        ASSERT_TRUE(dir.has("morvel2.save.corrupt"));
-        EXPECT_EQ(dir.read("morvel2.save.corrupt"), c.bytes);
+        ASSERT_TRUE(dir.has("morvel2.save.corrupt.1"));
+        EXPECT_EQ(dir.read("morvel2.save.corrupt.1"), c.bytes);
         EXPECT_EQ(h.world().count("SaveLoad"), 1);
         EXPECT_EQ(h.world().count("blob_blue"), c.restored == 0 ? 2 : c.restored);
         EXPECT_EQ(h.state().pop, h.world().count("blob_blue"));
         h.frames(30);
-        EXPECT_EQ(dir.read("morvel2.save.corrupt"), c.bytes);  // the store did not touch the kept copy
+        EXPECT_EQ(dir.read("morvel2.save.corrupt.1"), c.bytes);  // the store did not touch the kept copy
         EXPECT_EQ(written(dir).size(), static_cast<std::size_t>(h.world().count("blob_blue")));
     }
 }
@@ -194,8 +195,104 @@ TEST(Roster, AnOversizedRosterIsKeptAsideUnread) {
     test::GameHarness h(dir.str());
     h.enter_tank();
     EXPECT_EQ(h.plat->log.warnings.size(), 1u);
-    EXPECT_EQ(std::filesystem::file_size(dir.path() / "morvel2.save.corrupt"), big.size());
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "morvel2.save.corrupt.1"), big.size());
     EXPECT_EQ(h.world().count("blob_blue"), 2);  // starter blobs
+}
+
+
+// A damaged progress file reads as a new game (first_time_playing takes its
+// default, 1), but blobs that came back from the roster are no new game.
+TEST(Roster, ADamagedProgressFileDoesNotAddStarterBlobsToARestoredTank) {
+    const std::string two = roster(R"([{"obj":"blob_blue","x":10,"y":20,"attack":3,"defence":2,"hp":150,"sick":false},
+                                        {"obj":"blob_blue","x":11,"y":21,"attack":1,"defence":1,"hp":100,"sick":false}])");
+    struct Case {
+        const char* name;
+        std::string progress;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"truncated", "[stats]\ncoins=12\nfirst_time_pla"},
+        {"over 1 MiB", "[stats]\nfirst_time_playing=0\n" + std::string(kMaxProgressBytes, ' ')},
+        {"garbage", "\x89PNG\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        dir.write("morvel.sav", c.progress);
+        dir.write("morvel2.save", two);
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        EXPECT_EQ(h.world().count("blob_blue"), 2);
+        EXPECT_EQ(h.state().pop, 2);
+        EXPECT_EQ(dir.read("morvel.sav.corrupt.1"), c.progress);
+    }
+}
+
+TEST(Roster, AByteOrderMarkBeforeTheArrayIsAccepted) {
+    test::TempDir dir;
+    dir.write("morvel.sav", "\xEF\xBB\xBF[stats]\nfirst_time_playing=0\ncoins=4\n");
+    dir.write("morvel2.save", roster("\xEF\xBB\xBF[" R"({"obj":"blob_blue","x":10,"y":20,"attack":3,"defence":2,"hp":150,"sick":false}])"));
+    test::GameHarness h(dir.str());
+    h.arrive_tank();
+    EXPECT_EQ(h.world().count("blob_blue"), 1);
+    EXPECT_EQ(h.state().coins, 4);
+    EXPECT_TRUE(h.plat->log.warnings.empty()) << h.plat->log.warnings.front();
+}
+
+// Numbers outside their range come back inside it: a blob lands in the tank,
+// its stats finite and bounded; the file is kept aside as a damaged one.
+TEST(Roster, ValuesOutsideTheirRangeAreBroughtIntoIt) {
+    struct Case {
+        const char* member;
+        const char* value;
+        double Blob::*field;
+        double restored;
+    };
+    const Case cases[] = {
+        {"x", "1e300", &Blob::x, 4000},   {"x", "-3e9", &Blob::x, 0},          {"y", "5000", &Blob::y, 1300},
+        {"y", "-1", &Blob::y, 0},         {"attack", "2e6", &Blob::attack, 1e6}, {"attack", "-4", &Blob::attack, 0},
+        {"defence", "3e7", &Blob::defence, 1e6}, {"hp", "1e300", &Blob::hp, 1e9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + "=" + c.value);
+        test::TempDir dir;
+        dir.write("morvel.sav", "[stats]\nfirst_time_playing=0\n");
+        nlohmann::json rec = {{"obj", "blob_blue"}, {"x", 100}, {"y", 200}, {"attack", 1},
+                              {"defence", 1},       {"hp", 100},  {"sick", false}};
+        std::string text = rec.dump();
+        std::string key = std::string("\"") + c.member + "\":";
+        auto at = text.find(key) + key.size();
+        text.replace(at, text.find_first_of(",}", at) - at, c.value);
+        dir.write("morvel2.save", roster("[" + text + "]"));
+        test::GameHarness h(dir.str());
+        h.arrive_tank();
+        auto bs = blobs(h.world());
+        ASSERT_EQ(bs.size(), 1u);
+        EXPECT_EQ(bs[0]->*c.field, c.restored);
+        EXPECT_EQ(h.plat->log.warnings.size(), 1u);
+        EXPECT_TRUE(dir.has("morvel2.save.corrupt.1"));
+    }
+}
+
+// A blob with an absurd attack, sold: the coins it is worth, in a bounded
+// number of flights.
+TEST(Roster, SellingABlobOfHugeAttackPaysItsWorthInABoundedNumberOfFlights) {
+    test::TempDir dir;
+    dir.write("morvel.sav", "[stats]\nfirst_time_playing=0\n");
+    std::string rec = R"({"obj":"blob_blue","x":300,"y":600,"attack":ATTACK,"defence":1,"hp":100,"sick":false})";
+    auto with = [&](const char* attack) { return rec.substr(0, rec.find("ATTACK")) + attack + rec.substr(rec.find("ATTACK") + 6); };
+    dir.write("morvel2.save", roster("[" + with("1") + "," + with("1") + "," + with("2e6") + "]"));
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    Blob* rich = nullptr;
+    for (Blob* b : blobs(h.world()))
+        if (b->attack > 1) rich = b;
+    ASSERT_NE(rich, nullptr);
+    h.state().sell_mode = 1;
+    rich->on_tap();
+    test::CoinsInFlight paid = test::coins_in_flight(h.world());
+    EXPECT_LE(paid.flights, 2 + kMaxFlightsPerEvent);
+    EXPECT_EQ(paid.total, 20 + 25 * 1e6);
 }
 
 }  // namespace

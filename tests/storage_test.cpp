@@ -1,23 +1,33 @@
 // Crash safety of the save files: whatever step of a write fails, and whenever
 // the program is killed while it saves, each file is the old one or the new one
-// in full, never missing, empty or partial.
+// in full, never missing, empty or partial. One copy of the game per folder.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
+#include "game/state/roster.h"
+#include "game/state/save_load.h"
 #include "platform/files/file_storage.h"
 #include "test_support.h"
 
 namespace bt {
 namespace {
 
+std::vector<std::string> names_in(const test::TempDir& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 TEST(FileStorage, AFailureAtAnyStepLeavesTheOldFileWhole) {
     using Step = FileStorage::Step;
-    for (Step fail : {Step::open, Step::write, Step::close, Step::rename}) {
+    for (Step fail : {Step::open, Step::write, Step::sync, Step::close, Step::rename}) {
         SCOPED_TRACE(static_cast<int>(fail));
         test::TempDir dir;
         FileStorage st(dir.str());
@@ -25,7 +35,7 @@ TEST(FileStorage, AFailureAtAnyStepLeavesTheOldFileWhole) {
         st.set_fault_hook([fail](Step s) { return s != fail; });
         EXPECT_FALSE(st.replace("f", "new contents, longer than before"));
         EXPECT_EQ(dir.read("f"), "old contents");
-        EXPECT_FALSE(dir.has("f.tmp"));  // no litter left beside it
+        EXPECT_EQ(names_in(dir), std::vector<std::string>{"f"});  // no litter left beside it
         st.set_fault_hook(nullptr);
         EXPECT_TRUE(st.replace("f", "new"));
         EXPECT_EQ(dir.read("f"), "new");
@@ -46,47 +56,118 @@ TEST(FileStorage, RefusesNamesThatAreNotPlainFileNames) {
 TEST(FileStorage, VersionChangesWithEveryWrite) {
     test::TempDir dir;
     FileStorage st(dir.str());
-    EXPECT_FALSE(st.version("f").exists);
+    EXPECT_FALSE(st.version("f").exists());
     st.replace("f", "a");
     FileVersion v1 = st.version("f");
-    EXPECT_TRUE(v1.exists);
+    EXPECT_TRUE(v1.exists());
+    EXPECT_EQ(st.version("f"), v1);
     st.replace("f", "a");
-    EXPECT_FALSE(st.version("f") == v1);  // same bytes, new file
+    EXPECT_NE(st.version("f"), v1);  // same bytes, new file
     EXPECT_EQ(st.size("f"), 1u);
 }
 
-// A child process saves both files in a tight loop through the real game code
-// path; the parent kills it at random moments and checks what is on disk.
-TEST(FileStorage, KillingTheProgramWhileItSavesNeverLeavesABrokenFile) {
+// Two copies of the game on one folder would tear each other's files: the
+// second is refused, in the same process or in another, and the folder is
+// free again once the first lets go.
+TEST(FileStorage, OneCopyOfTheGamePerSaveFolder) {
+    test::TempDir dir;
+    auto first = std::make_unique<FileStorage>(dir.str());
+    std::string why;
+    ASSERT_TRUE(first->claim(why)) << why;
+    FileStorage second(dir.str());
+    EXPECT_FALSE(second.claim(why));
+    EXPECT_NE(why.find("already running"), std::string::npos) << why;
+
+    test::SimRun sim = test::run_sim(dir, "wait 5\n");
+    EXPECT_EQ(sim.status, 2);
+    EXPECT_NE(sim.err.find("the game is already running on the save folder"), std::string::npos) << sim.err;
+    EXPECT_FALSE(dir.has("morvel.sav"));
+
+    first.reset();
+    EXPECT_TRUE(second.claim(why)) << why;
+}
+
+TEST(FileStorage, TemporaryFilesOfAKilledRunAreRemovedWhenTheFolderIsClaimed) {
+    test::TempDir dir;
+    dir.write("morvel.sav.tmp-4242-17", "half a fi");
+    dir.write("morvel2.save.tmp-1-0", "[");
+    dir.write("notes.tmp", "the player's own");
+    dir.write("morvel.sav", "[stats]\n");
+    FileStorage st(dir.str());
+    std::string why;
+    ASSERT_TRUE(st.claim(why)) << why;
+    EXPECT_EQ(names_in(dir), (std::vector<std::string>{"blobtank.lock", "morvel.sav", "notes.tmp"}));
+}
+
+// Each trial, a child process plays the real game (saving the progress file
+// every frame and the roster every few) and is killed at a random moment; the
+// files it leaves must be whole. Odd trials write from the writer's thread.
+// BT_KILL_TRIALS sets the number of trials (1000 for a long run by hand).
+TEST(FileStorage, KillingTheGameWhileItSavesNeverLeavesABrokenFile) {
+    int trials = 30;
+    if (const char* env = std::getenv("BT_KILL_TRIALS")) trials = std::max(1, std::atoi(env));
     test::TempDir dir;
     std::mt19937 rng(12345);
-    for (int round = 0; round < 25; ++round) {
+    bool seen[2] = {false, false};
+    const char* names[2] = {"morvel.sav", "morvel2.save"};
+    for (int trial = 0; trial < trials; ++trial) {
+        // The child says once when both files have been written, so that the
+        // kill lands while it saves, however slowly a loaded machine starts it.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            FileStorage st(dir.str());
-            std::string big(20000, 'x');
+            ::close(ready[0]);
+            headless::HeadlessPlatform plat(dir.str(), static_cast<std::uint64_t>(trial));
+            std::string why;
+            if (!plat.storage.claim(why)) ::_exit(3);
+            Platform p = plat.platform();
+            Game game(p);
+            if (trial % 2 == 1) game.saves().start_thread();
             for (long i = 0;; ++i) {
-                std::string n = std::to_string(i);
-                st.replace("morvel.sav", "[stats]\ncoins=" + n + "\n" + big + "\nend\n");
-                st.replace("morvel2.save", "[" + n + "," + big.substr(0, 5000) + "]" + std::string(1, '\0'));
-                if (i % 50 == 0) st.sync();
+                game.step_frame();
+                game.progress().load();
+                game.state().coins += 1;
+                game.progress().save();
+                if (i % 3 == 0)
+                    if (auto* s = game.world().first_as<SaveLoad>("SaveLoad")) s->store();
+                if (ready[1] >= 0 && plat.storage.exists(names[0]) && plat.storage.exists(names[1])) {
+                    char c = 1;
+                    (void)!::write(ready[1], &c, 1);
+                    ::close(ready[1]);
+                    ready[1] = -1;
+                }
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 20000));
+        ::close(ready[1]);
+        char c = 0;
+        (void)!::read(ready[0], &c, 1);
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(1000 + rng() % 30000));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        for (const char* name : {"morvel.sav", "morvel2.save"}) {
-            if (!dir.has(name)) continue;  // killed before its very first write finished
-            std::string bytes = dir.read(name);
-            ASSERT_FALSE(bytes.empty()) << name;
-            if (std::string(name) == "morvel.sav")
-                EXPECT_TRUE(bytes.ends_with("\nend\n")) << "partial progress file";
-            else
-                EXPECT_EQ(bytes.back(), '\0') << "partial roster";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+        for (int f = 0; f < 2; ++f) {
+            SCOPED_TRACE(std::string(names[f]) + ", trial " + std::to_string(trial));
+            if (!dir.has(names[f])) {
+                EXPECT_FALSE(seen[f]) << "a file that was there is gone";
+                continue;
+            }
+            seen[f] = true;
+            std::string bytes = dir.read(names[f]);
+            ASSERT_FALSE(bytes.empty());
+            if (f == 0) {
+                ASSERT_TRUE(bytes.ends_with("rocks_mined=0\n")) << "partial progress file";
+                EXPECT_EQ(parse_progress(bytes).problems, 0);
+            } else {
+                RosterParse r = parse_roster(bytes, [](std::string_view, const void*) { return true; }, nullptr);
+                EXPECT_EQ(r.problems, 0) << r.first_problem;
+            }
         }
     }
+    EXPECT_TRUE(seen[0] && seen[1]);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/mining/mining.h"
 #include "game/state/progress_file.h"
 #include "platform/headless/headless.h"
 
@@ -133,6 +134,40 @@ inline void store_field(GameHarness& h, double GameState::*field, double v) {
     h.game->progress().load();
     h.state().*field = v;
     h.game->progress().save();
+}
+
+// A number or true/false field an entity reports about itself (NaN if none).
+inline double field(const Entity& e, std::string_view name) {
+    struct Reader : FieldSink {
+        std::string_view want;
+        double v = NAN;
+        void number(std::string_view n, double x) override {
+            if (n == want) v = x;
+        }
+        void boolean(std::string_view n, bool x) override {
+            if (n == want) v = x;
+        }
+        void text(std::string_view, std::string_view) override {}
+        void entity(std::string_view, const Entity*) override {}
+    } r;
+    r.want = name;
+    e.describe(r);
+    return r.v;
+}
+
+// The coin flights in the tank: how many, and the coins they will bank.
+struct CoinsInFlight {
+    int flights = 0;
+    double total = 0;
+};
+inline CoinsInFlight coins_in_flight(World& w) {
+    CoinsInFlight out;
+    for (const auto& k : kCoinFlights)
+        w.for_each(k.kind, [&](Entity& e) {
+            ++out.flights;
+            out.total += field(e, "amount");
+        });
+    return out;
 }
 
 // A finger down at (x, y) on screen for one frame, then lifted.

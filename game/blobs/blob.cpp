@@ -11,45 +11,22 @@
 
 #include "game/blobs/breeding.h"
 #include "game/blobs/care_food.h"
+#include "game/chest/stat_upgrade.h"
 #include "game/fight/fight.h"
 #include "game/holds.h"
+#include "game/items.h"
+#include "game/mining/mining.h"
 
 namespace bt {
 
 namespace {
 
-bool is_enemy(std::string_view kind) {
-    for (const EnemyKind& k : kEnemyKinds)
-        if (k.kind == kind) return true;
+template <class Table>
+bool in_table(const Table& table, std::string_view kind) {
+    for (const auto& row : table)
+        if (row.kind == kind) return true;
     return false;
 }
-
-// A pending stat upgrade that the next tapped blob takes.
-struct UpgradeRow {
-    bool GameState::*flag;
-    double GameState::*packs;
-    double Blob::*stat;
-    double amount;
-    std::string_view animation;
-};
-
-constexpr UpgradeRow kUpgrades[] = {
-    {.flag = &GameState::upgrade_attack,
-     .packs = &GameState::attack_packs,
-     .stat = &Blob::attack,
-     .amount = 1,
-     .animation = "upgrade_attack_animation"},
-    {.flag = &GameState::upgrade_health,
-     .packs = &GameState::health_packs,
-     .stat = &Blob::hp,
-     .amount = 50,
-     .animation = "upgrade_health_animation"},
-    {.flag = &GameState::upgrade_defence,
-     .packs = &GameState::defence_packs,
-     .stat = &Blob::defence,
-     .amount = 1,
-     .animation = "upgrade_defence_animation"},
-};
 
 constexpr int kUpgradeBursts = 3;
 constexpr double kIconRise = 60;  // icons are created this far above the blob
@@ -63,7 +40,8 @@ void Blob::on_create() {
     count_in();
     touches({"machine_breed", "breed_checkpoint"});
     for (const EnemyKind& k : kEnemyKinds) touches(k.kind);
-    touches({"food", "food_bush_food", "blob_poop"});
+    for (const FoodKind& k : kFoodKinds) touches(k.kind);
+    touches("blob_poop");
 }
 
 void Blob::on_timer(int n) {
@@ -90,7 +68,7 @@ void Blob::on_timer(int n) {
 
 void Blob::on_update() {
     bounce_at_edges();
-    if (hp <= 0.001) alpha -= 0.1;
+    if (at_or_below(hp, 0.001)) alpha -= 0.1;
     if (fade) alpha -= 0.1;
     if (faded_out()) {
         dead = true;
@@ -125,11 +103,11 @@ void Blob::chase_enemies() {
     }
 }
 
-// Bush food wins over food put down by the player.
+// Bush food wins over food put down by the player: it comes later.
 void Blob::seek_food() {
     if (!hungry) return;
-    if (Entity* food = world().first("food")) head_for(food->x, food->y, 3);
-    if (Entity* food = world().first("food_bush_food")) head_for(food->x, food->y, 3);
+    for (const FoodKind& k : kFoodKinds)
+        if (Entity* food = world().first(k.kind)) head_for(food->x, food->y, 3);
 }
 
 // One icon rides above a sick blob. Its own icon, kept 171 px above it, is the
@@ -142,7 +120,7 @@ void Blob::show_sickness() {
     if (sickness_icon_.get()) return;
     if (world().overlapping(*this, "blob_sickness_icon")) return;
     if (Entity* icon = create_follower(world(), "blob_sickness_icon", x, y - kIconRise, -300, *this))
-        sickness_icon_ = EntityLink::to(*icon);
+        sickness_icon_ = Ref<>(*icon);
 }
 
 void Blob::on_touch(Entity& other) {
@@ -151,11 +129,11 @@ void Blob::on_touch(Entity& other) {
         touch_machine(other);
     } else if (kind == "breed_checkpoint") {
         touch_checkpoint();
-    } else if (kind == "food" || kind == "food_bush_food") {
+    } else if (in_table(kFoodKinds, kind)) {
         eat(kind);
     } else if (kind == "blob_poop") {
         sick = true;
-    } else if (is_enemy(kind)) {  // stop chasing while in contact
+    } else if (in_table(kEnemyKinds, kind)) {  // stop chasing while in contact
         attacking_now = true;
         set_timer(4, 30);
         spd = 0;
@@ -180,11 +158,11 @@ void Blob::on_tap() {
     if (s.breed_mode == BreedMode::choose_first ||
         (s.breed_mode == BreedMode::choose_second && !chosen_for_breeding && !hungry && !sick))
         choose_for_breeding();
-    for (const UpgradeRow& up : kUpgrades) {
+    for (const StatUpgrade& up : kStatUpgrades) {
         if (!(s.*up.flag)) continue;
         this->*up.stat += up.amount;
         load();
-        s.*up.packs -= 1;
+        s.*item_row(up.pack_item).count -= 1;
         save();
         for (int i = 0; i < kUpgradeBursts; ++i) world().create(up.animation, x, y, -222);
         world().create("upgrade_complete", x, y, -222);
@@ -194,10 +172,11 @@ void Blob::on_tap() {
 }
 
 // Two 10-coin flights and one 25-coin flight per point of attack; they bank
-// their coins when they reach the counter.
+// their coins when they reach the counter (an absurd attack pays the same in
+// fewer, larger flights).
 void Blob::sell() {
-    for (int i = 0; i < 2; ++i) world().create("coin_move_10", x, y, -500);
-    for (long long i = 0, n = std::llround(attack); i < n; ++i) world().create("coin_move_25", x, y, -500);
+    pay_coin_flights(world(), "coin_move_10", 2, x, y, -500);
+    pay_coin_flights(world(), "coin_move_25", attack, x, y, -500);
     fade = true;
     save();
 }

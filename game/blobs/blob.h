@@ -13,7 +13,7 @@
 
 namespace bt {
 
-class BlobBase : public GameEntity, public Linkable {
+class BlobBase : public GameEntity {
 public:
     bool fade = false;
     bool chosen_for_breeding = false;
@@ -30,8 +30,6 @@ protected:
     void count_in();
     void random_speeds();
     void bounce_at_edges();
-    // A fading blob is gone at this opacity (nine frames of 0.1 from full).
-    bool faded_out() const { return alpha <= 0.1 + 1e-9; }
     // Breeding under way: to the checkpoint, into the machine, the birth.
     void breed_step(bool announce_birth);
     // The end of a breeding, for this blob's own fields.
@@ -75,7 +73,7 @@ private:
     void sell();
     void eat(std::string_view food_kind);
 
-    EntityLink sickness_icon_;  // the last icon this blob made
+    Ref<> sickness_icon_;  // the last icon this blob made
 };
 
 }  // namespace bt

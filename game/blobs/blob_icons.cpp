@@ -11,14 +11,14 @@ namespace {
 
 constexpr double kIconRise = 171;
 
-class FoodIcon : public GameEntity, public HasCreator {
+class FoodIcon : public Follower<Blob> {
 public:
     void on_create() override {
         set_sprite("food_icon");
         depth = -300;
     }
     void on_update() override {
-        if (auto* blob = creator.get_as<Blob>()) {
+        if (Blob* blob = creator.get()) {
             x = blob->x;
             y = blob->y - kIconRise;
             if (blob->fed) alpha -= 0.05;
@@ -26,19 +26,18 @@ public:
             remove();
             return;
         }
-        if (alpha <= 0.1 + 1e-9) remove();
+        if (faded_out()) remove();
     }
-    void describe(FieldSink& out) const override { out.entity("creator", creator.get()); }
 };
 
-class SicknessIcon : public GameEntity, public HasCreator, public Linkable {
+class SicknessIcon : public Follower<Blob> {
 public:
     void on_create() override {
         set_sprite("blob_sickness_icon");
         depth = -300;
     }
     void on_update() override {
-        auto* blob = creator.get_as<Blob>();
+        Blob* blob = creator.get();
         if (!blob || !blob->sick) {
             remove();
             return;
@@ -46,11 +45,10 @@ public:
         x = blob->x;
         y = blob->y - kIconRise;
     }
-    void describe(FieldSink& out) const override { out.entity("creator", creator.get()); }
 };
 
 // Placed on its own it has no creator and stays where it is.
-class BlobRing : public GameEntity, public HasCreator {
+class BlobRing : public Follower<> {
 public:
     void on_create() override { set_sprite("blob_ring"); }
     void on_update() override {
@@ -62,7 +60,6 @@ public:
             remove();
         }
     }
-    void describe(FieldSink& out) const override { out.entity("creator", creator.get()); }
 };
 
 }  // namespace

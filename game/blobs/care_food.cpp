@@ -4,19 +4,11 @@
 // the food is removed in the same update, the frame after it was eaten.
 #include "game/blobs/care_food.h"
 
-#include <array>
 
 
 namespace bt {
 
 namespace {
-
-constexpr double kGoneAlpha = 0.1 + 1e-6;
-
-constexpr std::array kFoodKinds = {
-    FoodKind{.kind = "food", .sprite = "food", .follows_touch = true},
-    FoodKind{.kind = "food_bush_food", .sprite = "food_bush_food", .follows_touch = false},
-};
 
 }  // namespace
 
@@ -24,7 +16,7 @@ void Food::on_create() { set_sprite(row_.sprite); }
 
 void Food::on_update() {
     if (fade) alpha = 0.1;
-    if (alpha <= kGoneAlpha) {
+    if (faded_out()) {
         remove();
         return;
     }

@@ -4,6 +4,7 @@
 // for_each_as<Food>("food_bush_food", ...).
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "game/game.h"
@@ -15,6 +16,12 @@ struct FoodKind {
     std::string_view kind;
     std::string_view sprite;
     bool follows_touch = false;  // food stays under the player's finger; bush food never moves
+};
+
+// A hungry blob heads for each kind in this order, so bush food wins.
+inline constexpr std::array kFoodKinds = {
+    FoodKind{.kind = "food", .sprite = "food", .follows_touch = true},
+    FoodKind{.kind = "food_bush_food", .sprite = "food_bush_food", .follows_touch = false},
 };
 
 class Food : public GameEntity {

@@ -14,7 +14,7 @@ namespace bt {
 namespace {
 
 constexpr double kFallSpeed = 6;
-constexpr double kFloorY = 1222 - 1e-6;  // with a little slack for fractional positions
+constexpr double kFloorY = 1222;
 constexpr double kFlightDepth = -333;
 constexpr double kBurstDepth = -334;  // over the poop, its cleaner and the icons; under notices
 constexpr double kLargeBurst = 2;
@@ -29,7 +29,7 @@ public:
         if (rng().choose({true, true, false})) remove();
     }
     void on_update() override {
-        if (y >= kFloorY) {
+        if (at_or_above(y, kFloorY)) {
             vspeed = 0;
             if (sprite_name() != "blob_poop_2") set_sprite("blob_poop_2");
         }

@@ -33,7 +33,7 @@ double direction(double x, double y, double tx, double ty) {
     return deg < 0 ? deg + 360 : deg;
 }
 
-class PoopCleaner : public GameEntity, public HasCreator {
+class PoopCleaner : public Follower<> {
 public:
     void on_create() override {
         set_sprite("poop_blob_cleaner");
@@ -52,10 +52,9 @@ public:
             head_for(machine->x, machine->y - kHoverRise, kCleanerSpeed);
         }
     }
-    void describe(FieldSink& out) const override { out.entity("creator", creator.get()); }
 };
 
-class PoopMachine : public GameEntity, public Linkable {
+class PoopMachine : public GameEntity {
 public:
     void on_create() override {
         set_sprite("poop_machine");

@@ -25,8 +25,8 @@ void ChestButton::on_create() {
     ScreenFixed::on_create();
     set_sprite("btn_chest");
     depth = -500;
-    touches({"move_attack_pack", "move_def_pack", "move_heart_pack", "move_present", "move_spin_token", "emerald",
-             "gem", "ruby"});
+    for (const ItemRow& item : kItems)
+        if (item.bounces_chest) touches(item.flight);
 }
 
 void ChestButton::on_timer(int n) {

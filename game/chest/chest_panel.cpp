@@ -3,12 +3,14 @@
 // chest button builds the panel when it opens; every piece removes itself in
 // the first update after `inv_open` of btn_chest turns false. An item whose
 // count is 0 when the panel opens is greyed out for as long as it stays open.
-// Food and medicine act on every blob at once and shut the chest.
+// Food and medicine act on every blob at once and shut the chest; a pack starts
+// a stat upgrade.
 #include <string>
 
 #include "game/blobs/blob.h"
 #include "game/chest/chest.h"
 #include "game/chest/chest_slots.h"
+#include "game/chest/stat_upgrade.h"
 #include "game/holds.h"
 
 namespace bt {
@@ -52,7 +54,7 @@ public:
         for (const ChestSlot& s : kChestSlots) {
             if (!world().overlapping(*this, s.kind)) continue;
             PanelPiece::on_draw(dc);
-            dc.text(std::to_string(static_cast<long long>(state().*s.count)), x, y - kCountRise, Font::small,
+            dc.text(count_text(state().*s.count()), x, y - kCountRise, Font::small,
                     Colour::black);
         }
     }
@@ -64,9 +66,9 @@ public:
 
     void on_create() override {
         PanelPiece::on_create();
-        set_sprite(slot_.kind);
+        set_sprite(slot_.icon());
         depth = kPanelTopDepth;
-        alpha = state().*slot_.count == 0 ? kGreyedAlpha : 1;
+        alpha = state().*slot_.count() == 0 ? kGreyedAlpha : 1;
     }
 
     void on_tap() override {
@@ -80,7 +82,9 @@ public:
             case ItemUse::heal:
                 use_on_every_blob("info_box_healed", [](Blob& b) { b.sick = false; });
                 break;
-            case ItemUse::upgrade:  // the packs' use comes with the stat upgrades
+            case ItemUse::upgrade:
+                if (const StatUpgrade* up = stat_upgrade_for(slot_.item)) start_stat_upgrade(world(), *up);
+                break;
             case ItemUse::gift:     // opening a gift comes with the gifts
             case ItemUse::wheel:    // a token's spin comes with the wheel
             case ItemUse::shown_only:
@@ -92,7 +96,7 @@ private:
     // One unit of the item acts on every blob in the tank; the chest shuts.
     void use_on_every_blob(std::string_view notice, void (*treat)(Blob&)) {
         load();
-        double& count = state().*slot_.count;
+        double& count = state().*slot_.count();
         if (count < 1) return;
         set_chest_open(world(), false);
         count -= 1;

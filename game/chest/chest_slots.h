@@ -1,12 +1,12 @@
 // The chest's ten slots: where each sits on screen (offset from the view's
-// top-left corner), which item lies in it, the game-state count it shows and
-// what a tap on the item does.
+// top-left corner), which item lies in it (its count and picture come from the
+// item table) and what a tap on the item does.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "game/state/game_state.h"
+#include "game/items.h"
 
 namespace bt {
 
@@ -20,24 +20,27 @@ enum class ItemUse {
 };
 
 struct ChestSlot {
-    std::string_view kind;  // the item's kind, also its sprite
+    std::string_view kind;  // the chest item's kind
+    Item item;
     double x, y;
-    double GameState::*count;
     ItemUse use;
+
+    double GameState::*count() const { return item_row(item).count; }
+    std::string_view icon() const { return item_row(item).icon; }
 };
 
 // Row by row, left to right: the order the panel is built in.
 inline constexpr std::array<ChestSlot, 10> kChestSlots = {{
-    {.kind = "inv_attack_pack",  .x = 140, .y = 580, .count = &GameState::attack_packs,  .use = ItemUse::upgrade},
-    {.kind = "inv_defence_pack", .x = 350, .y = 580, .count = &GameState::defence_packs, .use = ItemUse::upgrade},
-    {.kind = "inv_health_pack",  .x = 560, .y = 580, .count = &GameState::health_packs,  .use = ItemUse::upgrade},
-    {.kind = "inv_gift",         .x = 770, .y = 580, .count = &GameState::presents,      .use = ItemUse::gift},
-    {.kind = "inv_spin",         .x = 140, .y = 780, .count = &GameState::spin_tokens,   .use = ItemUse::wheel},
-    {.kind = "inv_ruby",         .x = 350, .y = 780, .count = &GameState::rubies,        .use = ItemUse::shown_only},
-    {.kind = "inv_emerald",      .x = 560, .y = 780, .count = &GameState::emeralds,      .use = ItemUse::shown_only},
-    {.kind = "inv_gem",          .x = 770, .y = 780, .count = &GameState::gem,           .use = ItemUse::shown_only},
-    {.kind = "inv_food",         .x = 140, .y = 980, .count = &GameState::food,          .use = ItemUse::feed},
-    {.kind = "inv_medicine",     .x = 350, .y = 980, .count = &GameState::medicine,      .use = ItemUse::heal},
+    {.kind = "inv_attack_pack",  .item = Item::attack_pack,  .x = 140, .y = 580, .use = ItemUse::upgrade},
+    {.kind = "inv_defence_pack", .item = Item::defence_pack, .x = 350, .y = 580, .use = ItemUse::upgrade},
+    {.kind = "inv_health_pack",  .item = Item::health_pack,  .x = 560, .y = 580, .use = ItemUse::upgrade},
+    {.kind = "inv_gift",         .item = Item::gift,         .x = 770, .y = 580, .use = ItemUse::gift},
+    {.kind = "inv_spin",         .item = Item::spin_token,   .x = 140, .y = 780, .use = ItemUse::wheel},
+    {.kind = "inv_ruby",         .item = Item::ruby,         .x = 350, .y = 780, .use = ItemUse::shown_only},
+    {.kind = "inv_emerald",      .item = Item::emerald,      .x = 560, .y = 780, .use = ItemUse::shown_only},
+    {.kind = "inv_gem",          .item = Item::gem,          .x = 770, .y = 780, .use = ItemUse::shown_only},
+    {.kind = "inv_food",         .item = Item::food,         .x = 140, .y = 980, .use = ItemUse::feed},
+    {.kind = "inv_medicine",     .item = Item::medicine,     .x = 350, .y = 980, .use = ItemUse::heal},
 }};
 
 // The count badge sits this far right of and above its slot.

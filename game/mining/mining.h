@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/state/game_state.h"
+#include "game/items.h"
 
 namespace bt {
 
@@ -33,15 +33,27 @@ inline constexpr std::array<CoinFlightKind, 5> kCoinFlights = {{
     {.kind = "coin_move_250", .amount = 250},
 }};
 
-// Gem pickups: the field each adds one to at the chest button.
+// Pays `count` coin flights of `kind` (one of kCoinFlights) from (x, y) at
+// `depth`: exactly those flights while there are at most kMaxFlightsPerEvent,
+// and beyond that the same total in kMaxFlightsPerEvent larger flights, so a
+// reward from an absurd count never floods the tank. Every coin reward that
+// flies to the counter (a sale, an enemy, a wheel prize, a gift, a challenge)
+// is paid through it.
+inline constexpr long long kMaxFlightsPerEvent = 250;
+void pay_coin_flights(World& w, std::string_view kind, double count, double x, double y, double depth);
+
+// Gem pickups: the item each adds one of at the chest button. Each is its
+// item's flight.
 struct GemPickupKind {
     std::string_view kind;  // also its sprite
-    double GameState::*field;
+    Item item;
 };
 inline constexpr std::array<GemPickupKind, 3> kGemPickups = {{
-    {.kind = "ruby", .field = &GameState::rubies},
-    {.kind = "emerald", .field = &GameState::emeralds},
-    {.kind = "gem", .field = &GameState::gem},
+    {.kind = "ruby", .item = Item::ruby},
+    {.kind = "emerald", .item = Item::emerald},
+    {.kind = "gem", .item = Item::gem},
 }};
+static_assert(item_row(Item::ruby).flight == kGemPickups[0].kind && item_row(Item::emerald).flight == kGemPickups[1].kind &&
+              item_row(Item::gem).flight == kGemPickups[2].kind);
 
 }  // namespace bt

@@ -44,7 +44,7 @@ public:
     }
     void on_update() override {
         angle += kSwingStep;
-        if (angle >= kSwingEnd - 1e-9) remove();
+        if (at_or_above(angle, kSwingEnd)) remove();
     }
 };
 

@@ -4,41 +4,29 @@
 // gem) rest spinning for 60 frames, then chase the chest button. Both spin 5
 // degrees a frame. Timer 0 ends the wait and sets `move`; on touching the
 // target the pickup loads, adds its reward, saves and removes itself.
-#include "game/game.h"
+#include <algorithm>
+#include <cmath>
+
 #include "game/mining/mining.h"
+#include "game/world/flight.h"
 
 namespace bt {
 
 namespace {
 
-constexpr double kSpin = 5;
-constexpr double kFlightSpeed = 10;
 constexpr int kCoinBurstFrames = 30;
-constexpr double kBurstSpeed = 5;
 constexpr double kCoinDepth = -998;
 constexpr int kGemRestFrames = 60;
 
-// What both families share: the spin, the wait, the chase and the banking.
-class Pickup : public GameEntity {
-public:
-    bool move = false;
-
-    void on_timer(int n) override {
-        if (n == 0) move = true;
-    }
-    void describe(FieldSink& out) const override { out.boolean("move", move); }
-
+// What both families share: the flight and the banking on arrival.
+class Pickup : public Flight {
 protected:
     // Called every frame: spin; once moving, head for the target where it is
     // now and bank on contact.
     template <class Credit>
     void fly_to(std::string_view target, Credit&& credit) {
-        angle += kSpin;
-        if (!move) return;
-        Entity* t = world().first(target);
-        if (!t) return;
-        head_for(t->x, t->y, kFlightSpeed);
-        if (!overlaps(*t)) return;
+        Entity* t = spin_and_chase(target);
+        if (!move || !t || !overlaps(*t)) return;
         load();
         play_sound("coin");
         credit(state());
@@ -49,21 +37,20 @@ protected:
 
 class CoinFlight : public Pickup {
 public:
-    explicit CoinFlight(const CoinFlightKind& k) : kind_(k) {}
+    explicit CoinFlight(const CoinFlightKind& k) : amount(k.amount) {}
+    double amount;  // what it banks: its kind's amount, more for a large payment
     void on_create() override {
         set_sprite("coin");
-        hspeed = rng().real(-kBurstSpeed, kBurstSpeed);
-        vspeed = rng().real(-kBurstSpeed, kBurstSpeed);
-        set_timer(0, kCoinBurstFrames);
-        move = false;
+        burst(kCoinBurstFrames);
         depth = kCoinDepth;
     }
     void on_update() override {
-        fly_to("info_coins", [&](GameState& s) { s.coins += kind_.amount; });
+        fly_to("info_coins", [&](GameState& s) { s.coins += amount; });
     }
-
-private:
-    const CoinFlightKind& kind_;
+    void describe(FieldSink& out) const override {
+        Pickup::describe(out);
+        out.number("amount", amount);
+    }
 };
 
 class GemPickup : public Pickup {
@@ -71,11 +58,10 @@ public:
     explicit GemPickup(const GemPickupKind& k) : kind_(k) {}
     void on_create() override {
         set_sprite(kind_.kind);
-        move = false;
-        set_timer(0, kGemRestFrames);
+        wait(kGemRestFrames);
     }
     void on_update() override {
-        fly_to("btn_chest", [&](GameState& s) { s.*kind_.field += 1; });
+        fly_to("btn_chest", [&](GameState& s) { s.*item_row(kind_.item).count += 1; });
     }
 
 private:
@@ -83,6 +69,26 @@ private:
 };
 
 }  // namespace
+
+void pay_coin_flights(World& w, std::string_view kind, double count, double x, double y, double depth) {
+    const CoinFlightKind* k = nullptr;
+    for (const auto& c : kCoinFlights)
+        if (c.kind == kind) k = &c;
+    long long n = whole_count(count);
+    if (!k || n <= 0) return;
+    if (n <= kMaxFlightsPerEvent) {
+        for (long long i = 0; i < n; ++i) w.create(kind, x, y, depth);
+        return;
+    }
+    // The same total, whole coins, spread over the largest coin: the first
+    // `extra` flights carry one coin more than the rest.
+    double total = std::min(static_cast<double>(n) * k->amount, kMaxCount);
+    double each = std::floor(total / kMaxFlightsPerEvent);
+    double extra = total - each * kMaxFlightsPerEvent;
+    for (long long i = 0; i < kMaxFlightsPerEvent; ++i)
+        if (auto* c = dynamic_cast<CoinFlight*>(w.create(kCoinFlights.back().kind, x, y, depth)))
+            c->amount = each + (static_cast<double>(i) < extra ? 1 : 0);
+}
 
 void register_pickups(World& w) {
     register_family<CoinFlight>(w, kCoinFlights);

@@ -24,22 +24,21 @@ struct RockKind {
     std::string_view kind;  // also its sprite
     std::string_view yield;
     YieldCount count;
+    int spawn_weight;  // how often the content director's spawn picks it, out of the sum
 };
 
 inline constexpr std::array<RockKind, 4> kRocks = {{
-    {.kind = "rock_coins", .yield = "coin_move_10", .count = YieldCount::one_to_four},
-    {.kind = "rock_ruby", .yield = "ruby", .count = YieldCount::one},
-    {.kind = "rock_emerald", .yield = "emerald", .count = YieldCount::one},
-    {.kind = "rock_gem", .yield = "gem", .count = YieldCount::one},
+    {.kind = "rock_coins",   .yield = "coin_move_10", .count = YieldCount::one_to_four, .spawn_weight = 4},
+    {.kind = "rock_ruby",    .yield = "ruby",         .count = YieldCount::one,         .spawn_weight = 3},
+    {.kind = "rock_emerald", .yield = "emerald",      .count = YieldCount::one,         .spawn_weight = 2},
+    {.kind = "rock_gem",     .yield = "gem",          .count = YieldCount::one,         .spawn_weight = 1},
 }};
 
 constexpr int kCooldownFrames = 30;
 constexpr double kSwingDx = 100, kSwingDy = -100, kSwingDepth = -400;
 constexpr double kBrokenHealth = 1;
 constexpr double kFadeStep = 0.1;
-constexpr double kGoneAlpha = 0.1;
 constexpr double kYieldDepth = -401;
-constexpr double kTolerance = 1e-9;
 
 // The spawn area on the tank floor and the rock's depth.
 constexpr double kSpawnLeft = 100, kSpawnRight = 3900, kSpawnTop = 1300, kSpawnBottom = 1800;
@@ -75,7 +74,7 @@ public:
 
     void on_update() override {
         if (rock_health <= kBrokenHealth) alpha -= kFadeStep;
-        if (alpha <= kGoneAlpha + kTolerance) bank();
+        if (faded_out()) bank();
     }
 
     void on_draw(DrawContext& dc) override {
@@ -113,12 +112,7 @@ void spawn_rock_if_none(World& w) {
     Random& rng = w.random();
     double x = rng.real(kSpawnLeft, kSpawnRight);
     double y = rng.real(kSpawnTop, kSpawnBottom);
-    // Weights 4, 3, 2, 1 out of ten.
-    std::string_view kind = rng.choose<std::string_view>({"rock_coins", "rock_coins", "rock_coins", "rock_coins",
-                                                          "rock_ruby", "rock_ruby", "rock_ruby",
-                                                          "rock_emerald", "rock_emerald",
-                                                          "rock_gem"});
-    w.create(kind, x, y, kRockDepth);
+    w.create(rng.choose_weighted(kRocks, &RockKind::spawn_weight).kind, x, y, kRockDepth);
 }
 
 void register_rocks(World& w) { register_family<Rock>(w, kRocks); }

@@ -1,5 +1,8 @@
 #include "game/state/game_state.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace bt {
 
 double FieldDef::get(const GameState& s) const {
@@ -14,46 +17,46 @@ void FieldDef::set(GameState& s, double v) const {
         s.*std::get<bool GameState::*>(member) = v != 0;
 }
 
-#define BT_FIELD(name, def, persisted) FieldDef{#name, &GameState::name, def, persisted}
+#define BT_FIELD(name, def, persisted, ...) FieldDef{#name, &GameState::name, def, persisted __VA_OPT__(, ) __VA_ARGS__}
 
 const std::array<FieldDef, kFieldCount>& state_fields() {
     static const std::array<FieldDef, kFieldCount> fields = {
         BT_FIELD(coins, 0, true),
         BT_FIELD(pop, 0, false),
-        BT_FIELD(sell_mode, 0, false),
+        BT_FIELD(sell_mode, 0, false, 0, 1),
         BT_FIELD(attack_packs, 0, true),
         BT_FIELD(defence_packs, 0, true),
         BT_FIELD(health_packs, 0, true),
         BT_FIELD(spin_tokens, 0, true),
         BT_FIELD(presents, 0, true),
         BT_FIELD(spin_timer, 0, true),
-        BT_FIELD(spin_available, 0, true),
-        BT_FIELD(roll_speed, 0, false),
-        BT_FIELD(breed_mode, 0, false),
-        BT_FIELD(breed_available, 0, true),
+        BT_FIELD(spin_available, 0, true, 0, 1),
+        BT_FIELD(roll_speed, 0, false, -kMaxCount, kMaxCount),
+        BT_FIELD(breed_mode, 0, false, 0, 3),
+        BT_FIELD(breed_available, 0, true, 0, 1),
         BT_FIELD(breed_timer, 0, true),
-        BT_FIELD(first_time_playing, 1, true),
-        BT_FIELD(fight_mode, 0, true),
+        BT_FIELD(first_time_playing, 1, true, 0, 1),
+        BT_FIELD(fight_mode, 0, true, 0, 1),
         BT_FIELD(fight_difficulty, 0, true),
         BT_FIELD(enemy_count, 0, false),
-        BT_FIELD(fight_available, 0, true),
+        BT_FIELD(fight_available, 0, true, 0, 1),
         BT_FIELD(fight_timer, 0, true),
-        BT_FIELD(upgrade_attack, 0, false),
-        BT_FIELD(upgrade_defence, 0, false),
-        BT_FIELD(upgrade_health, 0, false),
-        BT_FIELD(upgrade_mode, 0, false),
-        BT_FIELD(pickaxe, 1, true),
+        BT_FIELD(upgrade_attack, 0, false, 0, 1),
+        BT_FIELD(upgrade_defence, 0, false, 0, 1),
+        BT_FIELD(upgrade_health, 0, false, 0, 1),
+        BT_FIELD(upgrade_mode, 0, false, 0, 1),
+        BT_FIELD(pickaxe, 1, true, 1, 6),
         BT_FIELD(emeralds, 0, true),
         BT_FIELD(rubies, 0, true),
         BT_FIELD(gem, 0, true),
         BT_FIELD(food, 0, true),
-        BT_FIELD(food_bush, 0, true),
+        BT_FIELD(food_bush, 0, true, 0, 1),
         BT_FIELD(medicine, 0, true),
-        BT_FIELD(hospital, 0, true),
-        BT_FIELD(turret, 0, true),
+        BT_FIELD(hospital, 0, true, 0, 1),
+        BT_FIELD(turret, 0, true, 0, 1),
         BT_FIELD(turret_ammo, 0, true),
-        BT_FIELD(poop_cleaner, 0, true),
-        BT_FIELD(challenge, 0, true),
+        BT_FIELD(poop_cleaner, 0, true, 0, 1),
+        BT_FIELD(challenge, 0, true, 0, 12),
         BT_FIELD(rocks_mined, 0, true),
     };
     return fields;
@@ -86,5 +89,12 @@ const std::array<const FieldDef*, kPersistedCount>& progress_keys() {
 void reset_to_defaults(GameState& s) {
     for (const auto& f : state_fields()) f.set(s, f.default_value);
 }
+
+long long whole_count(double v) {
+    if (std::isnan(v)) return 0;
+    return std::llround(std::clamp(v, -kMaxCount, kMaxCount));
+}
+
+std::string count_text(double v) { return std::to_string(whole_count(v)); }
 
 }  // namespace bt

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -50,13 +51,22 @@ struct GameState {
     double rocks_mined = 0;
 };
 
-// One row per field: its name, where it lives and its default. True/false
-// fields read and write as 1 and 0 through get/set.
+// The largest count the game keeps: far beyond any play, and small enough that
+// every count is a whole number a double holds exactly and a 64-bit integer
+// can take.
+inline constexpr double kMaxCount = 1e15;
+
+// One row per field: its name, where it lives, its default and the range a
+// value read from the progress file is brought into. True/false fields read
+// and write as 1 and 0 through get/set; a field whose range is 0 to 1 holds
+// only 0 or 1.
 struct FieldDef {
     std::string_view name;
     std::variant<double GameState::*, bool GameState::*> member;
     double default_value;
     bool persisted;
+    double min_value = 0;
+    double max_value = kMaxCount;
 
     double get(const GameState& s) const;
     void set(GameState& s, double v) const;
@@ -74,5 +84,11 @@ const FieldDef* find_field(std::string_view name);
 
 // Every field back to its start-up default.
 void reset_to_defaults(GameState& s);
+
+// A stored number as a whole count for display or counting: rounded, NaN as 0,
+// and held within +-kMaxCount, so the conversion can never overflow.
+long long whole_count(double v);
+// The same count as text, the way the game shows numbers.
+std::string count_text(double v);
 
 }  // namespace bt

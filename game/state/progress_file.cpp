@@ -1,5 +1,6 @@
 #include "game/state/progress_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +9,8 @@
 namespace bt {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -27,12 +30,21 @@ void note(ProgressParse& p, std::string what) {
     if (p.problems++ == 0) p.first_problem = std::move(what);
 }
 
+// A value read for field f, brought into its range; a 0/1 field holds 0 or 1.
+bool in_range(const FieldDef& f, double& v) {
+    double was = v;
+    v = std::clamp(v, f.min_value, f.max_value);
+    if (f.min_value == 0 && f.max_value == 1) v = v < 0.5 ? 0 : 1;
+    return v == was;
+}
+
 }  // namespace
 
 ProgressParse parse_progress(std::string_view text) {
     ProgressParse p;
     const auto& keys = progress_keys();
     for (std::size_t i = 0; i < kPersistedCount; ++i) p.values[i] = keys[i]->default_value;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
     bool in_stats = false;
     bool seen_stats = false;
@@ -63,11 +75,16 @@ ProgressParse parse_progress(std::string_view text) {
         for (std::size_t i = 0; i < kPersistedCount; ++i) {
             if (keys[i]->name != key) continue;
             double v = 0;
-            if (parse_number(line.substr(eq + 1), v))
-                p.values[i] = v;
-            else {
+            if (!parse_number(line.substr(eq + 1), v)) {
                 p.values[i] = keys[i]->default_value;
                 note(p, "key " + std::string(key) + ": value is not a number");
+            } else {
+                double was = v;
+                if (!in_range(*keys[i], v))
+                    note(p, "key " + std::string(key) + ": " + number_text(was) + " is outside " +
+                                number_text(keys[i]->min_value) + " to " + number_text(keys[i]->max_value) +
+                                ", read as " + number_text(v));
+                p.values[i] = v;
             }
             break;
         }
@@ -76,26 +93,43 @@ ProgressParse parse_progress(std::string_view text) {
     return p;
 }
 
-std::string format_progress(const GameState& s) {
+std::string format_progress(const ProgressValues& values) {
     std::string out = "[stats]\n";
     out.reserve(512);
-    for (const FieldDef* f : progress_keys()) {
-        out.append(f->name);
+    const auto& keys = progress_keys();
+    for (std::size_t i = 0; i < kPersistedCount; ++i) {
+        out.append(keys[i]->name);
         out.push_back('=');
-        append_number(out, f->get(s));
+        append_number(out, values[i]);
         out.push_back('\n');
     }
     return out;
 }
 
-bool ProgressFile::refresh() {
-    FileVersion version = storage_.version(kProgressFile);
-    if (!version.exists) {
-        cached_version_ = {};
-        return false;
-    }
-    if (version == cached_version_) return true;
+std::string format_progress(const GameState& s) {
+    ProgressValues v{};
+    const auto& keys = progress_keys();
+    for (std::size_t i = 0; i < kPersistedCount; ++i) v[i] = keys[i]->get(s);
+    return format_progress(v);
+}
 
+ProgressFile::ProgressFile(Storage& storage, SaveWriter& writer, Log& log, GameState& state)
+    : storage_(storage), writer_(writer), log_(log), state_(state) {
+    writer_.before_handover(this, [this] { hand_over(); });
+}
+
+ProgressFile::~ProgressFile() {
+    hand_over();
+    writer_.drop_handover(this);
+}
+
+void ProgressFile::read_file() {
+    read_ = true;
+    known_ = storage_.version(kProgressFile);
+    if (!known_.exists()) {
+        have_ = false;
+        return;
+    }
     ++parses_;
     ProgressParse parsed;
     auto size = storage_.size(kProgressFile);
@@ -108,45 +142,49 @@ bool ProgressFile::refresh() {
         parsed.problems = 1;
         parsed.first_problem = size && *size > kMaxProgressBytes ? "file is too large" : "file cannot be read";
     }
-    cached_ = parsed.values;
-    cached_version_ = version;
+    image_ = parsed.values;
+    have_ = true;
     if (parsed.problems > 0) {
-        bool kept = storage_.rename(kProgressFile, kProgressAside);
+        auto kept = keep_aside(storage_, kProgressFile);
         log_.write(LogLevel::warning,
                    std::string("progress file ") + std::string(kProgressFile) + " is damaged (" +
                        parsed.first_problem + (parsed.problems > 1 ? ", and more" : "") +
-                       "); unusable keys take their defaults; " +
-                       (kept ? "the file was kept as " + std::string(kProgressAside)
-                             : std::string("it could not be kept aside")));
-        // This load still takes what could be read; once kept aside, the file is
-        // missing and later loads leave the state alone until the next save.
-        cached_version_ = storage_.version(kProgressFile);
+                       "); values were brought into range and unusable keys take their defaults; " +
+                       (kept ? "the file was kept as " + *kept : std::string("it could not be kept aside")));
+        // What could be used stays in the image and goes out with the next save.
+        known_ = storage_.version(kProgressFile);
     }
-    return true;
-}
-
-void ProgressFile::apply() const {
-    const auto& keys = progress_keys();
-    for (std::size_t i = 0; i < kPersistedCount; ++i) keys[i]->set(state_, cached_[i]);
 }
 
 void ProgressFile::load() {
-    if (refresh()) apply();
+    if (!read_) read_file();
+    if (!have_) return;
+    const auto& keys = progress_keys();
+    for (std::size_t i = 0; i < kPersistedCount; ++i) keys[i]->set(state_, image_[i]);
 }
 
 void ProgressFile::save() {
-    refresh();  // a damaged file on disk is kept aside before it is overwritten; the state is not touched
-    std::string text = format_progress(state_);
-    if (!storage_.replace(kProgressFile, text)) {
-        if (!write_failed_)
-            log_.write(LogLevel::warning, "progress file " + std::string(kProgressFile) + " could not be written");
-        write_failed_ = true;
-        return;
-    }
-    write_failed_ = false;
+    if (!read_) read_file();  // a damaged file on the storage is kept aside before it is overwritten
     const auto& keys = progress_keys();
-    for (std::size_t i = 0; i < kPersistedCount; ++i) cached_[i] = keys[i]->get(state_);
-    cached_version_ = storage_.version(kProgressFile);
+    for (std::size_t i = 0; i < kPersistedCount; ++i) image_[i] = keys[i]->get(state_);
+    have_ = true;
+    dirty_ = true;
+}
+
+void ProgressFile::hand_over() {
+    if (!dirty_) return;
+    dirty_ = false;
+    writer_.put(kProgressFile, format_progress(image_));
+}
+
+void ProgressFile::watch() {
+    if (!read_ || dirty_ || writer_.busy(kProgressFile)) return;  // our own newer bytes win
+    SaveWriter::Written w = writer_.written(kProgressFile);
+    if (w.count != seen_writes_) {
+        seen_writes_ = w.count;
+        known_ = w.version;
+    }
+    if (storage_.version(kProgressFile) != known_) read_file();
 }
 
 }  // namespace bt

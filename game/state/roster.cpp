@@ -1,5 +1,6 @@
 #include "game/state/roster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -11,13 +12,17 @@ void note(RosterParse& p, std::string what) {
     if (p.problems++ == 0) p.first_problem = std::move(what);
 }
 
-void read_number(const nlohmann::json& rec, const char* key, double& out, RosterParse& p, std::size_t i) {
-    auto it = rec.find(key);
-    if (it != rec.end() && it->is_number() && std::isfinite(it->get<double>())) {
-        out = it->get<double>();
+void read_number(const nlohmann::json& rec, const RosterRange& range, RosterRecord& r, RosterParse& p,
+                 std::size_t i) {
+    auto it = rec.find(range.key);
+    if (it == rec.end() || !it->is_number() || !std::isfinite(it->get<double>())) {
+        note(p, "record " + std::to_string(i) + ": '" + std::string(range.key) + "' missing or not a number");
         return;
     }
-    note(p, "record " + std::to_string(i) + ": '" + key + "' missing or not a number");
+    double v = it->get<double>();
+    r.*range.member = std::clamp(v, range.min, range.max);
+    if (r.*range.member != v)
+        note(p, "record " + std::to_string(i) + ": '" + std::string(range.key) + "' is outside its range");
 }
 
 }  // namespace
@@ -33,6 +38,7 @@ RosterParse parse_roster(std::string_view bytes, KindCheck is_blob_kind, const v
         if (zero + 1 != bytes.size()) note(p, "bytes after the zero byte");
     }
 
+    if (p.text.starts_with("\xEF\xBB\xBF")) p.text.erase(0, 3);  // a UTF-8 byte-order mark
     nlohmann::json doc = nlohmann::json::parse(p.text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         p.readable = false;
@@ -61,11 +67,7 @@ RosterParse parse_roster(std::string_view bytes, KindCheck is_blob_kind, const v
             note(p, "record " + std::to_string(i) + " names '" + r.obj + "', which is not a blob");
             continue;
         }
-        read_number(rec, "x", r.x, p, i);
-        read_number(rec, "y", r.y, p, i);
-        read_number(rec, "attack", r.attack, p, i);
-        read_number(rec, "defence", r.defence, p, i);
-        read_number(rec, "hp", r.hp, p, i);
+        for (const RosterRange& range : kRosterRanges) read_number(rec, range, r, p, i);
         auto sick = rec.find("sick");
         if (sick != rec.end() && sick->is_boolean())
             r.sick = sick->get<bool>();

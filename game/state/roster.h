@@ -10,7 +10,6 @@
 namespace bt {
 
 inline constexpr std::string_view kRosterFile = "morvel2.save";
-inline constexpr std::string_view kRosterAside = "morvel2.save.corrupt";
 inline constexpr std::uint64_t kMaxRosterBytes = 16u << 20;
 
 struct RosterRecord {
@@ -18,6 +17,23 @@ struct RosterRecord {
     double x = 0, y = 0;
     double attack = 1, defence = 1, hp = 100;
     bool sick = false;
+};
+
+// The range each number of a record is brought into on the way in: a blob
+// stays inside the tank's water, and its stats stay far beyond any play yet
+// finite, so that nothing made from them (a sale's coins, a fight's damage)
+// can grow without bound.
+struct RosterRange {
+    std::string_view key;
+    double RosterRecord::*member;
+    double min, max;
+};
+inline constexpr RosterRange kRosterRanges[] = {
+    {.key = "x", .member = &RosterRecord::x, .min = 0, .max = 4000},
+    {.key = "y", .member = &RosterRecord::y, .min = 0, .max = 1300},
+    {.key = "attack", .member = &RosterRecord::attack, .min = 0, .max = 1e6},
+    {.key = "defence", .member = &RosterRecord::defence, .min = 0, .max = 1e6},
+    {.key = "hp", .member = &RosterRecord::hp, .min = 0, .max = 1e9},
 };
 
 struct RosterParse {
@@ -31,8 +47,10 @@ struct RosterParse {
 // Decides which kinds a record may create: only blob kinds, never anything else.
 using KindCheck = bool (*)(std::string_view kind, const void* ctx);
 
-// Parses the file's bytes. Records that name no blob kind are skipped; a member
-// that is missing or of the wrong type takes the new blob's default.
+// Parses the file's bytes (a leading UTF-8 byte-order mark is allowed). Records
+// that name no blob kind are skipped; a member that is missing or of the wrong
+// type takes the new blob's default; a number outside its range is brought
+// into it. Each of these counts as a problem.
 RosterParse parse_roster(std::string_view bytes, KindCheck is_blob_kind, const void* ctx);
 // The JSON text for the records (without the zero byte).
 std::string roster_json(const std::vector<RosterRecord>& records);

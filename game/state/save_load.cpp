@@ -3,9 +3,14 @@
 // starter blobs on a new game; timer 0 writes the roster every 30 frames.
 //
 // A damaged roster never crashes the game and is never lost: what can be used
-// is restored, the file is kept aside as morvel2.save.corrupt before the next
+// is restored, the file is kept aside as morvel2.save.corrupt.1 before the next
 // store overwrites it, and one warning says what was wrong. Only blob kinds can
-// come out of a record, so a save file cannot create any other entity.
+// come out of a record, so a save file cannot create any other entity. A tank
+// that got at least one blob back is no new game, whatever the progress file
+// says (it may itself have been damaged): no starter blobs are added to it.
+//
+// The store hands the file's bytes to the game's SaveWriter; the restore reads
+// the newest bytes of this run if some are not yet on the storage.
 #include "game/state/save_load.h"
 
 #include "game/game.h"
@@ -26,8 +31,8 @@ bool is_blob_kind(std::string_view kind, const void* ctx) {
 
 void SaveLoad::on_create() {
     set_timer(0, kStoreEvery);
-    restore();
-    if (state().first_time_playing) {
+    int restored = restore();
+    if (restored == 0 && state().first_time_playing) {
         load();
         state().first_time_playing = false;
         save();
@@ -40,34 +45,41 @@ void SaveLoad::on_create() {
 }
 
 void SaveLoad::keep_aside(const std::string& why) {
-    bool kept = world().platform().storage->rename(kRosterFile, kRosterAside);
+    auto kept = bt::keep_aside(*world().platform().storage, kRosterFile);
     log(LogLevel::warning, "blob roster " + std::string(kRosterFile) + " is damaged (" + why + "); " +
-                               (kept ? "the file was kept as " + std::string(kRosterAside)
-                                     : std::string("it could not be kept aside")));
+                               (kept ? "the file was kept as " + *kept : std::string("it could not be kept aside")));
 }
 
-void SaveLoad::restore() {
+int SaveLoad::restore() {
     Storage& storage = *world().platform().storage;
-    auto size = storage.size(kRosterFile);
-    if (!size) return;
-    if (*size > kMaxRosterBytes) {
-        keep_aside("larger than " + std::to_string(kMaxRosterBytes >> 20) + " MiB; nothing restored");
-        return;
-    }
-    auto bytes = storage.read(kRosterFile);
+    auto bytes = game().saves().latest(kRosterFile);
     if (!bytes) {
-        keep_aside("it cannot be read; nothing restored");
-        return;
+        auto size = storage.size(kRosterFile);
+        if (!size) return 0;
+        if (*size > kMaxRosterBytes) {
+            keep_aside("larger than " + std::to_string(kMaxRosterBytes >> 20) + " MiB; nothing restored");
+            return 0;
+        }
+        bytes = storage.read(kRosterFile);
+        if (!bytes) {
+            keep_aside("it cannot be read; nothing restored");
+            return 0;
+        }
     }
     RosterParse parsed = parse_roster(*bytes, &is_blob_kind, &world());
     if (parsed.problems > 0)
         keep_aside(parsed.first_problem + (parsed.problems > 1 ? ", and more" : "") +
                    (parsed.readable ? "; what could be used was restored" : "; nothing restored"));
+    int restored = 0;
     for (auto it = parsed.records.rbegin(); it != parsed.records.rend(); ++it) {
         Entity* e = world().create(it->obj, 0, 0, depth);
-        if (auto* blob = dynamic_cast<RosterBlob*>(e)) blob->restore_from(*it);
+        if (auto* blob = dynamic_cast<RosterBlob*>(e)) {
+            blob->restore_from(*it);
+            ++restored;
+        }
     }
     log(LogLevel::info, "Game has loaded " + parsed.text);
+    return restored;
 }
 
 void SaveLoad::on_timer(int n) {
@@ -84,12 +96,7 @@ void SaveLoad::store() {
     std::string text = roster_json(records);
     std::string bytes = text;
     bytes.push_back('\0');
-    if (world().platform().storage->replace(kRosterFile, bytes)) {
-        write_failed_ = false;
-    } else if (!write_failed_) {
-        write_failed_ = true;
-        log(LogLevel::warning, "blob roster " + std::string(kRosterFile) + " could not be written");
-    }
+    game().saves().put(kRosterFile, std::move(bytes));
     log(LogLevel::info, "Game has saved! " + text);
 }
 

@@ -14,9 +14,9 @@ public:
     void store();
 
 private:
-    void restore();
+    // Returns how many blobs it restored.
+    int restore();
     void keep_aside(const std::string& why);
-    bool write_failed_ = false;
 };
 
 }  // namespace bt

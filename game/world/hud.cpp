@@ -15,8 +15,6 @@ namespace bt {
 
 namespace {
 
-std::string whole(double v) { return std::to_string(std::llround(v)); }
-
 class Gui : public ScreenFixed {
 public:
     void on_create() override {
@@ -26,8 +24,8 @@ public:
     void on_draw(DrawContext& dc) override {
         load();
         double cx = anchor_.cx(), cy = anchor_.cy();
-        dc.text(whole(state().coins), cx + 690, cy + 57, Font::medium, Colour::white);
-        dc.text(whole(state().pop), cx + 280, cy + 57, Font::medium, Colour::white);
+        dc.text(count_text(state().coins), cx + 690, cy + 57, Font::medium, Colour::white);
+        dc.text(count_text(state().pop), cx + 280, cy + 57, Font::medium, Colour::white);
     }
 };
 

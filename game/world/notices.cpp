@@ -59,7 +59,6 @@ constexpr NoticeRow kNotices[] = {
 
 constexpr double kPinnedX = 540;
 constexpr double kPinnedY = 288;
-constexpr double kGone = 0.1 + 1e-9;  // opacity at which a fading notice is removed
 
 class Notice : public ScreenFixed {
 public:
@@ -83,7 +82,7 @@ public:
         ScreenFixed::on_update();
         if (row_.placement == Place::pinned) pin();
         if (fade) alpha -= 0.1;
-        if (alpha <= kGone) remove();
+        if (faded_out()) remove();
     }
     void on_draw(DrawContext& dc) override {
         GameEntity::on_draw(dc);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kTankWidth = 4000;
 
-// Depth of each piece of scenery; sand_bg2 keeps the depth it is placed at.
+// Depth of each piece of still scenery.
 struct StillRow {
     std::string_view kind;
     double depth;
@@ -122,6 +122,7 @@ class SandBg2 : public GameEntity {
 public:
     void on_create() override {
         set_sprite("sand_bg2");
+        depth = -2;  // behind the sun and the clouds
         if (Entity* cam = world().first("camera_move")) {
             constexpr double kShare = 19.0 / 20.0;
             low_ = x - (cam->x - kCameraMin) * kShare;

@@ -1,15 +1,19 @@
 #include "platform/files/file_storage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace bt {
 
 namespace {
+
+constexpr std::string_view kTempMark = ".tmp-";
 
 bool write_all(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -26,11 +30,11 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-void fsync_path(const std::string& p, bool directory) {
-    int fd = ::open(p.c_str(), (directory ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+bool all_digits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
 }
 
 }  // namespace
@@ -41,11 +45,24 @@ FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_, ec);
 }
 
+FileStorage::~FileStorage() {
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
 bool FileStorage::valid_name(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (char c : name)
         if (c == '/' || c == '\\' || c == '\0') return false;
     return true;
+}
+
+// NAME.tmp-PID-SERIAL
+bool FileStorage::is_temp_name(std::string_view name) {
+    auto at = name.rfind(kTempMark);
+    if (at == std::string_view::npos || at == 0) return false;
+    std::string_view rest = name.substr(at + kTempMark.size());
+    auto dash = rest.find('-');
+    return dash != std::string_view::npos && all_digits(rest.substr(0, dash)) && all_digits(rest.substr(dash + 1));
 }
 
 std::string FileStorage::path(std::string_view name) const { return folder_ + "/" + std::string(name); }
@@ -58,7 +75,9 @@ bool FileStorage::exists(std::string_view name) {
 
 bool FileStorage::remove(std::string_view name) {
     if (!valid_name(name)) return false;
-    return ::unlink(path(name).c_str()) == 0;
+    if (::unlink(path(name).c_str()) != 0) return false;
+    folder_dirty_ = true;
+    return true;
 }
 
 std::optional<std::string> FileStorage::read(std::string_view name) {
@@ -84,36 +103,34 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
 bool FileStorage::replace(std::string_view name, std::string_view bytes) {
     if (!valid_name(name)) return false;
     const std::string final_path = path(name);
-    const std::string tmp_path = final_path + ".tmp";
-    int fd = step(Step::open) ? ::open(tmp_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+    // A name of its own for every write: two writers never share a half-written file.
+    const std::string tmp_path = final_path + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
+                                 std::to_string(temp_serial_.fetch_add(1));
+    int fd = step(Step::open) ? ::open(tmp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;
     if (fd < 0) return false;
     bool ok = step(Step::write) && write_all(fd, bytes);
-    if (ok && sync_every_write_) ok = step(Step::sync) && ::fsync(fd) == 0;
+    // The data must be on the device before the new name points at it, or a
+    // power cut could leave the name on an empty file.
+    ok = ok && step(Step::sync) && ::fdatasync(fd) == 0;
     bool closed = step(Step::close);
     ok = (::close(fd) == 0) && closed && ok;
-    if (ok) ok = step(Step::rename) && ::rename(tmp_path.c_str(), final_path.c_str()) == 0;
+    ok = ok && step(Step::rename) && ::rename(tmp_path.c_str(), final_path.c_str()) == 0;
     if (!ok) {
         ::unlink(tmp_path.c_str());
         return false;
     }
-    if (sync_every_write_)
-        fsync_path(folder_, true);
-    else
-        pending_.insert(std::string(name));
+    folder_dirty_ = true;
     return true;
 }
 
 FileVersion FileStorage::version(std::string_view name) {
-    FileVersion v;
     struct stat st {};
-    if (!valid_name(name) || ::stat(path(name).c_str(), &st) != 0) return v;
-    v.exists = true;
-    v.device = static_cast<std::uint64_t>(st.st_dev);
-    v.inode = static_cast<std::uint64_t>(st.st_ino);
-    v.size = static_cast<std::uint64_t>(st.st_size);
-    v.modified_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    v.changed_ns = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    return v;
+    if (!valid_name(name) || ::stat(path(name).c_str(), &st) != 0) return {};
+    auto ns = [](const timespec& t) {
+        return static_cast<std::uint64_t>(t.tv_sec) * 1000000000u + static_cast<std::uint64_t>(t.tv_nsec);
+    };
+    return FileVersion::of({static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                            static_cast<std::uint64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)});
 }
 
 std::optional<std::uint64_t> FileStorage::size(std::string_view name) {
@@ -126,21 +143,42 @@ std::optional<std::uint64_t> FileStorage::size(std::string_view name) {
 bool FileStorage::rename(std::string_view from, std::string_view to) {
     if (!valid_name(from) || !valid_name(to)) return false;
     if (!step(Step::rename) || ::rename(path(from).c_str(), path(to).c_str()) != 0) return false;
-    pending_.insert(std::string(to));
+    folder_dirty_ = true;
     return true;
 }
 
 void FileStorage::sync() {
-    last_sync_ = std::chrono::steady_clock::now();
-    if (pending_.empty()) return;
-    for (const auto& name : pending_) fsync_path(path(name), false);
-    fsync_path(folder_, true);
-    pending_.clear();
+    if (!folder_dirty_.exchange(false)) return;
+    int fd = ::open(folder_.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
-void FileStorage::tick(std::chrono::steady_clock::duration interval) {
-    if (pending_.empty()) return;
-    if (std::chrono::steady_clock::now() - last_sync_ >= interval) sync();
+bool FileStorage::claim(std::string& error) {
+    if (lock_fd_ >= 0) return true;
+    int fd = ::open(path(kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot use the save folder " + folder_ + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int e = errno;
+        ::close(fd);
+        error = e == EWOULDBLOCK ? "the game is already running on the save folder " + folder_
+                                 : "cannot lock the save folder " + folder_ + ": " + std::strerror(e);
+        return false;
+    }
+    lock_fd_ = fd;
+    // Nobody else writes here now: what temporary files remain were left by a
+    // run that was killed in the middle of a write.
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (is_temp_name(name) && it->is_regular_file(ec)) ::unlink(it->path().c_str());
+    }
+    return true;
 }
 
 }  // namespace bt

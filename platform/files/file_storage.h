@@ -1,16 +1,18 @@
 // Storage on a real folder, shared by the desktop and headless platforms.
 //
-// replace() writes the new contents to a temporary file beside the old one and
-// renames it over the old one, so a crash at any instant leaves either the old
-// or the new file whole. Making the data durable (fsync of the file and the
-// folder) is deferred to sync()/tick(), which the program calls about once a
-// second and at exit: frames stay smooth and a power loss costs at most about
-// a second of progress.
+// replace() writes the new contents to a temporary file of its own beside the
+// old one, makes it durable (fsync), and only then renames it over the old one:
+// a kill or a power cut at any instant leaves the old or the new file whole.
+// What is left to sync() is the folder's fsync, which makes the rename itself
+// durable; until then a power cut brings back the previous whole file.
+//
+// claim() takes the folder for this program alone (a lock held until the
+// storage is destroyed or the process ends, however it ends) and removes the
+// temporary files an earlier run left behind when it was killed.
 #pragma once
 
-#include <chrono>
+#include <atomic>
 #include <functional>
-#include <set>
 #include <string>
 
 #include "engine/platform.h"
@@ -20,28 +22,34 @@ namespace bt {
 class FileStorage : public Storage {
 public:
     // Steps of a write, for tests that make one of them fail.
-    enum class Step { open, write, close, rename, sync };
+    enum class Step { open, write, sync, close, rename };
     using FaultHook = std::function<bool(Step)>;  // return false to fail the step
 
     explicit FileStorage(std::string folder);
+    ~FileStorage() override;
+    FileStorage(const FileStorage&) = delete;
+    FileStorage& operator=(const FileStorage&) = delete;
 
     bool exists(std::string_view name) override;
-    bool remove(std::string_view name) override;
+    std::optional<std::uint64_t> size(std::string_view name) override;
     std::optional<std::string> read(std::string_view name) override;
     bool replace(std::string_view name, std::string_view bytes) override;
-    FileVersion version(std::string_view name) override;
-    std::optional<std::uint64_t> size(std::string_view name) override;
     bool rename(std::string_view from, std::string_view to) override;
+    bool remove(std::string_view name) override;
+    FileVersion version(std::string_view name) override;
     void sync() override;
 
-    // Syncs if something is pending and at least `interval` passed since the last sync.
-    void tick(std::chrono::steady_clock::duration interval = std::chrono::seconds(1));
-    // Write through: sync inside every replace() (for measuring the cost).
-    void set_sync_every_write(bool on) { sync_every_write_ = on; }
+    // False when another program holds the folder (or it cannot be locked);
+    // `error` then says why in plain words.
+    bool claim(std::string& error);
     void set_fault_hook(FaultHook hook) { fault_ = std::move(hook); }
     const std::string& folder() const { return folder_; }
     // Whether `name` is a plain file name this storage accepts (no folders, no "..").
     static bool valid_name(std::string_view name);
+    // Whether `name` is one of the temporary files replace() writes.
+    static bool is_temp_name(std::string_view name);
+
+    static constexpr const char* kLockName = "blobtank.lock";
 
 private:
     std::string path(std::string_view name) const;
@@ -49,9 +57,9 @@ private:
 
     std::string folder_;
     FaultHook fault_;
-    std::set<std::string> pending_;
-    bool sync_every_write_ = false;
-    std::chrono::steady_clock::time_point last_sync_{};
+    std::atomic<bool> folder_dirty_{false};
+    std::atomic<unsigned long long> temp_serial_{0};
+    int lock_fd_ = -1;
 };
 
 }  // namespace bt

@@ -8,8 +8,12 @@ void SilentAudio::play_music(std::string_view track, int, bool) { music.emplace_
 void SilentAudio::play_sound(std::string_view sound) { sounds.emplace_back(sound); }
 
 void MemoryLog::write(LogLevel level, std::string_view line) {
-    lines.emplace_back(line);
-    if (level == LogLevel::warning) warnings.emplace_back(line);
+    auto keep = [&](std::deque<std::string>& tail) {
+        if (tail.size() >= kKeptLines) tail.pop_front();
+        tail.emplace_back(line);
+    };
+    keep(lines);
+    if (level == LogLevel::warning) keep(warnings);
     std::FILE* out = echo_all ? echo_all : (level == LogLevel::warning ? echo_warnings : nullptr);
     if (out) std::fprintf(out, "%.*s\n", static_cast<int>(line.size()), line.data());
 }

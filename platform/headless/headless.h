@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,12 +32,15 @@ public:
     std::vector<std::string> calls;
 };
 
-// Keeps every line; optionally echoes warnings (or everything) to a stream.
+// Keeps the newest lines (a bounded tail, so a long run cannot fill the
+// memory); optionally echoes warnings (or everything) to a stream, which gets
+// every line.
 class MemoryLog : public Log {
 public:
+    static constexpr std::size_t kKeptLines = 1000;
     void write(LogLevel level, std::string_view line) override;
-    std::vector<std::string> lines;
-    std::vector<std::string> warnings;
+    std::deque<std::string> lines;
+    std::deque<std::string> warnings;
     std::FILE* echo_warnings = nullptr;
     std::FILE* echo_all = nullptr;
 };

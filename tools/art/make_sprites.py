@@ -1355,6 +1355,11 @@ def countdown_badge(s):
     return s
 
 
+# the shop, the turret and the stat upgrades
+import shop_art  # noqa: E402
+shop_art.add(sprite, globals())
+
+
 # =========================================================================== output
 
 def main():

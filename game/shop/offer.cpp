@@ -1,0 +1,118 @@
+// The sixteen shop offers (shop_attack_pack ... shop_poop_cleaner): one
+// behaviour reading its catalogue row. The two-tap purchase: the first tap
+// selects (`click` 1, "TAP AGAIN TO BUY"), the next one with enough of the
+// currency buys (`click` 2, "PURCHASED" for 60 frames, timer 0, then idle
+// again). A tap that finds too little of the currency sets `not_enough_coins`,
+// which stays until the page is rebuilt; the price test itself looks only at
+// `click` and the currency. A one-time item is bought only while its field is
+// 0. The purchase changes both fields between one load and one save.
+#include <algorithm>
+
+#include "game/shop/shop.h"
+
+namespace bt {
+
+namespace {
+
+constexpr double kXScale = 1.1;
+constexpr int kPurchasedFrames = 60;
+constexpr double kFadeAbove = 320;  // a panel this high up on the room fades
+constexpr double kFlightDepth = -999;
+
+}  // namespace
+
+void ShopOffer::on_create() {
+    ScreenFixed::on_create();
+    set_sprite(row_.panel);
+    xscale = kXScale;
+    yscale = row_.yscale;
+    depth = kShopDepth;
+}
+
+void ShopOffer::on_timer(int n) {
+    if (n == 0) click = 0;
+}
+
+bool ShopOffer::owned() const { return state().*row_.goods.field != 0; }
+
+void ShopOffer::on_tap() {
+    double held = state().*row_.pays->field;
+    bool affordable = at_or_above(held, row_.price);
+    bool obtainable = row_.effect != Effect::once || !owned();
+    if (click == 1 && affordable && obtainable)
+        buy();
+    else if (!affordable)
+        not_enough_coins = true;
+    if (click == 0) click = 1;
+}
+
+void ShopOffer::buy() {
+    click = 2;
+    if (!row_.goods.flight.empty()) world().create(row_.goods.flight, x, y, kFlightDepth);
+    load();
+    double& item = state().*row_.goods.field;
+    switch (row_.effect) {
+        case Effect::add: item += row_.amount; break;
+        case Effect::set: item = row_.amount; break;
+        case Effect::once: item = 1; break;
+    }
+    state().*row_.pays->field -= row_.price;
+    save();
+    for (std::string_view kind : row_.reveals)
+        if (!kind.empty()) world().for_each(kind, [](Entity& e) { e.alpha = 1; });
+    set_timer(0, kPurchasedFrames);
+}
+
+void ShopOffer::on_update() {
+    if (at_or_below(y, kFadeAbove)) alpha = std::max(0.0, alpha - 0.1);
+    ScreenFixed::on_update();
+}
+
+// Which box shows: an owned food bush shows only its owned box. Otherwise the
+// short-of-money box covers whatever else would show; the idle box of an offer
+// with an owned display needs the item unowned, and such an owned item shows
+// its owned box when no other box does.
+void ShopOffer::on_draw(DrawContext& dc) {
+    GameEntity::on_draw(dc);
+    bool has_owned_box = row_.owned != OwnedDisplay::none;
+    bool is_owned = has_owned_box && owned();
+    std::string_view busy = row_.busy_title.empty() ? row_.title : row_.busy_title;
+    if (row_.owned == OwnedDisplay::alone && is_owned) {
+        draw_box(dc, row_.title, row_.owned_line, row_.owned_colour, false);
+    } else if (not_enough_coins) {
+        draw_box(dc, busy, row_.not_enough, Colour::black, true);
+    } else if (click == 1) {
+        draw_box(dc, busy, "TAP AGAIN TO BUY", Colour::black, true);
+    } else if (click == 2) {
+        draw_box(dc, busy, "PURCHASED", Colour::yellow, true);
+    } else if (!is_owned) {
+        draw_box(dc, row_.title, row_.idle_line, Colour::black, true);
+    } else {
+        draw_box(dc, row_.title, row_.owned_line, row_.owned_colour, false);
+    }
+}
+
+// Icons and texts keep full opacity while the panel under them fades.
+void ShopOffer::draw_box(DrawContext& dc, std::string_view title, std::string_view line, Colour colour,
+                         bool with_price) const {
+    for (const OfferIcon* icon : {&row_.icon, &row_.icon2})
+        if (!icon->sprite.empty())
+            dc.sprite(icon->sprite, 0, x + icon->dx, y + icon->dy, icon->scale, icon->scale);
+    dc.text(title, x + kTextDx, y + row_.title_dy, Font::medium, Colour::white, Align::left);
+    dc.text(line, x + kTextDx, y + row_.line_dy, Font::small, colour, Align::left);
+    if (!row_.third_line.empty())
+        dc.text(row_.third_line, x + kTextDx, y + kThirdLineDy, Font::small, Colour::yellow, Align::left);
+    if (!with_price) return;
+    const Currency& c = *row_.pays;
+    dc.sprite(c.icon, 0, x + row_.currency_dx, y, c.icon_scale, c.icon_scale);
+    dc.text(count_text(row_.price), x + row_.price_dx, y + kPriceDy, Font::medium, Colour::black, Align::left);
+}
+
+void ShopOffer::describe(FieldSink& out) const {
+    out.number("click", click);
+    out.boolean("not_enough_coins", not_enough_coins);
+}
+
+void register_shop_offers(World& w) { register_family<ShopOffer>(w, kCatalogue); }
+
+}  // namespace bt
