@@ -74,6 +74,15 @@ std::string save_folder(const DesktopOptions& opts, std::string& error) {
     return dir;
 }
 
+// The save folder, or "" after saying on standard error why there is none.
+std::string save_folder_or_say(const DesktopOptions& opts) {
+    std::string error;
+    std::string dir = save_folder(opts, error);
+    if (error.empty()) return dir;
+    std::fprintf(stderr, "blobtank: %s\n", error.c_str());
+    return {};
+}
+
 struct SdlSession {
     bool ok = false;
     SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
@@ -83,13 +92,16 @@ struct SdlSession {
 }  // namespace
 
 int transfer_save(const DesktopOptions& opts) {
+    std::string save_dir = save_folder_or_say(opts);
+    if (save_dir.empty()) return 1;
     std::string error;
-    std::string save_dir = save_folder(opts, error);
-    if (!error.empty()) {
-        std::fprintf(stderr, "blobtank: %s\n", error.c_str());
-        return 1;
-    }
+    // Not while the game plays on this folder: it would write over an import,
+    // and an export would miss what it has not written yet.
     FileStorage storage(save_dir);
+    if (!storage.claim(error)) {
+        std::fprintf(stderr, "blobtank: %s\n", error.c_str());
+        return 2;
+    }
     if (!opts.export_save.empty()) {
         auto bytes = export_portable_save(storage, error);
         if (!bytes) {
@@ -150,12 +162,9 @@ int run_desktop(const DesktopOptions& opts) {
         std::fprintf(stderr, "blobtank: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    std::string save_dir = save_folder_or_say(opts);
+    if (save_dir.empty()) return 1;
     std::string error;
-    std::string save_dir = save_folder(opts, error);
-    if (!error.empty()) {
-        std::fprintf(stderr, "blobtank: %s\n", error.c_str());
-        return 1;
-    }
     // One copy of the game per save folder: a second one would tear the files.
     FileStorage storage(save_dir);
     if (!storage.claim(error)) {

@@ -196,6 +196,13 @@ TEST(PortableSave, TheDesktopProgramExportsAndImports) {
     test::TempDir empty;
     EXPECT_NE(run("--save-dir '" + empty.str() + "' --export-save '" + files.file("none.json") + "'"), 0);
     EXPECT_FALSE(files.has("none.json"));
+
+    // Not while a game plays in that folder.
+    FileStorage playing(there.str());
+    std::string busy;
+    ASSERT_TRUE(playing.claim(busy)) << busy;
+    EXPECT_NE(run("--save-dir '" + there.str() + "' --import-save '" + file + "'"), 0);
+    EXPECT_EQ(folder(there), before);
 }
 
 }  // namespace
