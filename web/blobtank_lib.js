@@ -64,13 +64,16 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('pagehide', function() { state(2); });
     window.addEventListener('pageshow', function(e) { if (e.persisted) state(0); });
 
-    // Sound may only start after the player's first touch; resuming inside
-    // the touch's own handler (a user gesture) lets the first tap's sound play.
+    // Sound may only start after the player's first touch. SDL resumes it
+    // once, on the first touchstart, which phones do not count as a gesture;
+    // so resume on every event that does (touchend, pointerup, ...) until it
+    // runs. The first tap's sound was started in the mixer meanwhile and
+    // plays as the audio resumes.
     var resume = function() {
       var ctx = Module.SDL2 && Module.SDL2.audioContext;
       if (ctx && ctx.state !== 'running') ctx.resume();
     };
-    ['touchstart', 'touchend', 'mousedown', 'keydown'].forEach(function(type) {
+    ['touchstart', 'touchend', 'pointerup', 'mousedown', 'keydown', 'click'].forEach(function(type) {
       document.addEventListener(type, resume, true);
     });
 

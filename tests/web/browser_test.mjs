@@ -191,6 +191,8 @@ describe('the browser build on a phone', () => {
       const a = Module.blobtank.audio();
       return a.context === 'running' && a.effects > 0;
     }, undefined, 5000, 'the sound of the tap');
+    // and it plays through to its end, rather than waiting in a silent mixer
+    await until(() => Module.blobtank.audio().effects === 0, undefined, 5000, 'the end of the sound');
     assert.equal((await game(() => Module.blobtank.audio())).music, 'music');
   });
 
