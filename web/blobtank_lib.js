@@ -3,7 +3,7 @@
 mergeInto(LibraryManager.library, {
   // SDL's browser audio and main loop call these two runtime helpers, which
   // this Emscripten does not link unless something asks for them.
-  $btSaves__deps: ['$autoResumeAudioContext', '$dynCall', '$FS'],
+  $btSaves__deps: ['$autoResumeAudioContext', '$dynCall', '$FS', '$IDBFS'],
   // Copies of the save folder to IndexedDB: one at a time, and one more after
   // it when more was asked for meanwhile, so the newest files always win.
   $btSaves: {
@@ -18,6 +18,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       btSaves.running = true;
+      var began = Date.now();
       FS.syncfs(false, function(err) {
         btSaves.running = false;
         if (err) {
@@ -25,6 +26,10 @@ mergeInto(LibraryManager.library, {
           console.warn('blobtank: the saves could not be copied to IndexedDB', err);
         } else {
           btSaves.done++;
+          if (btSaves.copyTime !== undefined && began >= btSaves.copyTime) {
+            localStorage.removeItem(btSaves.copyKey);
+            btSaves.copyTime = undefined;
+          }
         }
         if (btSaves.again) {
           btSaves.again = false;
@@ -35,6 +40,54 @@ mergeInto(LibraryManager.library, {
         btSaves.waiting = [];
         waiting.forEach(function(resolve) { resolve(!err); });
       });
+    },
+    // The save folder, mounted by the page (index.html).
+    folder: '/save',
+    files: function() {
+      return FS.readdir(btSaves.folder).map(function(name) { return btSaves.folder + '/' + name; })
+          .filter(function(path) { return FS.isFile(FS.stat(path).mode); });
+    },
+    // A page that is hidden or closed gets no time to finish a copy to
+    // IndexedDB, which begins by reading what IndexedDB holds. So the files
+    // are also written at once, synchronously, to localStorage; the next
+    // start takes them from there if no copy to IndexedDB begun after them
+    // has finished (one that has removes them).
+    copyKey: 'blobtank-saves-not-yet-in-indexeddb',
+    maxCopyChars: 2 << 20,
+    keepCopy: function() {
+      try {
+        var copy = {time: Date.now(), files: {}}, size = 0;
+        btSaves.files().forEach(function(path) {
+          var bytes = FS.readFile(path), text = '';
+          for (var i = 0; i < bytes.length; i += 8192)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+          copy.files[path] = text;
+          size += text.length;
+        });
+        if (size > btSaves.maxCopyChars) return;
+        localStorage.setItem(btSaves.copyKey, JSON.stringify(copy));
+        btSaves.copyTime = copy.time;
+      } catch (e) {
+        console.warn('blobtank: no quick copy of the saves', e);
+      }
+    },
+    // At start, before the game reads its files.
+    restoreCopy: function() {
+      var copy = null;
+      try {
+        copy = JSON.parse(localStorage.getItem(btSaves.copyKey) || 'null');
+      } catch (e) {
+        copy = null;
+      }
+      if (!copy || typeof copy.files !== 'object') return;
+      Object.keys(copy.files).forEach(function(path) {
+        if (path.indexOf(btSaves.folder + '/') !== 0 || path.indexOf('/', btSaves.folder.length + 1) !== -1) return;
+        var text = String(copy.files[path]), bytes = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xff;
+        FS.writeFile(path, bytes);
+      });
+      btSaves.copyTime = copy.time;
+      btSaves.sync();
     },
     // Resolves once everything written so far is in IndexedDB.
     flushed: function() {
@@ -50,6 +103,11 @@ mergeInto(LibraryManager.library, {
     btSaves.sync();
   },
 
+  bt_web_restore_saves__deps: ['$btSaves'],
+  bt_web_restore_saves: function() {
+    btSaves.restoreCopy();
+  },
+
   bt_web_show_message: function(text) {
     var t = UTF8ToString(text);
     if (Module.showMessage) Module.showMessage(t); else console.log(t);
@@ -59,9 +117,14 @@ mergeInto(LibraryManager.library, {
   bt_web_watch_page: function() {
     var state = function(s) { Module.ccall('bt_web_page_state', null, ['number'], [s]); };
     document.addEventListener('visibilitychange', function() {
-      state(document.visibilityState === 'hidden' ? 1 : 0);
+      var hidden = document.visibilityState === 'hidden';
+      state(hidden ? 1 : 0);
+      if (hidden) btSaves.keepCopy();
     });
-    window.addEventListener('pagehide', function() { state(2); });
+    window.addEventListener('pagehide', function() {
+      state(2);
+      btSaves.keepCopy();
+    });
     window.addEventListener('pageshow', function(e) { if (e.persisted) state(0); });
 
     // Sound may only start after the player's first touch. SDL resumes it

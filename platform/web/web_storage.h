@@ -16,6 +16,8 @@ namespace bt::web {
 
 class WebStorage : public FileStorage {
 public:
+    // Takes back the files a closed page could not copy to IndexedDB in
+    // time (web/blobtank_lib.js keeps them aside for this).
     explicit WebStorage(std::string folder);
     // Starts copying the folder to IndexedDB, or queues one more copy.
     void sync() override;

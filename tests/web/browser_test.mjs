@@ -268,9 +268,8 @@ describe('the browser build on a phone', () => {
     await until((w) => canvas.width === w, PHONE.width * SCALE, 5000, 'the canvas upright again');
   });
 
-  it('keeps coins through a reload', async () => {
+  it('keeps coins through a reload at once after they were set', async () => {
     assert.ok(await game(() => Module.blobtank.setField('coins', 4321)));
-    await game(() => Module.blobtank.flushSaves());
     const blobs = (await snapshot()).entities.filter((e) => e.kind === 'blob_blue').length;
     await page.reload();
     await started();
@@ -278,6 +277,10 @@ describe('the browser build on a phone', () => {
     const s = await snapshot();
     assert.equal(s.state.coins, 4321);
     assert.equal(s.entities.filter((e) => e.kind === 'blob_blue').length, blobs);
+    // The quick copy the closing page left is in IndexedDB now, and gone.
+    await until(() => localStorage.getItem('blobtank-saves-not-yet-in-indexeddb') === null, undefined, 5000,
+      'the quick copy to reach IndexedDB');
+    assert.equal(storedValue((await stored())['morvel.sav'].text, 'coins'), 4321);
     await picture('reloaded');
   });
 
