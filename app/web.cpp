@@ -105,13 +105,22 @@ EMSCRIPTEN_KEEPALIVE const char* bt_web_export_save() {
     return out.c_str();
 }
 
-// Replaces the game with a portable save file. Returns "" on success, after
-// which the game stops and the page reloads once the files are in IndexedDB;
-// otherwise the reason it was refused (nothing was changed).
-EMSCRIPTEN_KEEPALIVE const char* bt_web_import_save(const char* text) {
+// Replaces the game with the portable save file the page put at `path` (a
+// file of its own, as the text may be far larger than a call's stack). Returns
+// "" on success, after which the game stops and the page reloads once the
+// files are in IndexedDB; otherwise the reason it was refused (nothing was
+// changed).
+EMSCRIPTEN_KEEPALIVE const char* bt_web_import_save(const char* path) {
     static std::string out;
-    if (!g || g->replaced) return "the game is not running";
-    auto result = bt::import_portable_save(*g->storage, text ? std::string_view(text) : std::string_view());
+    if (!g || g->replaced || !path) return "the game is not running";
+    std::string bytes;
+    if (std::FILE* f = std::fopen(path, "rb")) {
+        char buf[65536];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+        std::fclose(f);
+    }
+    std::remove(path);
+    auto result = bt::import_portable_save(*g->storage, bytes);
     out = result.error;
     if (result.ok) {
         g->replaced = true;

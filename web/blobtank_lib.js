@@ -149,7 +149,9 @@ mergeInto(LibraryManager.library, {
       },
       // Returns '' when the game was replaced (the page then reloads), or why not.
       importSave: function(text) {
-        return Module.ccall('bt_web_import_save', 'string', ['string'], [text]);
+        var path = '/tmp/import.blobtank.json';
+        FS.writeFile(path, text);
+        return Module.ccall('bt_web_import_save', 'string', ['string'], [path]);
       },
       setField: function(name, value) {
         return Module.ccall('bt_web_set_field', 'number', ['string', 'number'], [name, value]) === 1;

@@ -332,6 +332,19 @@ describe('the browser build on a phone', () => {
     await picture('refused');
     await frames(5);
     assert.equal((await snapshot()).state.coins, coins_before);
+    // A large one (megabytes of it) is read whole and refused the same way.
+    const large = path.join(dir, 'large.blobtank.json');
+    fs.writeFileSync(large, JSON.stringify({ ...doc, 'morvel.sav': '[stats]\n' + ';'.repeat(3 << 20) }));
+    await game(() => { document.getElementById('toast').style.display = 'none'; });
+    await page.click('#menu-button');
+    const chooser_large = page.waitForEvent('filechooser');
+    await page.click('#load');
+    await (await chooser_large).setFiles(large);
+    await page.click('#confirm-yes');
+    await until(() => document.getElementById('toast').style.display === 'block', undefined, 5000, 'the message');
+    assert.match(await page.textContent('#toast'), /cannot be loaded: the progress file is too large/);
+    await frames(5);
+    assert.equal((await snapshot()).state.coins, coins_before);
 
     // The desktop's game, loaded: the page reloads into it.
     await page.click('#menu-button');
