@@ -8,13 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "app/frame_runner.h"
+#include "platform/common/no_ads.h"
 #include "platform/common/random_seeds.h"
-#include "game/state/portable_save.h"
 #include "platform/files/file_storage.h"
+#include "platform/fonts/font_lookup.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_input.h"
@@ -25,14 +24,6 @@ namespace bt {
 namespace {
 
 using sdl::StderrLog;
-
-// The desktop has no advertising: every request simply goes unanswered.
-class NoAds : public Ads {
-public:
-    void initialise() override {}
-    void load() override {}
-    void show() override {}
-};
 
 // A modal SDL message box would stop the frame loop, so messages are logged.
 class LoggedMessages : public MessageBox {
@@ -56,13 +47,15 @@ SDL_Point default_window_size() {
     return {std::max(w, 180), std::max(h, 320)};
 }
 
-std::string save_folder(const DesktopOptions& opts, std::string& error) {
-    if (!opts.save_dir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(opts.save_dir, ec);
-        if (ec) error = "cannot make the save folder " + opts.save_dir + ": " + ec.message();
-        return opts.save_dir;
-    }
+struct SdlSession {
+    bool ok = false;
+    SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+    ~SdlSession() { SDL_Quit(); }
+};
+
+}  // namespace
+
+std::string default_save_folder(std::string& error) {
     char* pref = SDL_GetPrefPath("BlobTank", "blobtank");
     if (!pref) {
         error = std::string("no folder for the save files: ") + SDL_GetError();
@@ -72,85 +65,6 @@ std::string save_folder(const DesktopOptions& opts, std::string& error) {
     SDL_free(pref);
     if (!dir.empty() && dir.back() == '/') dir.pop_back();
     return dir;
-}
-
-// The save folder, or "" after saying on standard error why there is none.
-std::string save_folder_or_say(const DesktopOptions& opts) {
-    std::string error;
-    std::string dir = save_folder(opts, error);
-    if (error.empty()) return dir;
-    std::fprintf(stderr, "blobtank: %s\n", error.c_str());
-    return {};
-}
-
-struct SdlSession {
-    bool ok = false;
-    SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
-    ~SdlSession() { SDL_Quit(); }
-};
-
-}  // namespace
-
-int transfer_save(const DesktopOptions& opts) {
-    std::string save_dir = save_folder_or_say(opts);
-    if (save_dir.empty()) return 1;
-    std::string error;
-    // Not while the game plays on this folder: it would write over an import,
-    // and an export would miss what it has not written yet.
-    FileStorage storage(save_dir);
-    if (!storage.claim(error)) {
-        std::fprintf(stderr, "blobtank: %s\n", error.c_str());
-        return 2;
-    }
-    if (!opts.export_save.empty()) {
-        auto bytes = export_portable_save(storage, error);
-        if (!bytes) {
-            std::fprintf(stderr, "blobtank: cannot export the game in %s: %s\n", save_dir.c_str(), error.c_str());
-            return 1;
-        }
-        // Written beside the target and renamed over it, so a failed export
-        // never leaves half a file under that name.
-        std::string tmp = opts.export_save + ".tmp";
-        {
-            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-            out << *bytes;
-            if (!out.flush()) {
-                std::fprintf(stderr, "blobtank: cannot write %s\n", tmp.c_str());
-                return 1;
-            }
-        }
-        std::error_code ec;
-        std::filesystem::rename(tmp, opts.export_save, ec);
-        if (ec) {
-            std::filesystem::remove(tmp, ec);
-            std::fprintf(stderr, "blobtank: cannot write %s\n", opts.export_save.c_str());
-            return 1;
-        }
-        std::printf("blobtank: the game in %s is saved in %s\n", save_dir.c_str(), opts.export_save.c_str());
-        return 0;
-    }
-    std::error_code ec;
-    auto size = std::filesystem::file_size(opts.import_save, ec);
-    std::ifstream in(opts.import_save, std::ios::binary);
-    if (ec || !in) {
-        std::fprintf(stderr, "blobtank: cannot read %s\n", opts.import_save.c_str());
-        return 1;
-    }
-    std::string bytes;
-    if (size <= kMaxPortableSaveBytes) bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) {
-        std::fprintf(stderr, "blobtank: cannot read %s\n", opts.import_save.c_str());
-        return 1;
-    }
-    ImportResult r = size <= kMaxPortableSaveBytes ? import_portable_save(storage, bytes)
-                                                    : ImportResult{false, "This save file cannot be loaded: it is far too large"};
-    if (!r.ok) {
-        std::fprintf(stderr, "blobtank: %s\n", r.error.c_str());
-        return 1;
-    }
-    std::printf("blobtank: the game in %s is now the one from %s (the one before is kept as *.replaced.1)\n",
-                save_dir.c_str(), opts.import_save.c_str());
-    return 0;
 }
 
 int run_desktop(const DesktopOptions& opts) {
@@ -197,7 +111,7 @@ int run_desktop(const DesktopOptions& opts) {
 
     {
         StderrLog log;
-        sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log);
+        sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log, find_game_font(opts.font, &log));
         sdl::SdlAudio audio(assets + "/sounds", &log);
         NoAds ads;
         LoggedMessages messages;
@@ -220,6 +134,7 @@ int run_desktop(const DesktopOptions& opts) {
                 if (e.type == SDL_QUIT) running = false;
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                     if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
+                    if (e.key.keysym.sym == SDLK_m) runner.game().settings().toggle_all();
                     if (e.key.keysym.sym == SDLK_F11) {
                         bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -21,6 +21,7 @@
 #include "app/frame_runner.h"
 #include "app/inspect.h"
 #include "game/state/portable_save.h"
+#include "platform/common/no_ads.h"
 #include "platform/common/random_seeds.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -35,15 +36,7 @@ namespace {
 
 constexpr const char* kSaveFolder = "/save";   // mounted on IndexedDB by the page
 constexpr const char* kAssetFolder = "/assets";  // the preloaded data package
-constexpr const char* kFontFolder = "/fonts";
-
-// There is no advertising in the browser: every request goes unanswered.
-class NoAds : public Ads {
-public:
-    void initialise() override {}
-    void load() override {}
-    void show() override {}
-};
+constexpr const char* kFontFile = "/fonts/Quicksand-Bold.ttf";  // in the data package too
 
 class PageMessages : public MessageBox {
 public:
@@ -198,7 +191,7 @@ int main() {
         std::fprintf(stderr, "blobtank: cannot draw on the page: %s\n", SDL_GetError());
         return 1;
     }
-    g->canvas = std::make_unique<sdl::SdlCanvas>(g->renderer, game_sprites(), kAssetFolder, &g->log, kFontFolder);
+    g->canvas = std::make_unique<sdl::SdlCanvas>(g->renderer, game_sprites(), kAssetFolder, &g->log, kFontFile);
     g->audio = std::make_unique<sdl::SdlAudio>(std::string(kAssetFolder) + "/sounds", &g->log);
     g->storage = std::make_unique<web::WebStorage>(kSaveFolder);
     g->runner = std::make_unique<FrameRunner>(Platform{.storage = g->storage.get(),

@@ -3,6 +3,7 @@
 # prints as BT_WEB_LIBS); the header-only libraries are Debian's, copied, because
 # putting /usr/include on the include path would hide Emscripten's C++ library.
 set(BT_TESTS OFF)
+set(BT_DESKTOP OFF)  # no window of its own: the page is the window
 set(BT_BENCH OFF)
 
 set(BT_WEB_INCLUDE "${CMAKE_BINARY_DIR}/system-headers")

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/screenshot.h"
 #include "test_support.h"
 
 namespace bt {
@@ -121,6 +122,22 @@ TEST(Sim, SnapshotsShowWhereThePointerIsInTheRoom) {
     auto released = last_snapshot(r.out);
     EXPECT_EQ(released["touch"]["down"], false);
     EXPECT_EQ(released["touch"]["x"], 320 + double(released["view"]["cx"]));  // the last known point
+}
+
+// Built without the SDL platform the driver runs every script but those that
+// ask for a picture, and says why before anything runs.
+TEST(Sim, AScreenshotIsAPngOrARefusalNamingTheMissingPlatform) {
+    test::TempDir dir;
+    test::SimRun r = test::run_sim(dir, "wait 2\ndump -\nscreenshot " + dir.file("shot.png") + "\n");
+    if (screenshots_available()) {
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(dir.read("shot.png").substr(1, 3), "PNG");
+    } else {
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("line 3: screenshots need the SDL platform"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());  // refused before the run
+        EXPECT_FALSE(dir.has("shot.png"));
+    }
 }
 
 }  // namespace
