@@ -137,6 +137,23 @@ const stored = () => game(async () => {
   db.close();
   return out;
 });
+// Picks a save file in the page's menu, up to its confirmation.
+async function choose(file) {
+  await page.click('#menu-button');
+  const chooser = page.waitForEvent('filechooser');
+  await page.click('#load');
+  await (await chooser).setFiles(file);
+}
+// Loads a save file that the page must refuse with a message like `reason`.
+async function refused(file, reason, shot) {
+  await game(() => { document.getElementById('toast').style.display = 'none'; });
+  await choose(file);
+  await page.click('#confirm-yes');
+  await until(() => document.getElementById('toast').style.display === 'block', undefined, 5000, 'the message');
+  assert.match(await page.textContent('#toast'), reason);
+  if (shot) await picture(shot);
+  await frames(5);
+}
 const storedValue = (text, key) => Number((text.match(new RegExp(`^${key}=(.*)$`, 'm')) || [])[1]);
 
 
@@ -322,35 +339,16 @@ describe('the browser build on a phone', () => {
     const doc = JSON.parse(fs.readFileSync(file, 'utf8'));
     fs.writeFileSync(damaged, JSON.stringify({ ...doc, 'morvel.sav': '[stats]\ncoins=lots\n' }));
     const coins_before = (await snapshot()).state.coins;
-    await page.click('#menu-button');
-    const chooser = page.waitForEvent('filechooser');
-    await page.click('#load');
-    await (await chooser).setFiles(damaged);
-    await page.click('#confirm-yes');
-    await until(() => document.getElementById('toast').style.display === 'block', undefined, 5000, 'the message');
-    assert.match(await page.textContent('#toast'), /cannot be loaded: the progress file is damaged/);
-    await picture('refused');
-    await frames(5);
+    await refused(damaged, /cannot be loaded: the progress file is damaged/, 'refused');
     assert.equal((await snapshot()).state.coins, coins_before);
     // A large one (megabytes of it) is read whole and refused the same way.
     const large = path.join(dir, 'large.blobtank.json');
     fs.writeFileSync(large, JSON.stringify({ ...doc, 'morvel.sav': '[stats]\n' + ';'.repeat(3 << 20) }));
-    await game(() => { document.getElementById('toast').style.display = 'none'; });
-    await page.click('#menu-button');
-    const chooser_large = page.waitForEvent('filechooser');
-    await page.click('#load');
-    await (await chooser_large).setFiles(large);
-    await page.click('#confirm-yes');
-    await until(() => document.getElementById('toast').style.display === 'block', undefined, 5000, 'the message');
-    assert.match(await page.textContent('#toast'), /cannot be loaded: the progress file is too large/);
-    await frames(5);
+    await refused(large, /cannot be loaded: the progress file is too large/);
     assert.equal((await snapshot()).state.coins, coins_before);
 
     // The desktop's game, loaded: the page reloads into it.
-    await page.click('#menu-button');
-    const chooser2 = page.waitForEvent('filechooser');
-    await page.click('#load');
-    await (await chooser2).setFiles(file);
+    await choose(file);
     await picture('confirm');
     await Promise.all([page.waitForEvent('load'), page.click('#confirm-yes')]);
     await started();
