@@ -2,6 +2,7 @@
 // icon, dragging, fading out, the sickness icon, and its side of breeding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/blobs/blob.h"
@@ -27,11 +28,6 @@ std::vector<Entity*> icons_of(test::GameHarness& h, std::string_view kind, const
     return out;
 }
 
-// An enemy with a body, for a game that has not built the fight's kinds yet.
-struct EnemyStandIn : Enemy {
-    using Enemy::Enemy;
-    void on_create() override { set_sprite("blob_blue_n"); }
-};
 
 TEST(BlobMotion, BouncesOffTheEdgesOfTheWater) {
     struct Case {
@@ -103,15 +99,16 @@ TEST(BlobLooks, BlinksForTwelveFramesEveryTwoToFourSeconds) {
     }
 }
 
-TEST(BlobLooks, DrawsItsMoodWhenItsEyesAreOpen) {
+TEST(BlobLooks, DrawsItsMoodWithItsEyesOpenOrShut) {
     struct Case {
         bool sick, hungry, blinking;
         const char* picture;
     };
     const Case cases[] = {
-        {false, false, false, "blob_blue_n"},    {false, true, false, "blob_blue_hungry"},
-        {true, false, false, "blob_blue_sick"},  {true, true, false, "blob_blue_sick"},
-        {true, true, true, "blob_blue_animate"},
+        {false, false, false, "blob_blue_n"},          {false, true, false, "blob_blue_hungry"},
+        {true, false, false, "blob_blue_sick"},        {true, true, false, "blob_blue_sick"},
+        {false, false, true, "blob_blue_animate"},     {false, true, true, "blob_blue_hungry_animate"},
+        {true, false, true, "blob_blue_sick_animate"}, {true, true, true, "blob_blue_sick_animate"},
     };
     test::TempDir dir;
     test::GameHarness h(dir.str());
@@ -129,12 +126,54 @@ TEST(BlobLooks, DrawsItsMoodWhenItsEyesAreOpen) {
             ++found;
             EXPECT_EQ(s.sprite, c.picture);
             EXPECT_EQ(s.alpha, b->alpha);
+            // breathing: a little wider and lower or narrower and taller
+            EXPECT_NEAR(s.xscale, 1, 0.036);
+            EXPECT_NEAR(s.xscale + s.yscale, 2, 1e-9);
         }
         EXPECT_EQ(found, 1);
         EXPECT_EQ(b->sprite_name(), c.blinking ? "blob_blue_animate" : "blob_blue_n");  // the sprite keeps its rules
         b->remove();
         h.frames(1);
     }
+}
+
+// Drawing only: the lower blob in front, a hungry and sick blob's two icons
+// side by side; taps and the icons' own places keep to the rules.
+TEST(BlobLooks, TheLowerBlobIsDrawnInFrontAndBothNeedIconsShowSideBySide) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    for (Entity* b : h.world().list("blob_blue")) b->remove();
+    Blob* low = make_blob(h, 700, 800);
+    Blob* high = make_blob(h, 720, 600);
+    high->hungry = true;
+    high->sick = true;
+    create_follower(h.world(), "food_icon", high->x, high->y - 60, -300, *high);
+    h.frames(2);  // the sickness icon is made, then takes its place
+    const double vx = h.world().view_x();
+    int low_at = -1, high_at = -1;
+    std::vector<double> icon_x;
+    const auto& drawn = h.plat->canvas.sprites;
+    for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
+        if (drawn[i].x == low->x - vx && drawn[i].y == low->y) low_at = i;
+        if (drawn[i].x == high->x - vx && drawn[i].y == high->y) high_at = i;
+        if ((drawn[i].sprite == "food_icon" || drawn[i].sprite == "blob_sickness_icon") &&
+            drawn[i].y == high->y - 171)
+            icon_x.push_back(drawn[i].x + vx - high->x);
+    }
+    ASSERT_GE(low_at, 0);
+    ASSERT_GE(high_at, 0);
+    EXPECT_GT(low_at, high_at);  // made first, lower down: drawn after
+    std::sort(icon_x.begin(), icon_x.end());
+    ASSERT_EQ(icon_x.size(), 2u);
+    EXPECT_LE(icon_x[0], -55);  // food on the left, sickness on the right, apart
+    EXPECT_GE(icon_x[1], 55);
+    for (const char* k : {"food_icon", "blob_sickness_icon"})
+        for (Entity* icon : h.world().list(k)) {
+            if (icon->y == high->y - 171) {
+                EXPECT_EQ(icon->x, high->x) << k;
+            }
+        }
 }
 
 TEST(BlobHunger, Timer5MakesPoopAndMaybeHungerWithAnIconThatFadesOnceFed) {
@@ -446,44 +485,34 @@ TEST(BlobFight, ATouchingBlobHurtsTheNearestEnemyOfTheKindByItsAttackEveryFrame)
         const char* kind;
         bool fight_mode;
         double near_dx, far_dx;  // enemies this far right of the blob (0: none)
-        double near_hp_after;    // after three frames, from 100
+        double near_hp_lost;     // in three frames
     };
     const Case cases[] = {
-        {"an enemy in contact", "blob_enemy_1", true, 60, 0, 100 - 3 * 2},
-        {"a first boss in contact", "blob_boss_1", true, 60, 0, 100 - 3 * 2},
-        {"a second boss in contact", "blob_boss_2", true, 60, 0, 100 - 3 * 2},
-        {"only the nearest of two in contact", "blob_enemy_1", true, 60, 150, 100 - 3 * 2},
-        {"an enemy out of reach", "blob_enemy_1", true, 400, 0, 100},
-        {"no fight", "blob_enemy_1", false, 60, 0, 100},
+        {"an enemy in contact", "blob_enemy_1", true, 60, 0, 3 * 2},
+        {"a first boss in contact", "blob_boss_1", true, 60, 0, 3 * 2},
+        {"a second boss in contact", "blob_boss_2", true, 60, 0, 3 * 2},
+        {"only the nearest of two in contact", "blob_enemy_1", true, 60, 150, 3 * 2},
+        {"an enemy out of reach", "blob_enemy_1", true, 400, 0, 0},
+        {"no fight", "blob_enemy_1", false, 60, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDir dir;
         test::GameHarness h(dir.str());
         World& w = h.world();
-        if (test::built(w, c.kind)) {
-            // The fight's own kinds: they must take the blobs' blows.
-            h.enter_tank();
-            Entity* e = w.create(c.kind, 1500, 600, -100);
-            EXPECT_NE(dynamic_cast<Enemy*>(e), nullptr);
-            continue;
-        }
-        register_family<EnemyStandIn>(w, kEnemyKinds);
         h.enter_tank();
         test::store_field(h, "fight_mode", c.fight_mode ? 1 : 0);  // persisted
         Blob* b = make_blob(h, 1500, 600);
         b->attack = 2;
-        auto* near_enemy = w.create_as<EnemyStandIn>(c.kind, 1500 + c.near_dx, 600, -100);
-        near_enemy->hp = 100;
-        EnemyStandIn* far_enemy = nullptr;
-        if (c.far_dx != 0) {
-            far_enemy = w.create_as<EnemyStandIn>(c.kind, 1500 + c.far_dx, 600, -100);
-            far_enemy->hp = 100;
-        }
+        auto* near_enemy = w.create_as<Enemy>(c.kind, 1500 + c.near_dx, 600, -100);
+        ASSERT_NE(near_enemy, nullptr);
+        double near_hp = near_enemy->hp;
+        Enemy* far_enemy = nullptr;
+        if (c.far_dx != 0) far_enemy = w.create_as<Enemy>(c.kind, 1500 + c.far_dx, 600, -100);
         h.frames(3);
-        EXPECT_DOUBLE_EQ(near_enemy->hp, c.near_hp_after);
+        EXPECT_DOUBLE_EQ(near_enemy->hp, near_hp - c.near_hp_lost);
         if (far_enemy) {
-            EXPECT_DOUBLE_EQ(far_enemy->hp, 100);
+            EXPECT_DOUBLE_EQ(far_enemy->hp, near_hp);
         }
     }
 }

@@ -27,7 +27,9 @@ public:
     std::string tag = "?";
     bool spawn_in_update = false;
     bool remove_on_tap = false;
+    double rank = 0;
     void on_create() override { set_sprite("box"); }
+    double draw_rank() const override { return rank; }
     void on_ad_event(const AdEvent&) override { note(tag + ":ad"); }
     void on_timer(int n) override { note(tag + ":timer" + std::to_string(n)); }
     void on_tap() override {
@@ -339,19 +341,25 @@ TEST_F(EngineTest, CollisionAreasFollowScaleButNotRotation) {
     EXPECT_FALSE(t->overlaps(*under));
 }
 
-TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallestWithTiesInCreationOrder) {
+TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallestWithTiesByRankThenInCreationOrder) {
     world.start("a");
+    probe("low", 0, 0, -5)->rank = 1;  // ranked above its equals, drawn after them
     probe("mid1", 0, 0, -5);
     probe("back", 0, 0, 10);
     probe("front", 0, 0, -100);
     probe("mid2", 0, 0, -5);
     log.clear();
+    world.post_pointer({PointerKind::down, 5, 5});
     world.step_frame();
-    std::vector<std::string> draws;
-    for (auto& l : log)
+    std::vector<std::string> draws, taps;
+    for (auto& l : log) {
         if (l.ends_with(":draw")) draws.push_back(l);
-    EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "mid1:draw", "mid2:draw", "front:draw"}));
-    ASSERT_EQ(canvas.sprites.size(), 4u);
+        if (l.ends_with(":tap")) taps.push_back(l);
+    }
+    EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "mid1:draw", "mid2:draw", "low:draw", "front:draw"}));
+    // taps go in creation order whatever the drawing
+    EXPECT_EQ(taps, (std::vector<std::string>{"low:tap", "mid1:tap", "back:tap", "front:tap", "mid2:tap"}));
+    ASSERT_EQ(canvas.sprites.size(), 5u);
 }
 
 TEST_F(EngineTest, QueriesByKindSeeOnlyLivingEntities) {
@@ -368,6 +376,47 @@ TEST_F(EngineTest, QueriesByKindSeeOnlyLivingEntities) {
     EXPECT_FALSE(world.exists("creator"));
     EXPECT_EQ(world.overlapping(*b, "probe"), c);
     (void)c;
+}
+
+// A kind named by text that is changed in place (the same characters'
+// address) is still looked up by what the text says now.
+TEST_F(EngineTest, AKindNameIsReadForWhatItSaysNotWhereItLives) {
+    world.start("a");
+    probe("p");
+    std::string name = "probe";
+    EXPECT_EQ(world.count(name), 1);
+    const char* where = name.data();
+    name = "fixed";
+    ASSERT_EQ(name.data(), where);
+    EXPECT_EQ(world.count(name), 0);
+    EXPECT_EQ(world.kind_id(name), world.kind_id("fixed"));
+    name = "probe";
+    EXPECT_EQ(world.count(name), 1);
+}
+
+// A touch handler that moves its entity away ends its touches in that same
+// frame: each test is made with the entity where the last handler left it.
+TEST_F(EngineTest, ATouchHandlerThatMovesItsEntitySeesTheRestFromWhereItIsNow) {
+    struct Runner : Probe {
+        void on_touch(Entity& other) override {
+            Probe::on_touch(other);
+            x += 1000;
+        }
+    };
+    world.register_kind<Runner>("runner");
+    world.start("a");
+    auto* r = world.create_as<Runner>("runner", 0, 0);
+    r->tag = "r";
+    r->watch({"probe"});
+    probe("near1", 20, 0);
+    probe("near2", 40, 0);
+    probe("far", 1040, 0);
+    log.clear();
+    world.step_frame();
+    std::vector<std::string> touches;
+    for (const auto& l : log)
+        if (l.rfind("r:touch:", 0) == 0) touches.push_back(l);
+    EXPECT_EQ(touches, (std::vector<std::string>{"r:touch:near1", "r:touch:far"}));
 }
 
 // Any entity can be referred to by its id, whatever its kind; a reference
