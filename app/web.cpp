@@ -123,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE const char* bt_web_import_save(const char* path) {
 }
 
 // Test hooks: set a game-state field as the game would, create an entity,
-// where to tap one, what sounds, and the whole game as JSON.
+// where to tap one, what sounds, the screen's size and the whole game as JSON.
 EMSCRIPTEN_KEEPALIVE int bt_web_set_field(const char* name, double value) {
     const bt::FieldDef* f = name ? bt::find_field(name) : nullptr;
     if (!g || !f) return 0;
@@ -158,6 +158,12 @@ EMSCRIPTEN_KEEPALIVE const char* bt_web_audio() {
     static std::string out;
     nlohmann::json j = {{"music", g ? g->audio->current_track() : ""}, {"effects", Mix_Playing(-1)}};
     out = j.dump();
+    return out.c_str();
+}
+
+// "[width, height]" of the logical screen the picture is letterboxed from.
+EMSCRIPTEN_KEEPALIVE const char* bt_web_screen() {
+    static const std::string out = nlohmann::json::array({bt::kScreenWidth, bt::kScreenHeight}).dump();
     return out.c_str();
 }
 

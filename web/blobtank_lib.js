@@ -142,6 +142,8 @@ mergeInto(LibraryManager.library, {
 
     // What the page may ask of the game.
     Module.blobtank = {
+      // The logical screen, [width, height], that the picture is fitted from.
+      screen: JSON.parse(Module.ccall('bt_web_screen', 'string', [], [])),
       saves: btSaves,
       flushSaves: btSaves.flushed,
       exportSave: function() {

@@ -26,12 +26,13 @@ fs.mkdirSync(shots, { recursive: true });
 
 const PHONE = { width: 360, height: 740 };
 const SCALE = 2;
-const LOGICAL = { width: 1080, height: 1920 };
+let LOGICAL;  // the game's logical screen, read from it once it runs
 
 let server, browser, context, page, cdp, url;
 const problems = [];  // page errors and failed requests, checked at the end
 
-// The letterboxed picture on a CSS viewport: its scale and offset.
+// The letterboxed picture on a CSS viewport: its scale and offset (the game
+// must be running: LOGICAL is its screen).
 function letterbox(vp) {
   const s = Math.min(vp.width / LOGICAL.width, vp.height / LOGICAL.height);
   return { s, x: (vp.width - LOGICAL.width * s) / 2, y: (vp.height - LOGICAL.height * s) / 2 };
@@ -44,6 +45,15 @@ const toLogical = (vp, cx, cy) => {
   const b = letterbox(vp);
   return [(cx - b.x) / b.s, (cy - b.y) / b.s];
 };
+// Whether the touch landed where the finger was, to within a device pixel and
+// a half (SDL spreads a finger over the screen's pixels less one).
+function landed(vp, s, cx, cy) {
+  const [lx, ly] = toLogical(vp, cx, cy);
+  const near = 1.5 / (letterbox(vp).s * SCALE);
+  const [tx, ty] = [s.touch.x - s.view.cx, s.touch.y - s.view.cy];
+  assert.ok(Math.abs(tx - lx) <= near && Math.abs(ty - ly) <= near,
+    `touch at (${cx}, ${cy}) should land at (${lx}, ${ly}), landed at (${tx}, ${ty})`);
+}
 
 // Runs fn(arg) in the page. Not through page.evaluate: that counts as a user
 // gesture and would let sound start before the first touch.
@@ -188,6 +198,8 @@ describe('the browser build on a phone', () => {
     assert.ok(loading.colours > 20 && loading.lit > 0.5, `loading room looks blank: ${JSON.stringify(loading)}`);
 
     await inRoom('Room_tank');
+    const [width, height] = await game(() => Module.blobtank.screen);
+    LOGICAL = { width, height };
     const canvas = await game(() => [canvas.width, canvas.height]);
     assert.deepEqual(canvas, [PHONE.width * SCALE, PHONE.height * SCALE], 'drawn at device pixels');
     await frames(2);
@@ -215,22 +227,25 @@ describe('the browser build on a phone', () => {
 
   it('lands touches near the top, the middle and the bottom on their logical points', async () => {
     const b = letterbox(PHONE);
+    const top = b.y, bottom = b.y + LOGICAL.height * b.s, left = b.x, right = b.x + LOGICAL.width * b.s;
     const points = [
-      [180, b.y + 2], [8, b.y + 3], [352, 300], [180, 370], [60, b.y + 640 - 3], [300, b.y + 640 - 1],
+      [180, top + 2], [left + 3, top + 3], [right - 4, 300], [180, 370], [60, bottom - 3], [right - 2, bottom - 1],
     ];
     for (const [x, y] of points) {
       await tap(x, y);
       await frames(1);
-      const s = await snapshot();
-      const [lx, ly] = toLogical(PHONE, x, y);
-      assert.ok(Math.abs(s.touch.x - s.view.cx - lx) <= 1.5 && Math.abs(s.touch.y - s.view.cy - ly) <= 1.5,
-        `touch at (${x}, ${y}) should land at (${lx}, ${ly}), landed at ` +
-        `(${s.touch.x - s.view.cx}, ${s.touch.y - s.view.cy})`);
+      landed(PHONE, await snapshot(), x, y);
     }
-    // On the bars above and below the picture a touch does nothing.
+    // On the bars beside the picture (above and below, or left and right) a touch does nothing.
     const before_bar = (await snapshot()).touch;
-    await tap(180, b.y / 2);
-    await tap(180, PHONE.height - b.y / 2);
+    if (top >= 2) {
+      await tap(180, top / 2);
+      await tap(180, (bottom + PHONE.height) / 2);
+    }
+    if (left >= 2) {
+      await tap(left / 2, 370);
+      await tap((right + PHONE.width) / 2, 370);
+    }
     await frames(1);
     assert.deepEqual((await snapshot()).touch, before_bar);
   });
@@ -278,9 +293,7 @@ describe('the browser build on a phone', () => {
     const [x, y] = [turned.width / 2, turned.height / 2];
     await tap(x, y);
     await frames(1);
-    const s = await snapshot();
-    const [lx, ly] = toLogical(turned, x, y);
-    assert.ok(Math.abs(s.touch.x - s.view.cx - lx) <= 1.5 && Math.abs(s.touch.y - s.view.cy - ly) <= 1.5);
+    landed(turned, await snapshot(), x, y);
     await page.setViewportSize(PHONE);
     await until((w) => canvas.width === w, PHONE.width * SCALE, 5000, 'the canvas upright again');
   });
