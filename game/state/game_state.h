@@ -93,7 +93,7 @@ long long whole_count(double v);
 inline constexpr std::size_t kCountDigits = 7;   // the HUD's counters
 inline constexpr std::size_t kWaveDigits = 4;    // the wave number of the fight banner
 inline constexpr std::size_t kFighterDigits = 5; // numbers beside blobs, fighters and the turret
-inline constexpr std::size_t kBadgeDigits = 3;   // the count badges of the chest's slots
+inline constexpr std::size_t kBadgeDigits = 4;   // the count badges of the chest's slots
 std::string count_text(double v, std::size_t max_digits = kCountDigits);
 
 }  // namespace bt
