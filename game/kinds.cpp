@@ -17,6 +17,7 @@ void register_camera_kinds(World& w);     // camera.cpp: camera_move, the scroll
 void register_scenery_kinds(World& w);    // scenery.cpp
 void register_hud_kinds(World& w);        // hud.cpp
 void register_notice_kinds(World& w);     // notices.cpp
+void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: spin_count
 // blobs/
 void register_blob_kinds(World& w);       // blob.cpp: blob_blue
 void register_blob_orange_kinds(World& w);  // blob_orange.cpp
@@ -40,6 +41,10 @@ void register_chest_panel(World& w);      // chest_panel.cpp: inv_slot, inv_coun
 void register_stat_upgrades(World& w);    // stat_upgrades.cpp: overlays, instruction boxes, bursts
 // fight/
 void register_turret(World& w);           // turret.cpp: turret_base, turret_gun
+// rewards/
+void register_spin_wheel_kinds(World& w);  // spin_wheel.cpp: btn_spin, spin, spin_triangle
+void register_gift_kinds(World& w);        // gifts.cpp: gift_triangle, gift_ui_win, gift_ui_lose
+void register_challenge_kinds(World& w);   // challenges.cpp: btn_challenge, btn_dev_bg, btn_dev_ok
 // offers/
 void register_content_director(World& w);  // content_director.cpp: ads_and_content_manager
 
@@ -55,6 +60,7 @@ constexpr Registration kRegistrations[] = {
     register_scenery_kinds,
     register_hud_kinds,
     register_notice_kinds,
+    register_countdown_badge_kinds,
     // blobs/
     register_blob_kinds,
     register_blob_orange_kinds,
@@ -79,6 +85,9 @@ constexpr Registration kRegistrations[] = {
     // fight/
     register_turret,
     // rewards/
+    register_spin_wheel_kinds,
+    register_gift_kinds,
+    register_challenge_kinds,
     // offers/
     register_content_director,
 };
@@ -88,8 +97,6 @@ constexpr std::string_view kStillToBuild[] = {
     "btn_breed", "machine_breed", "breed_checkpoint", "breed_icon",
     // fight/
     "blob_enemy_1", "blob_boss_1", "blob_boss_2", "stat_attack",
-    // rewards/
-    "spin",
     // offers/
     "info_pop_too_low",
 };

@@ -67,7 +67,11 @@ const std::vector<Placement> kTankLayout = {
 
     // the dock: mode and panel buttons (see kTankRowsToCome)
     {.kind = "btn_shop",                .x = 792,  .y = 1800},
+    {.kind = "btn_spin",                .x = 624,  .y = 1800},
     {.kind = "btn_chest",               .x = 960,  .y = 1800},
+
+    // side buttons
+    {.kind = "btn_challenge",           .x = 1000, .y = 440},
 };
 
 // The tank's places for kinds still being built, in the order they take in
@@ -78,9 +82,7 @@ const std::vector<Placement> kTankRowsToCome = {
     {.kind = "btn_sell",                .x = 120,  .y = 1800},
     {.kind = "btn_breed",               .x = 288,  .y = 1800},
     {.kind = "btn_fight",               .x = 456,  .y = 1800},
-    {.kind = "btn_spin",                .x = 624,  .y = 1800},
 
-    {.kind = "btn_challenge",           .x = 1000, .y = 440},
     {.kind = "btn_ad",                  .x = 1000, .y = 640},
     {.kind = "btn_ad2",                 .x = 1000, .y = 640},
     {.kind = "btn_ad3",                 .x = 1000, .y = 640},

@@ -1359,6 +1359,10 @@ def countdown_badge(s):
 import shop_art  # noqa: E402
 shop_art.add(sprite, globals())
 
+# the spin wheel, the challenges and the gift roll
+import rewards_art  # noqa: E402
+rewards_art.add(sprite, globals())
+
 
 # =========================================================================== output
 
