@@ -170,6 +170,14 @@ inline CoinsInFlight coins_in_flight(World& w) {
     return out;
 }
 
+// The texts of the last frame that read `text`.
+inline std::vector<DrawnText> drawn_texts(const GameHarness& h, std::string_view text) {
+    std::vector<DrawnText> out;
+    for (const auto& t : h.plat->canvas.texts)
+        if (t.text == text) out.push_back(t);
+    return out;
+}
+
 // A finger down at (x, y) on screen for one frame, then lifted.
 inline void tap_screen(GameHarness& h, double x, double y) {
     h.game->pointer_down(x, y);
