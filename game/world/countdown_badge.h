@@ -21,6 +21,11 @@ struct CountdownBadgeRow {
 };
 
 inline constexpr CountdownBadgeRow kCountdownBadges[] = {
+    {.kind = "breed_count",
+     .button = "btn_breed",
+     .field = &GameState::breed_timer,
+     .threshold = 30,
+     .available = &GameState::breed_available},
     {.kind = "spin_count",
      .button = "btn_spin",
      .field = &GameState::spin_timer,
