@@ -7,7 +7,7 @@
 // win tile), puts the scroll arrows back at their places in the tank's layout
 // and goes; the tiles fade over 90 frames. The arrows are away for the roll,
 // and a second gift is refused while one runs, so there is never more than one
-// strip or one pair of arrows.
+// strip or one pair of arrows; a new roll clears what still fades of the last.
 #include <algorithm>
 #include <string>
 
@@ -60,7 +60,8 @@ struct Place {
 // The fight button's position in the room now; before it is in the tank, the
 // place the layout keeps for it.
 Place fight_button(const World& w) {
-    if (const Entity* f = w.first("btn_fight")) return {f->x, f->y};
+    if (w.kind_info("btn_fight"))
+        if (const Entity* f = w.first("btn_fight")) return {f->x, f->y};
     for (const Placement& p : tank_rows_to_come())
         if (p.kind == "btn_fight") return {w.view_x() + p.x, w.view_y() + p.y};
     return {w.view_x() + 540, w.view_y() + 1800};
@@ -149,6 +150,8 @@ void open_gift(World& w) {
     game.progress().save();
     set_chest_open(w, false);
     game.state().roll_speed = w.random().real(-15, -10);
+    // what still fades of the last strip would join the new one
+    for (const GiftTileRow& t : kGiftTiles) w.for_each(t.kind, [](Entity& e) { e.remove(); });
     Place f = fight_button(w);
     w.create("gift_triangle", f.x + kPointerDx, f.y, kCreateDepth);
     for (const StripPlace& t : kStrip) w.create(t.kind, f.x + t.dx, f.y, kCreateDepth);
