@@ -17,8 +17,7 @@ import parts as P
 from parts import WHITE
 
 # (start angle, sector colour) in the order of kSpinPrizes
-SPIN_SECTORS = [(0, "#ff5a6e"), (45, "#ffd23c"), (90, "#3ec97a"), (135, "#4fb0ff"),
-                (180, "#ff8fc0"), (225, "#ffa23c"), (270, "#b26bff"), (315, "#2fd0c8")]
+SPIN_SECTORS = [(0, "#ff4d5e"), (45, "#ffd23c"), (90, "#3ec97a"), (135, "#3f8cff"), (180, "#ff8fd0"), (225, "#ff8a1e"), (270, "#a25bff"), (315, "#22d3d3")]
 PICTURE_BASE = 175.85
 
 WHEEL = 920
