@@ -57,13 +57,16 @@ struct Place {
     double x, y;
 };
 
-// The fight button's position in the room now; before it is in the tank, the
-// place the layout keeps for it.
+// The fight button's position in the room now; without one, the place the
+// tank's layout gives it (or keeps for it until it is built).
 Place fight_button(const World& w) {
     if (w.kind_info("btn_fight"))
         if (const Entity* f = w.first("btn_fight")) return {f->x, f->y};
-    for (const Placement& p : tank_rows_to_come())
-        if (p.kind == "btn_fight") return {w.view_x() + p.x, w.view_y() + p.y};
+    const Room* tank = w.find_room(kRoomTank);
+    for (const auto* rows : {tank ? &tank->layout : nullptr, &tank_rows_to_come()})
+        if (rows)
+            for (const Placement& p : *rows)
+                if (p.kind == "btn_fight") return {w.view_x() + p.x, w.view_y() + p.y};
     return {w.view_x() + 540, w.view_y() + 1800};
 }
 
