@@ -165,7 +165,7 @@ TEST(Challenges, AtTheEndOfTheLadderThePanelAndButtonSayNoneIsLeftAndAClaimDoesN
     s.open();
     EXPECT_TRUE(s.shows("No challenges available.", 0, -210, "btn_dev_bg", Font::medium, Colour::white));
     EXPECT_TRUE(s.shows("More challenges coming soon!", 0, -110, "btn_dev_bg", Font::medium, Colour::white));
-    EXPECT_TRUE(s.shows("No challenge available.", 0, -45, "btn_dev_ok", Font::main, Colour::black));
+    EXPECT_TRUE(s.shows("No challenge available.", 0, -45, "btn_dev_ok", Font::medium, Colour::black));
     EXPECT_TRUE(test::drawn_texts(s.h, "Progress").empty());
     s.tap("btn_dev_ok");
     s.h.frames(1);

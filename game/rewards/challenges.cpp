@@ -68,9 +68,10 @@ public:
         depth = kPanelDepth;
     }
     void on_draw(DrawContext& dc) override {
+        const ChallengeRow* row = current(state());
+        frame = row ? 0 : 1;  // the end of the ladder has no progress band
         ScreenFixed::on_draw(dc);
         dc.text("CHALLENGE", x, y - 425, Font::main, Colour::white);
-        const ChallengeRow* row = current(state());
         if (!row) {
             dc.text("No challenges available.", x, y - 210, Font::medium, Colour::white);
             dc.text("More challenges coming soon!", x, y - 110, Font::medium, Colour::white);
@@ -122,7 +123,8 @@ public:
         ScreenFixed::on_draw(dc);
         const ChallengeRow* row = current(state());
         if (!row) {
-            dc.text("No challenge available.", x, y - 45, Font::main, Colour::black);
+            // medium: in the main font the line runs off the screen
+            dc.text("No challenge available.", x, y - 45, Font::medium, Colour::black);
             return;
         }
         dc.text(row->reward_text, x + 45, y + 40, Font::medium, Colour::black);

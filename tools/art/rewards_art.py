@@ -74,9 +74,11 @@ def add(sprite, ns):
     # ---------------------------------------------------------------- challenges
 
     # The panel at (460, 800): the title 425 px above, the goal 310 above, the icon
-    # between, the progress line 10 px below the position.
-    @sprite("btn_dev_bg", 820, 1000, origin=(410, 520))
-    def btn_dev_bg(s):
+    # between, the progress line 10 px below the position, the claim button's line
+    # 75 px above it (y 960) and the button itself below. Frame 1, for the end of the
+    # ladder, has no progress band.
+    @sprite("btn_dev_bg", 820, 1000, origin=(410, 520), frames=2)
+    def btn_dev_bg(s, k):
         w, h = 820, 1000
         s.add(rect(10, 18, w - 20, h - 26, rx=46, fill="#041a30", opacity=0.35))
         s.add(rect(10, 10, w - 20, h - 26, rx=46, fill="#0f3f66", stroke="#d4f0ff",
@@ -85,18 +87,20 @@ def add(sprite, ns):
             (0, "#ffcf4a"), (1, "#e08a12")]), stroke="#5a3a08", stroke_width=5))
         s.add(rect(60, 200, w - 120, 470, rx=34, fill=s.lin(0, 200, 0, 670, [
             (0, "#2f78c4"), (1, "#1a4f90")]), opacity=0.9))
-        s.add(rect(60, 490, w - 120, 110, rx=30, fill="#0b2a4c", opacity=0.8))
+        if k == 0:
+            s.add(rect(60, 490, w - 120, 110, rx=30, fill="#0b2a4c", opacity=0.8))
         s.add(path(f"M70,32 L{w - 70},32", stroke=WHITE, stroke_width=6, stroke_linecap="round",
                    opacity=0.45))
         for x, y, r in ((120, 260, 10), (700, 300, 8), (110, 640, 7), (710, 620, 9)):
             s.add(P.sparkle(x, y, r))
         return s
 
-    # The claim button at (460, 1035): "Claim reward!" 75 px above, the reward 40 px
-    # below with its icon 60 px left and 65 px below.
-    @sprite("btn_dev_ok", 600, 260, origin=(300, 125))
+    # The claim button at (460, 1035): its black line 75 px above and the reward 40 px
+    # below (its icon 60 px left and 65 px below) all lie on the light face, which is
+    # wide enough for "Complete challenge to get...".
+    @sprite("btn_dev_ok", 700, 290, origin=(350, 140))
     def btn_dev_ok(s):
-        s.add(*P.button_base(s, 600, 260, "#7fe08a", radius=60))
+        s.add(*P.button_base(s, 700, 290, "#7fe08a", radius=60))
         return s
 
     @sprite("challenge_sword", 120, 140)
