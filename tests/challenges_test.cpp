@@ -15,16 +15,9 @@ class ChallengeScene {
 public:
     ChallengeScene() : h(dir.str()) {
         h.enter_tank();
-        h.world().for_each_as<Blob>("blob_blue", [](Blob& b) {
-            b.x = 3000;
-            b.y = 600;
-        });
+        test::park_blobs(h);
     }
-    void tap(std::string_view kind) {
-        Entity* e = h.world().first(kind);
-        ASSERT_NE(e, nullptr) << kind;
-        test::tap_entity(h, *e);
-    }
+    void tap(std::string_view kind) { test::tap_kind(h, kind); }
     void open() {
         tap("btn_challenge");
         h.frames(1);

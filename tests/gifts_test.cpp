@@ -24,17 +24,10 @@ class GiftScene {
 public:
     explicit GiftScene(double presents = 1) : h(dir.str()) {
         h.enter_tank();
-        h.world().for_each_as<Blob>("blob_blue", [](Blob& b) {
-            b.x = 3000;
-            b.y = 600;
-        });
+        test::park_blobs(h);
         test::store_field(h, &GameState::presents, presents);
     }
-    void tap(std::string_view kind) {
-        Entity* e = h.world().first(kind);
-        ASSERT_NE(e, nullptr) << kind;
-        test::tap_entity(h, *e);
-    }
+    void tap(std::string_view kind) { test::tap_kind(h, kind); }
     void open_gift_from_chest() {
         tap("btn_chest");
         tap("inv_gift");

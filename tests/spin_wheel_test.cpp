@@ -23,16 +23,9 @@ class SpinScene {
 public:
     explicit SpinScene(std::uint64_t seed = 7) : h(dir.str(), seed) {
         h.enter_tank();
-        h.world().for_each_as<Blob>("blob_blue", [](Blob& b) {
-            b.x = 3000;
-            b.y = 600;
-        });
+        test::park_blobs(h);
     }
-    void tap(std::string_view kind) {
-        Entity* e = h.world().first(kind);
-        ASSERT_NE(e, nullptr) << kind;
-        test::tap_entity(h, *e);
-    }
+    void tap(std::string_view kind) { test::tap_kind(h, kind); }
     // The next draw of the world's random generator gives start angle `angle`.
     void rig_start_angle(double angle) {
         for (std::uint64_t s = 1;; ++s) {

@@ -171,14 +171,6 @@ inline CoinsInFlight coins_in_flight(World& w) {
     return out;
 }
 
-// The texts of the last frame that read `text`.
-inline std::vector<DrawnText> drawn_texts(const GameHarness& h, std::string_view text) {
-    std::vector<DrawnText> out;
-    for (const auto& t : h.plat->canvas.texts)
-        if (t.text == text) out.push_back(t);
-    return out;
-}
-
 // A finger down at (x, y) on screen for one frame, then lifted.
 inline void tap_screen(GameHarness& h, double x, double y) {
     h.game->pointer_down(x, y);
@@ -191,6 +183,21 @@ inline void tap_entity(GameHarness& h, const Entity& e) {
     Rect r;
     ASSERT_TRUE(e.area(r));
     tap_screen(h, (r.left + r.right) / 2 - h.world().view_x(), (r.top + r.bottom) / 2 - h.world().view_y());
+}
+
+// A tap on the first entity of `kind`.
+inline void tap_kind(GameHarness& h, std::string_view kind) {
+    Entity* e = h.world().first(kind);
+    ASSERT_NE(e, nullptr) << kind;
+    tap_entity(h, *e);
+}
+
+// The starter blobs moved far off screen, so taps on panels reach only what is meant.
+inline void park_blobs(GameHarness& h) {
+    h.world().for_each_as<Blob>("blob_blue", [](Blob& b) {
+        b.x = 3000;
+        b.y = 600;
+    });
 }
 
 // Takes the starter blobs out of the tank (and `pop` back to 0), so a test can
