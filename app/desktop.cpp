@@ -12,6 +12,7 @@
 #include "app/frame_runner.h"
 #include "platform/common/random_seeds.h"
 #include "platform/files/file_storage.h"
+#include "platform/fonts/font_lookup.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_input.h"
@@ -26,7 +27,7 @@ using sdl::StderrLog;
 // The desktop has no advertising: every request simply goes unanswered.
 class NoAds : public Ads {
 public:
-    void initialise() override {}
+    void initialise(std::string_view) override {}
     void load() override {}
     void show() override {}
 };
@@ -126,7 +127,7 @@ int run_desktop(const DesktopOptions& opts) {
 
     {
         StderrLog log;
-        sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log);
+        sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log, find_game_font(opts.font, &log));
         sdl::SdlAudio audio(assets + "/sounds", &log);
         NoAds ads;
         LoggedMessages messages;
@@ -149,6 +150,7 @@ int run_desktop(const DesktopOptions& opts) {
                 if (e.type == SDL_QUIT) running = false;
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                     if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
+                    if (e.key.keysym.sym == SDLK_m) runner.game().settings().toggle_all();
                     if (e.key.keysym.sym == SDLK_F11) {
                         bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

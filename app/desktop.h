@@ -10,6 +10,7 @@ struct DesktopOptions {
     std::string save_dir;    // empty: the platform's per-user data folder
     bool windowed = false;
     std::string assets_dir;  // empty: the folder the build was made from
+    std::string font;        // font file; empty: found through fontconfig
 };
 
 int run_desktop(const DesktopOptions& opts);

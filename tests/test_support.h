@@ -185,6 +185,19 @@ inline void tap_entity(GameHarness& h, const Entity& e) {
     tap_screen(h, (r.left + r.right) / 2 - h.world().view_x(), (r.top + r.bottom) / 2 - h.world().view_y());
 }
 
+// Seeds the world's random generator so that its next choice among `values`
+// is `want` (which must be one of them).
+template <class T>
+inline void rig_next_choice(GameHarness& h, std::initializer_list<T> values, T want) {
+    for (std::uint64_t s = 1;; ++s) {
+        Random r(s);
+        if (r.choose(values) == want) {
+            h.world().random().seed(s);
+            return;
+        }
+    }
+}
+
 // A tap on the first entity of `kind`.
 inline void tap_kind(GameHarness& h, std::string_view kind) {
     Entity* e = h.world().first(kind);

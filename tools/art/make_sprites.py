@@ -1364,6 +1364,10 @@ breeding_art.add_sprites(sprite, thought_bubble, bubble)
 import shop_art  # noqa: E402
 shop_art.add(sprite, globals())
 
+# the sound and music switches
+import settings_art  # noqa: E402
+settings_art.add(sprite)
+
 # the spin wheel, the challenges and the gift roll
 import rewards_art  # noqa: E402
 rewards_art.add(sprite, globals())
