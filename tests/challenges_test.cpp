@@ -182,5 +182,17 @@ TEST(Challenges, AHugeProgressValuePushesTheGoalRightAndPaysNothingTwice) {
     EXPECT_EQ(test::coins_in_flight(s.h.world()).total, 25000);
 }
 
+TEST(Challenges, AFractionalRungFromADamagedFileCountsAsTheRungBelow) {
+    ChallengeScene s;
+    test::store_field(s.h, &GameState::challenge, 2.5);
+    test::store_field(s.h, &GameState::fight_difficulty, 5);
+    s.open();
+    EXPECT_TRUE(s.shows("Reach fight wave 5", 0, -310, "btn_dev_bg", Font::medium, Colour::white));
+    s.tap("btn_dev_ok");
+    s.h.frames(1);
+    EXPECT_EQ(test::stored_value(s.dir, "challenge"), 3);
+    EXPECT_EQ(test::coins_in_flight(s.h.world()).total, 750);
+}
+
 }  // namespace
 }  // namespace bt

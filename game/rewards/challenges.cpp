@@ -30,11 +30,14 @@ double measured(const GameState& s, Measured m) {
     return 0;
 }
 
-// The current challenge's row; nullptr once the ladder is done (or for an
-// index that is no step of it).
+// The rung the ladder stands on: a fraction from a damaged file counts as the
+// rung below it, so the ladder goes on from there.
+double rung(const GameState& s) { return std::floor(s.challenge); }
+
+// The current challenge's row; nullptr once the ladder is done.
 const ChallengeRow* current(const GameState& s) {
     for (std::size_t i = 0; i < kChallenges.size(); ++i)
-        if (s.challenge == static_cast<double>(i)) return &kChallenges[i];
+        if (rung(s) == static_cast<double>(i)) return &kChallenges[i];
     return nullptr;
 }
 
@@ -112,7 +115,7 @@ public:
         World& w = world();
         for (std::size_t i = 0; i < kChallenges.size(); ++i) {
             const ChallengeRow& row = kChallenges[i];
-            if (state().challenge != static_cast<double>(i) || !goal_met(state(), row)) continue;
+            if (rung(state()) != static_cast<double>(i) || !goal_met(state(), row)) continue;
             load();
             state().challenge = static_cast<double>(i + 1);
             save();
