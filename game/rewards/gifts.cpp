@@ -2,8 +2,8 @@
 // roll along the fight button's row: a strip of ten tiles, win and lose in
 // turn, slides left under a fixed pointer (gift_triangle, screen-fixed) at the
 // shared speed `roll_speed`. Each win tile still in play slows the strip by
-// 0.01 px a frame, and the speed is set to exactly 0 once it would turn
-// positive; the pointer then decides once (four coin_move_250 when it overlaps a
+// 0.01 px a frame, and the speed is set to exactly 0 once it has risen to
+// 0.01; the pointer then decides once (four coin_move_250 when it overlaps a
 // win tile), puts the scroll arrows back at their places in the tank's layout
 // and goes; the tiles fade over 90 frames. The arrows are away for the roll,
 // and a second gift is refused while one runs, so there is never more than one
