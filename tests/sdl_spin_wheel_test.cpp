@@ -19,7 +19,7 @@ namespace {
 // angle, the sector just under the pointer's tip has the colour of the prize
 // that was paid, and so has the sector's middle along the pointer's line.
 TEST(SpinWheel, AtRestThePointerShowsTheSectorOfThePrizePaid) {
-    sdl::OffscreenRenderer target(1080, 1920);
+    sdl::OffscreenRenderer target(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
     ASSERT_TRUE(target.ok()) << target.error();
     headless::MemoryLog log;
     sdl::SdlCanvas canvas(target.renderer(), game_sprites(), sdl::default_asset_dir(), &log, find_game_font({}, &log));
