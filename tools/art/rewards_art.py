@@ -112,8 +112,11 @@ def add(sprite, ns):
 
     # Tiles 210 px wide on a pitch of about 235: a gap of 25 px between them. The
     # pointer's collision area is its 16 px wide stem, so a roll wins when the stem
-    # ends over a win tile.
+    # ends over a win tile. The strip runs along the fight button's row in the dock;
+    # pictures and areas alike hang RISE px above their positions, so the roll shows
+    # on the sand just above the dock and hides none of its buttons.
     TILE_W, TILE_H = 210, 190
+    RISE = 390
 
     def tile(s, base, dark, mark):
         out = [rect(4, 12, TILE_W - 8, TILE_H - 16, rx=30, fill="#041a30", opacity=0.3),
@@ -122,7 +125,7 @@ def add(sprite, ns):
                rect(22, 16, TILE_W - 44, 40, rx=18, fill=WHITE, opacity=0.3)]
         return out + mark
 
-    @sprite("gift_ui_win", TILE_W, TILE_H)
+    @sprite("gift_ui_win", TILE_W, TILE_H, origin=(TILE_W // 2, TILE_H // 2 + RISE))
     def gift_ui_win(s):
         cx, cy = TILE_W / 2, TILE_H / 2 - 4
         mark = [g(P.coin(s, cx - 26, cy + 8, 34), opacity=1),
@@ -132,7 +135,7 @@ def add(sprite, ns):
             s.add(item)
         return s
 
-    @sprite("gift_ui_lose", TILE_W, TILE_H)
+    @sprite("gift_ui_lose", TILE_W, TILE_H, origin=(TILE_W // 2, TILE_H // 2 + RISE))
     def gift_ui_lose(s):
         cx, cy = TILE_W / 2, TILE_H / 2 - 4
         mark = [circle(cx, cy, 42, fill="none", stroke="#3a4a5c", stroke_width=10),
@@ -142,12 +145,12 @@ def add(sprite, ns):
             s.add(item)
         return s
 
-    @sprite("gift_triangle", 80, 300, origin=(40, 150), mask=(32, 40, 48, 260))
+    @sprite("gift_triangle", 80, 230, origin=(40, 115 + RISE), mask=(32, 30, 48, 200))
     def gift_triangle(s):
-        red = s.lin(0, 0, 0, 60, [(0, "#ff8a8a"), (1, "#d4202c")])
-        s.add(rect(32, 40, 16, 220, rx=8, fill="#d4202c", stroke="#5a0a10", stroke_width=4))
-        s.add(poly([(6, 6), (74, 6), (40, 58)], fill=red, stroke="#5a0a10", stroke_width=6,
+        red = s.lin(0, 0, 0, 50, [(0, "#ff8a8a"), (1, "#d4202c")])
+        s.add(rect(32, 30, 16, 170, rx=8, fill="#d4202c", stroke="#5a0a10", stroke_width=4))
+        s.add(poly([(8, 6), (72, 6), (40, 50)], fill=red, stroke="#5a0a10", stroke_width=6,
                    stroke_linejoin="round"))
-        s.add(poly([(6, 294), (74, 294), (40, 242)], fill=red, stroke="#5a0a10", stroke_width=6,
+        s.add(poly([(8, 224), (72, 224), (40, 180)], fill=red, stroke="#5a0a10", stroke_width=6,
                    stroke_linejoin="round"))
         return s
