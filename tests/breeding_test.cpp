@@ -206,7 +206,7 @@ TEST(BreedingScenario, ANewGameShowsTheBangOnRedInItsFirstFrame) {
         red_disc |= sp.sprite == "countdown_badge" && sp.x == badge->x && sp.y == badge->y && sp.tint == kRedTint;
     EXPECT_TRUE(red_disc);
     auto bang = test::drawn_texts(h, "!");
-    std::erase_if(bang, [&](const DrawnText& t) { return t.x != badge->x; });  // the spin badge's own
+    std::erase_if(bang, [&](const DrawnText& t) { return t.x != badge->x; });  // the fight and spin badges have one too
     ASSERT_EQ(bang.size(), 1u);
     EXPECT_EQ(bang[0].x, badge->x);
     EXPECT_EQ(bang[0].y, badge->y - 20);

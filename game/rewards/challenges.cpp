@@ -98,7 +98,7 @@ private:
             case ChallengeIcon::blob: dc.sprite("blob_blue_n", 0, x, y - 115); break;
             case ChallengeIcon::blob_and_sword:
                 dc.sprite("blob_blue_n", 0, x + 25, y - 95);
-                dc.sprite("challenge_sword", 0, x - 50, y - 85);
+                dc.sprite("blue_sword", 0, x - 50, y - 85);
                 break;
         }
     }

@@ -1402,6 +1402,10 @@ settings_art.add(sprite)
 # The dock and its arrows (layout_art.py).
 L.add_sprites(sys.modules[__name__])
 
+# fight mode: enemies, bosses, weapons, stat displays, the turret's bullet and ammunition
+import fight_art  # noqa: E402
+fight_art.register(sprite)
+
 # the spin wheel, the challenges and the gift roll
 import rewards_art  # noqa: E402
 rewards_art.add(sprite, globals())

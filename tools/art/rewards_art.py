@@ -88,7 +88,7 @@ def add(sprite, ns):
         s.add(rect(60, 200, w - 120, 470, rx=34, fill=s.lin(0, 200, 0, 670, [
             (0, "#2f78c4"), (1, "#1a4f90")]), opacity=0.9))
         if k == 0:
-            s.add(rect(60, 490, w - 120, 110, rx=30, fill="#0b2a4c", opacity=0.8))
+            s.add(rect(60, 508, w - 120, 80, rx=30, fill="#0b2a4c", opacity=0.8))
         s.add(path(f"M70,32 L{w - 70},32", stroke=WHITE, stroke_width=6, stroke_linecap="round",
                    opacity=0.45))
         for x, y, r in ((120, 260, 10), (700, 300, 8), (110, 640, 7), (710, 620, 9)):
@@ -101,11 +101,6 @@ def add(sprite, ns):
     @sprite("btn_dev_ok", 700, 290, origin=(350, 140))
     def btn_dev_ok(s):
         s.add(*P.button_base(s, 700, 290, "#7fe08a", radius=60))
-        return s
-
-    @sprite("challenge_sword", 120, 140)
-    def challenge_sword(s):
-        s.add(g([P.sword(s, -30)], transform="translate(60,72) scale(1.15)"))
         return s
 
     # ---------------------------------------------------------------- gift roll
