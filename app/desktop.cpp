@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/frame_runner.h"
+#include "platform/common/no_ads.h"
 #include "platform/common/random_seeds.h"
 #include "platform/files/file_storage.h"
 #include "platform/fonts/font_lookup.h"
@@ -23,14 +24,6 @@ namespace bt {
 namespace {
 
 using sdl::StderrLog;
-
-// The desktop has no advertising: every request simply goes unanswered.
-class NoAds : public Ads {
-public:
-    void initialise(std::string_view) override {}
-    void load() override {}
-    void show() override {}
-};
 
 // A modal SDL message box would stop the frame loop, so messages are logged.
 class LoggedMessages : public MessageBox {
@@ -56,13 +49,15 @@ SDL_Point default_window_size() {
     return {std::max(w, 180), std::max(h, 390)};
 }
 
-std::string save_folder(const DesktopOptions& opts, std::string& error) {
-    if (!opts.save_dir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(opts.save_dir, ec);
-        if (ec) error = "cannot make the save folder " + opts.save_dir + ": " + ec.message();
-        return opts.save_dir;
-    }
+struct SdlSession {
+    bool ok = false;
+    SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+    ~SdlSession() { SDL_Quit(); }
+};
+
+}  // namespace
+
+std::string default_save_folder(std::string& error) {
     char* pref = SDL_GetPrefPath("BlobTank", "blobtank");
     if (!pref) {
         error = std::string("no folder for the save files: ") + SDL_GetError();
@@ -74,14 +69,6 @@ std::string save_folder(const DesktopOptions& opts, std::string& error) {
     return dir;
 }
 
-struct SdlSession {
-    bool ok = false;
-    SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
-    ~SdlSession() { SDL_Quit(); }
-};
-
-}  // namespace
-
 int run_desktop(const DesktopOptions& opts) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touch is read as touch; mouse clicks must not turn into fake touches.
@@ -91,12 +78,9 @@ int run_desktop(const DesktopOptions& opts) {
         std::fprintf(stderr, "blobtank: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    std::string save_dir = save_folder_or_say(opts);
+    if (save_dir.empty()) return 1;
     std::string error;
-    std::string save_dir = save_folder(opts, error);
-    if (!error.empty()) {
-        std::fprintf(stderr, "blobtank: %s\n", error.c_str());
-        return 1;
-    }
     // One copy of the game per save folder: a second one would tear the files.
     FileStorage storage(save_dir);
     if (!storage.claim(error)) {
