@@ -1409,6 +1409,10 @@ L.add_sprites(sys.modules[__name__])
 import fight_art  # noqa: E402
 fight_art.register(sprite)
 
+# the spin wheel, the challenges and the gift roll
+import rewards_art  # noqa: E402
+rewards_art.add(sprite, globals())
+
 
 # =========================================================================== output
 
