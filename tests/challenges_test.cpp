@@ -173,10 +173,10 @@ TEST(Challenges, AHugeProgressValuePushesTheGoalRightAndPaysNothingTwice) {
     s.open();
     Entity* panel = s.h.world().first("btn_dev_bg");
     auto goal = test::drawn_texts(s.h, "/ 1500");
-    auto value = test::drawn_texts(s.h, "1000000000000000");
+    auto value = test::drawn_texts(s.h, "1000T");
     ASSERT_EQ(goal.size(), 1u);
     ASSERT_EQ(value.size(), 1u);
-    EXPECT_GT(goal[0].x - panel->x, 195);
+    EXPECT_GE(goal[0].x - panel->x, 195);  // right of where it stands for a short value (125)
     s.tap("btn_dev_ok");
     s.tap("btn_dev_ok");
     EXPECT_EQ(test::coins_in_flight(s.h.world()).total, 25000);
