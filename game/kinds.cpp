@@ -42,6 +42,9 @@ void register_stat_upgrades(World& w);    // stat_upgrades.cpp: overlays, instru
 void register_turret(World& w);           // turret.cpp: turret_base, turret_gun
 // offers/
 void register_content_director(World& w);  // content_director.cpp: ads_and_content_manager
+void register_ad_offer(World& w);          // ad_offer.cpp: info_ad, info_ad_yes, info_ad_no
+void register_rescue_offer(World& w);      // rescue_offer.cpp: info_pop_too_low, info_pop_low_yes, info_pop_low_no
+void register_side_buttons(World& w);      // side_buttons.cpp: btn_ad, btn_ad2, btn_ad3, the ad panel, btn_star
 
 namespace {
 
@@ -81,6 +84,9 @@ constexpr Registration kRegistrations[] = {
     // rewards/
     // offers/
     register_content_director,
+    register_ad_offer,
+    register_rescue_offer,
+    register_side_buttons,
 };
 
 constexpr std::string_view kStillToBuild[] = {
@@ -90,8 +96,6 @@ constexpr std::string_view kStillToBuild[] = {
     "blob_enemy_1", "blob_boss_1", "blob_boss_2", "stat_attack",
     // rewards/
     "spin",
-    // offers/
-    "info_pop_too_low",
 };
 
 }  // namespace

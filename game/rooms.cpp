@@ -68,6 +68,11 @@ const std::vector<Placement> kTankLayout = {
     // the dock: mode and panel buttons (see kTankRowsToCome)
     {.kind = "btn_shop",                .x = 792,  .y = 1800},
     {.kind = "btn_chest",               .x = 960,  .y = 1800},
+
+    // side buttons: the ad button under its two decorations
+    {.kind = "btn_ad",                  .x = 1000, .y = 640},
+    {.kind = "btn_ad2",                 .x = 1000, .y = 640},
+    {.kind = "btn_ad3",                 .x = 1000, .y = 640},
 };
 
 // The tank's places for kinds still being built, in the order they take in
@@ -81,9 +86,6 @@ const std::vector<Placement> kTankRowsToCome = {
     {.kind = "btn_spin",                .x = 624,  .y = 1800},
 
     {.kind = "btn_challenge",           .x = 1000, .y = 440},
-    {.kind = "btn_ad",                  .x = 1000, .y = 640},
-    {.kind = "btn_ad2",                 .x = 1000, .y = 640},
-    {.kind = "btn_ad3",                 .x = 1000, .y = 640},
 };
 
 const std::vector<Placement> kRoom3Layout = {

@@ -1359,6 +1359,10 @@ def countdown_badge(s):
 import shop_art  # noqa: E402
 shop_art.add(sprite, globals())
 
+# the offers, the ad panel and the desktop's simulated video
+import offers_art  # noqa: E402
+offers_art.add(sprite, globals())
+
 
 # =========================================================================== output
 
