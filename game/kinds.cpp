@@ -17,6 +17,7 @@ void register_camera_kinds(World& w);     // camera.cpp: camera_move, the scroll
 void register_scenery_kinds(World& w);    // scenery.cpp
 void register_hud_kinds(World& w);        // hud.cpp
 void register_notice_kinds(World& w);     // notices.cpp
+void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count
 // blobs/
 void register_blob_kinds(World& w);       // blob.cpp: blob_blue
 void register_blob_orange_kinds(World& w);  // blob_orange.cpp
@@ -25,6 +26,9 @@ void register_food_kinds(World& w);       // care_food.cpp: food, food_bush_food
 void register_care_facilities(World& w);  // care_facilities.cpp: food_bush, blob_hospital
 void register_poop_kinds(World& w);       // care_poop.cpp: blob_poop, poop_star_burst
 void register_poop_cleaner_kinds(World& w);  // care_poop_cleaner.cpp: poop_machine, poop_blob_cleaner
+void register_breed_button_kinds(World& w);   // breed_button.cpp: btn_breed
+void register_breed_machine_kinds(World& w);  // breed_machine.cpp: machine_breed, breed_checkpoint, breed_icon
+void register_sell_button_kinds(World& w);    // sell_button.cpp: btn_sell
 // mining/
 void register_rocks(World& w);            // rocks.cpp
 void register_pickaxe(World& w);          // pickaxe.cpp
@@ -58,6 +62,7 @@ constexpr Registration kRegistrations[] = {
     register_scenery_kinds,
     register_hud_kinds,
     register_notice_kinds,
+    register_countdown_badge_kinds,
     // blobs/
     register_blob_kinds,
     register_blob_orange_kinds,
@@ -66,6 +71,9 @@ constexpr Registration kRegistrations[] = {
     register_care_facilities,
     register_poop_kinds,
     register_poop_cleaner_kinds,
+    register_breed_button_kinds,
+    register_breed_machine_kinds,
+    register_sell_button_kinds,
     // mining/
     register_rocks,
     register_pickaxe,
@@ -90,8 +98,6 @@ constexpr Registration kRegistrations[] = {
 };
 
 constexpr std::string_view kStillToBuild[] = {
-    // blobs/ (breeding)
-    "btn_breed", "machine_breed", "breed_checkpoint", "breed_icon",
     // fight/
     "blob_enemy_1", "blob_boss_1", "blob_boss_2", "stat_attack",
     // rewards/

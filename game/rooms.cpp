@@ -55,6 +55,13 @@ const std::vector<Placement> kTankLayout = {
     // the turret, invisible until bought; its gun rides 250 px above the base
     {.kind = "turret_base",             .x = 1455, .y = 1236},
 
+    // the breeding machine: on the first screen, where every game opens, between
+    // the two near bushes and clear of the arrows, far from the care facilities.
+    // Parents swim up to its checkpoint (500 px above it, mid-water) and down into
+    // its glass, and the newborn appears at the glass's top, all in plain view;
+    // its foot (y 1190) stays above the rocks' band (tops from y 1220)
+    {.kind = "machine_breed",           .x = 700,  .y = 1100},
+
     // HUD
     {.kind = "gui",                     .x = 0,    .y = 0},
     {.kind = "info_population",         .x = 280,  .y = 57},
@@ -66,6 +73,8 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "btn_arrow_right",         .x = 1000, .y = 1000},
 
     // the dock: mode and panel buttons (see kTankRowsToCome)
+    {.kind = "btn_sell",                .x = 120,  .y = 1800},
+    {.kind = "btn_breed",               .x = 288,  .y = 1800},
     {.kind = "btn_shop",                .x = 792,  .y = 1800},
     {.kind = "btn_chest",               .x = 960,  .y = 1800},
 
@@ -76,12 +85,11 @@ const std::vector<Placement> kTankLayout = {
 };
 
 // The tank's places for kinds still being built, in the order they take in
-// the layout above: the dock's four other buttons, left of the shop button,
+// the layout above: the dock's two other buttons, between the breed and the
+// shop buttons,
 // then the side buttons after the dock. A row moves up into kTankLayout in the
 // change that registers its kind.
 const std::vector<Placement> kTankRowsToCome = {
-    {.kind = "btn_sell",                .x = 120,  .y = 1800},
-    {.kind = "btn_breed",               .x = 288,  .y = 1800},
     {.kind = "btn_fight",               .x = 456,  .y = 1800},
     {.kind = "btn_spin",                .x = 624,  .y = 1800},
 

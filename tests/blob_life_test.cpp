@@ -421,7 +421,6 @@ TEST(BlobBreeding, EndingABreedingClearsTheBreedButtonsRequest) {
         SCOPED_TRACE(c.kind);
         test::TempDir dir;
         test::GameHarness h(dir.str());
-        if (!test::built(h.world(), "btn_breed")) h.world().register_kind<BreedButton>("btn_breed");
         h.enter_tank();
         if (!h.world().exists("btn_breed")) h.world().create("btn_breed", 288, 1800);
         auto* button = h.world().first_as<BreedButton>("btn_breed");

@@ -56,7 +56,6 @@ TEST(BlobTap, RunsEveryCheckInOrder) {
         SCOPED_TRACE(c.what);
         test::TempDir dir;
         test::GameHarness h(dir.str());
-        if (!test::built(h.world(), "btn_breed")) h.world().register_kind<BreedButton>("btn_breed");
         h.enter_tank();
         World& w = h.world();
         w.first("camera_move")->x = 2500;

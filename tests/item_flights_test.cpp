@@ -19,6 +19,9 @@ TEST(ItemFlights, EachBurstsThenHeadsForItsTargetAndLandsChangingNothing) {
         test::GameHarness h(dir.str());
         h.enter_tank();
         World& w = h.world();
+        // The breed button steps its cooldown in the file every 60 frames on its
+        // own; without it, any change to the file is the flight's.
+        for (Entity* e : w.list("btn_breed")) e->remove();
         Entity* target = w.first(row.target);
         ASSERT_NE(target, nullptr);
         std::string before = format_progress(h.state());

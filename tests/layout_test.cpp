@@ -80,10 +80,10 @@ TEST(Layout, EveryKindAsksOnlyForSpritesTheManifestHas) {
     // pack's upgrade started, the facilities owned, Room3 and back
     for (const char* k : {"rock_coins", "rock_ruby", "rock_emerald", "rock_gem", "coin_move_5", "coin_move_250",
                           "ruby", "emerald", "gem", "blob_poop", "food", "info_timer", "sell_mode_pop_problem",
-                          "blob_orange", "blob_ring", "move_attack_pack", "move_heart_pack", "move_def_pack",
-                          "move_food_pack", "move_medicine", "move_present", "move_spin_token", "move_bullet",
-                          "upgrade_attack_animation", "upgrade_health_animation", "upgrade_defence_animation",
-                          "upgrade_defence_info_box", "upgrade_complete"})
+                          "blob_orange", "blob_ring", "breed_icon", "move_attack_pack", "move_heart_pack",
+                          "move_def_pack", "move_food_pack", "move_medicine", "move_present", "move_spin_token",
+                          "move_bullet", "upgrade_attack_animation", "upgrade_health_animation",
+                          "upgrade_defence_animation", "upgrade_defence_info_box", "upgrade_complete"})
         ASSERT_NE(w.create(k, 800, 1250, -300), nullptr) << k;
     for (auto field : {&GameState::food_bush, &GameState::hospital, &GameState::poop_cleaner, &GameState::turret,
                        &GameState::attack_packs})

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/blobs/blob.h"
 #include "game/game.h"
 #include "game/mining/mining.h"
 #include "game/state/progress_file.h"
@@ -182,6 +183,31 @@ inline void tap_entity(GameHarness& h, const Entity& e) {
     Rect r;
     ASSERT_TRUE(e.area(r));
     tap_screen(h, (r.left + r.right) / 2 - h.world().view_x(), (r.top + r.bottom) / 2 - h.world().view_y());
+}
+
+// Takes the starter blobs out of the tank (and `pop` back to 0), so a test can
+// put in just the blobs it needs.
+inline void empty_the_tank(GameHarness& h) {
+    for (Entity* b : h.world().list("blob_blue")) b->remove();
+    h.frames(1);
+    h.state().pop = 0;
+}
+
+// A blob that stands still until its timer 0 gives it new speeds (100 frames).
+inline Blob* still_blob(GameHarness& h, double x, double y, bool hungry = false, bool sick = false) {
+    auto* b = h.world().create_as<Blob>("blob_blue", x, y, -100);
+    b->hspeed = b->vspeed = 0;
+    b->hungry = hungry;
+    b->sick = sick;
+    return b;
+}
+
+// The texts drawn in the last frame that read `text`.
+inline std::vector<DrawnText> drawn_texts(GameHarness& h, std::string_view text) {
+    std::vector<DrawnText> out;
+    for (const auto& t : h.plat->canvas.texts)
+        if (t.text == text) out.push_back(t);
+    return out;
 }
 
 struct SimRun {

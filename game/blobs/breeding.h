@@ -14,13 +14,19 @@ inline constexpr double choose_second = 2;  // choose the second blob
 inline constexpr double under_way = 3;      // the chosen blobs breed
 }  // namespace BreedMode
 
-// btn_breed: the screen-fixed breed button in the dock. Its behaviour comes
-// with breeding; the blobs set its flags false when a breeding ends or a
-// choice is refused.
+// btn_breed: the screen-fixed breed button in the dock (breed_button.cpp);
+// the blobs set its flags false when a breeding ends or a choice is refused.
 class BreedButton : public ScreenFixed {
 public:
     bool clicked = false;   // breeding has been asked for by a tap
     bool mode_set = false;  // `breed_mode` has been set to 1 for this request
+
+    void on_create() override;
+    void on_timer(int n) override;
+    void on_tap() override;
+    void on_update() override;
+    void on_draw(DrawContext& dc) override;
+    void describe(FieldSink& out) const override;
 };
 
 }  // namespace bt

@@ -37,6 +37,9 @@ inline void end_press_feedback(Entity& e) {
     e.yscale = 1;
 }
 
+// Red, for a refused tap on a button and a badge whose action is available.
+inline constexpr Tint kRedTint = 0xFF0000;
+
 // A side button's name, small white text centred 115 px above it.
 inline constexpr double kLabelRise = 115;
 inline void draw_label(DrawContext& dc, const Entity& e, std::string_view label) {

@@ -1345,7 +1345,9 @@ def btn_ad3(s):
     return s
 
 
-@sprite("countdown_badge", 70, 70)
+# The badge's number is written 20 px above its position, so the disc sits
+# centred there: the origin is 20 px below the disc's centre.
+@sprite("countdown_badge", 70, 70, origin=(35, 55))
 def countdown_badge(s):
     s.add(circle(35, 38, 31, fill="#0a2540", opacity=0.3))
     s.add(circle(35, 35, 31, fill="#5a6470"))
@@ -1354,6 +1356,9 @@ def countdown_badge(s):
                stroke_linecap="round", opacity=0.9))
     return s
 
+
+import breeding_art  # noqa: E402
+breeding_art.add_sprites(sprite, thought_bubble, bubble)
 
 # the shop, the turret and the stat upgrades
 import shop_art  # noqa: E402
