@@ -11,6 +11,7 @@
 
 #include "app/frame_runner.h"
 #include "platform/common/random_seeds.h"
+#include "platform/common/simulated_ads.h"
 #include "platform/files/file_storage.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -22,22 +23,6 @@ namespace bt {
 namespace {
 
 using sdl::StderrLog;
-
-// The desktop has no advertising: every request simply goes unanswered.
-class NoAds : public Ads {
-public:
-    void initialise() override {}
-    void load() override {}
-    void show() override {}
-};
-
-// A modal SDL message box would stop the frame loop, so messages are logged.
-class LoggedMessages : public MessageBox {
-public:
-    void show(std::string_view text) override {
-        std::fprintf(stderr, "blobtank: message: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-};
 
 // Room for the window: portrait, about 85% of the usable display height.
 SDL_Point default_window_size() {
@@ -128,8 +113,10 @@ int run_desktop(const DesktopOptions& opts) {
         StderrLog log;
         sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log);
         sdl::SdlAudio audio(assets + "/sounds", &log);
-        NoAds ads;
-        LoggedMessages messages;
+        // A rewarded video the player can watch, and messages over the tank:
+        // SDL's own message box would stop the frame loop.
+        SimulatedAds ads;
+        OverlayMessageBox messages;
         RandomSeeds seeds;
         FrameRunner runner({.storage = &storage,
                             .audio = &audio,
@@ -138,7 +125,11 @@ int run_desktop(const DesktopOptions& opts) {
                             .message_box = &messages,
                             .seeds = &seeds});
         runner.game().saves().start_thread();  // the files are written beside the frames, not in them
-        sdl::PointerInput input(window, [&runner](const PointerEvent& p) { runner.game().world().post_pointer(p); });
+        // The message and the video over the tank have the pointer first.
+        sdl::PointerInput input(window, [&](const PointerEvent& p) {
+            if (messages.take_pointer(p) || ads.take_pointer(p)) return;
+            runner.game().world().post_pointer(p);
+        });
 
         const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -165,8 +156,13 @@ int run_desktop(const DesktopOptions& opts) {
             }
 
             Uint64 now = SDL_GetPerformanceCounter();
-            runner.tick(static_cast<double>(now - last) / ticks_per_second, canvas);
+            double elapsed = static_cast<double>(now - last) / ticks_per_second;
+            runner.tick(elapsed, canvas);
             last = now;
+            ads.advance(elapsed);
+            while (auto answer = ads.next_event()) runner.game().world().post_ad_event(*answer);
+            messages.draw(canvas);
+            ads.draw(canvas);
             SDL_RenderPresent(renderer);
 
             // Without vsync (software renderer) presenting returns at once:
