@@ -152,12 +152,16 @@ int run_desktop(const DesktopOptions& opts) {
             runner.set_visible((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0);
             if (!runner.visible()) {
                 SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();  // the video, too, waits
                 continue;
             }
 
             Uint64 now = SDL_GetPerformanceCounter();
             double elapsed = static_cast<double>(now - last) / ticks_per_second;
-            runner.tick(elapsed, canvas);
+            // While the video covers the screen the game holds (its last frame
+            // stays under the video): an offer cannot fade away during a video
+            // the player watches, so a watched video always pays.
+            runner.tick(ads.playing() ? 0 : elapsed, canvas);
             last = now;
             ads.advance(elapsed);
             while (auto answer = ads.next_event()) runner.game().world().post_ad_event(*answer);

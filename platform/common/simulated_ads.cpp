@@ -60,7 +60,7 @@ void SimulatedAds::draw(Canvas& canvas) const {
     double mid = kScreenHeight / 2;
     canvas.sprite_stretched("ad_shade", 0, 0, 0, kScreenWidth, kScreenHeight, 0.88, kNoTint);
     canvas.sprite({.sprite = "ad_video_card", .x = 540, .y = mid});
-    canvas.text("Rewarded video", 540, mid - 480, Font::main, Colour::white, Align::centre, 1);
+    canvas.text("Rewarded video", 520, mid - 478, Font::medium, Colour::white, Align::centre, 1);
     int secs = static_cast<int>(std::ceil(left_));
     std::string count = "Reward in " + std::to_string(secs);
     canvas.text(count, 540, mid + 470, Font::medium, Colour::yellow, Align::centre, 1);

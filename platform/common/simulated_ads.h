@@ -3,9 +3,9 @@
 // a video ready a second later ("loaded"); show() covers the screen with a
 // video card that counts down five seconds and has a close button. Watching to
 // the end answers "fully shown" and "reward earned"; closing early answers
-// "dismissed"; show() with no video ready answers "failed to show". The game
-// keeps running underneath. The front end advances it with the time that
-// passes, draws it over each frame and lets it have the pointer first.
+// "dismissed"; show() with no video ready answers "failed to show". The front
+// end advances it with the time that passes, draws it over each frame, lets it
+// have the pointer first and holds the game while it plays.
 #pragma once
 
 #include <deque>

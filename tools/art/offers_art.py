@@ -13,19 +13,10 @@ import math
 from svglib import SVG, circle, ellipse, rect, path, poly, line, g, tf, lighten, darken
 import parts as P
 from parts import WHITE
+from shop_art import squeezed
 
 NAVY = "#0f3f66"
 BTN_XS, BTN_YS = 0.49, 0.88
-
-
-def on_screen(s, w, h, sx, sy, items_fn):
-    """items_fn(inner) designed at on-screen size w x h, squeezed by 1/sx, 1/sy."""
-    inner = SVG(w, h)
-    inner.defs = s.defs
-    inner._n = s._n
-    items = items_fn(inner)
-    s._n = inner._n
-    return g(items, transform=f"scale({1 / sx:.5f},{1 / sy:.5f})")
 
 
 def dark_card(s, x, y, w, h, r=40, glow="#b4e2ff"):
@@ -71,7 +62,7 @@ def add(sprite, ns):
     @sprite("offer_button", w, h, origin=(w // 2, oy), frames=2)
     def offer_button(s, k):
         hue = "#7ee06a" if k == 0 else "#ff8a7a"
-        s.add(on_screen(s, fw, fh, BTN_XS, BTN_YS,
+        s.add(squeezed(s, fw, fh, BTN_XS, BTN_YS,
                         lambda inner: P.button_base(inner, fw, fh, hue, radius=34)))
         return s
 
