@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", desktop.save_dir, "Folder for the save files (default: the user's data folder)");
     app.add_flag("--windowed", desktop.windowed, "Open in a window instead of full screen");
     app.add_option("--assets", desktop.assets_dir, "Folder holding the game's sprites and sounds");
+    app.add_option("--font", desktop.font, "Font file for every text (default: Quicksand Bold, found by fontconfig)");
+    app.add_option("--ad-unit", desktop.ad_unit,
+                   "Rewarded-video ad unit identifier for the advertising extension (default: the build's BT_AD_UNIT)");
 
     bt::sim::Options sim;
     CLI::App* simcmd = app.add_subcommand("sim", "Run the game headless from a script and print snapshots");
@@ -22,6 +25,7 @@ int main(int argc, char** argv) {
     simcmd->add_option("--frames", sim.frames, "Frames to run after the script")->check(CLI::NonNegativeNumber);
     simcmd->add_option("--dump", sim.dump, "Write a snapshot at the end to FILE, or - for standard output");
     simcmd->add_option("--log", sim.log, "Write every log line to FILE, or - for standard error");
+    simcmd->add_option("--font", sim.font, "Font file for screenshots (default: found by fontconfig)");
 
     try {
         app.parse(argc, argv);

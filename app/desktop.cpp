@@ -13,6 +13,7 @@
 #include "platform/common/random_seeds.h"
 #include "platform/common/simulated_ads.h"
 #include "platform/files/file_storage.h"
+#include "platform/fonts/font_lookup.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_input.h"
@@ -111,7 +112,7 @@ int run_desktop(const DesktopOptions& opts) {
 
     {
         StderrLog log;
-        sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log);
+        sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log, find_game_font(opts.font, &log));
         sdl::SdlAudio audio(assets + "/sounds", &log);
         // A rewarded video the player can watch, and messages over the tank:
         // SDL's own message box would stop the frame loop.
@@ -123,7 +124,8 @@ int run_desktop(const DesktopOptions& opts) {
                             .ads = &ads,
                             .log = &log,
                             .message_box = &messages,
-                            .seeds = &seeds});
+                            .seeds = &seeds,
+                            .ad_unit = opts.ad_unit});
         runner.game().saves().start_thread();  // the files are written beside the frames, not in them
         // The message and the video over the tank have the pointer first.
         sdl::PointerInput input(window, [&](const PointerEvent& p) {
@@ -140,6 +142,7 @@ int run_desktop(const DesktopOptions& opts) {
                 if (e.type == SDL_QUIT) running = false;
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                     if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
+                    if (e.key.keysym.sym == SDLK_m) runner.game().settings().toggle_all();
                     if (e.key.keysym.sym == SDLK_F11) {
                         bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -164,7 +167,6 @@ int run_desktop(const DesktopOptions& opts) {
             runner.tick(ads.playing() ? 0 : elapsed, canvas);
             last = now;
             ads.advance(elapsed);
-            while (auto answer = ads.next_event()) runner.game().world().post_ad_event(*answer);
             messages.draw(canvas);
             ads.draw(canvas);
             SDL_RenderPresent(renderer);

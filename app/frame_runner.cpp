@@ -2,24 +2,27 @@
 
 #include "platform/common/replay.h"
 
+#ifndef BT_AD_UNIT
+#define BT_AD_UNIT ""
+#endif
+
 namespace bt {
 
 namespace {
 
+// The front end's services, drawing into `canvas`, with the ad unit of the
+// build's setting unless the front end brings its own.
 Platform drawing_into(Platform services, Canvas& canvas) {
     services.canvas = &canvas;
+    if (services.ad_unit.empty()) services.ad_unit = BT_AD_UNIT;
     return services;
 }
 
 }  // namespace
 
-FrameRunner::FrameRunner(const Platform& services, std::function<void()> after_step)
-    : platform_(drawing_into(services, frame_)), after_step_(std::move(after_step)), game_(platform_) {}
+FrameRunner::FrameRunner(const Platform& services) : platform_(drawing_into(services, frame_)), game_(platform_) {}
 
-void FrameRunner::step() {
-    game_.step_frame();
-    if (after_step_) after_step_();
-}
+void FrameRunner::step() { game_.step_frame(); }
 
 int FrameRunner::tick(double elapsed_seconds, Canvas& canvas) {
     if (!visible_) return 0;
@@ -38,10 +41,9 @@ int FrameRunner::tick(double elapsed_seconds, Canvas& canvas) {
 void FrameRunner::set_visible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    if (!visible)
-        keep_progress();
-    else
-        resync_ = true;
+    if (!visible) keep_progress();
+    resync_ = visible;
+    if (platform_.audio) platform_.audio->set_paused(!visible);
 }
 
 void FrameRunner::keep_progress() {

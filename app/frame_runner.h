@@ -9,8 +9,6 @@
 // display's refresh rate, and a canvas only ever draws.
 #pragma once
 
-#include <functional>
-
 #include "engine/draw_list.h"
 #include "engine/platform.h"
 #include "game/game.h"
@@ -22,9 +20,8 @@ class FrameRunner {
 public:
     // `services` are the front end's storage, audio, ads, log, message box and
     // seed source; its canvas is not used, the game draws into the runner's
-    // draw list. `after_step` (may be empty) runs after every game frame, for
-    // work paced by frames such as flushing the storage.
-    explicit FrameRunner(const Platform& services, std::function<void()> after_step = {});
+    // draw list. Without an ad unit of its own the build's BT_AD_UNIT is used.
+    explicit FrameRunner(const Platform& services);
     FrameRunner(const FrameRunner&) = delete;
     FrameRunner& operator=(const FrameRunner&) = delete;
 
@@ -37,8 +34,8 @@ public:
     void step();
 
     // A hidden or minimised program keeps the roster and makes its files
-    // durable, then stops stepping; shown again it goes on from where it
-    // stood, without catching up on the time it was away.
+    // durable, then stops stepping and holds its sound; shown again it goes
+    // on from where it stood, without catching up on the time it was away.
     void set_visible(bool visible);
     bool visible() const { return visible_; }
 
@@ -54,7 +51,6 @@ private:
 
     DrawList frame_;
     Platform platform_;
-    std::function<void()> after_step_;
     FrameClock clock_;
     bool visible_ = true;
     bool resync_ = false;  // the next tick's time was spent away: drop it

@@ -10,8 +10,9 @@
 
 #include "game/game.h"
 #include "platform/common/letterbox.h"
-#include "platform/sdl/offscreen.h"
 #include "platform/common/replay.h"
+#include "platform/fonts/font_lookup.h"
+#include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/stderr_log.h"
 
@@ -22,10 +23,11 @@ namespace {
 using sdl::StderrLog;
 
 struct Shooter {
-    Shooter()
+    explicit Shooter(const std::string& font)
         : target(static_cast<int>(kLogicalWidth), static_cast<int>(kLogicalHeight)),
           canvas(target.ok() ? std::make_unique<sdl::SdlCanvas>(target.renderer(), game_sprites(),
-                                                                sdl::default_asset_dir(), &log)
+                                                                sdl::default_asset_dir(), &log,
+                                                                find_game_font(font, &log))
                              : nullptr) {}
     StderrLog log;
     sdl::OffscreenRenderer target;
@@ -34,8 +36,10 @@ struct Shooter {
 
 }  // namespace
 
-bool save_screenshot(const DrawList& frame, const std::string& path, std::string& error) {
-    static Shooter shooter;
+bool screenshots_available() { return true; }
+
+bool save_screenshot(const DrawList& frame, const std::string& path, std::string& error, const std::string& font) {
+    static Shooter shooter(font);
     if (!shooter.canvas) {
         error = shooter.target.error();
         return false;

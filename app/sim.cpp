@@ -96,61 +96,6 @@ std::optional<AdEventType> ad_event(const std::string& s) {
     return std::nullopt;
 }
 
-// Which commands exist and how many arguments each takes (min, max).
-struct Syntax {
-    const char* name;
-    int min_args, max_args;
-};
-constexpr Syntax kSyntax[] = {
-    {"wait", 1, 1},      {"down", 2, 2},      {"move", 2, 2},   {"up", 0, 0},      {"tap", 2, 2},
-    {"tap_kind", 1, 2},  {"hold_kind", 2, 3}, {"drag_kind", 4, 5}, {"set", 2, 2},  {"spawn", 3, 4},
-    {"ad", 1, 1},        {"dump", 1, 1},      {"restart", 0, 0}, {"screenshot", 1, 1},
-};
-
-// Checks everything that can be checked before the run starts.
-void check_syntax(const Command& c) {
-    const Syntax* syn = nullptr;
-    for (const auto& s : kSyntax)
-        if (c.name == s.name) syn = &s;
-    if (!syn) throw ScriptError{"unknown command '" + c.name + "'"};
-    int n = static_cast<int>(c.args.size());
-    if (n < syn->min_args || n > syn->max_args)
-        throw ScriptError{"'" + c.name + "' takes " + std::to_string(syn->min_args) +
-                          (syn->max_args != syn->min_args ? " to " + std::to_string(syn->max_args) : "") +
-                          " arguments, got " + std::to_string(n)};
-    auto need_double = [&](std::size_t i) {
-        double d;
-        if (!parse_double(c.args[i], d)) throw ScriptError{"bad number '" + c.args[i] + "'"};
-    };
-    auto need_count = [&](std::size_t i) {
-        long long v;
-        if (!parse_int(c.args[i], v) || v < 0) throw ScriptError{"bad count '" + c.args[i] + "'"};
-    };
-    const std::string& name = c.name;
-    if (name == "wait") need_count(0);
-    if (name == "down" || name == "move" || name == "tap") need_double(0), need_double(1);
-    if (name == "tap_kind" && n == 2) need_count(1);
-    if (name == "hold_kind") {
-        need_count(1);
-        if (n == 3) need_count(2);
-    }
-    if (name == "drag_kind") {
-        need_double(1), need_double(2), need_count(3);
-        if (n == 5) need_count(4);
-    }
-    if (name == "set") {
-        if (!find_field(c.args[0])) throw ScriptError{"unknown game-state field '" + c.args[0] + "'"};
-        double d;
-        if (c.args[1] != "true" && c.args[1] != "false" && !parse_double(c.args[1], d))
-            throw ScriptError{"bad value '" + c.args[1] + "'"};
-    }
-    if (name == "spawn") {
-        need_double(1), need_double(2);
-        if (n == 4) need_double(3);
-    }
-    if (name == "ad" && !ad_event(c.args[0])) throw ScriptError{"unknown advertising event '" + c.args[0] + "'"};
-}
-
 std::vector<Command> parse_script(std::istream& in) {
     std::vector<Command> out;
     std::string line;
@@ -205,79 +150,62 @@ public:
     // Everything saved so far goes to the storage, the roster written once more.
     void finish() { runner_->finish(); }
 
-    void run(const Command& c) {
-        const auto& a = c.args;
-        auto num = [&](std::size_t i) {
-            double d = 0;
-            parse_double(a[i], d);
-            return d;
-        };
-        auto count = [&](std::size_t i, long long dflt) {
-            long long v = dflt;
-            if (i < a.size()) parse_int(a[i], v);
-            return v;
-        };
-        World& w = game_->world();
-        const std::string& n = c.name;
-        if (n == "wait") {
-            frames(count(0, 0));
-        } else if (n == "down") {
-            game_->pointer_down(num(0), num(1));
-        } else if (n == "move") {
-            game_->pointer_move(num(0), num(1));
-        } else if (n == "up") {
-            game_->pointer_up();
-        } else if (n == "tap") {
-            game_->pointer_down(num(0), num(1));
+    // Carries out one command of the script (checked by check_command).
+    void run(const Command& c);
+
+    // --- the commands, one each; see kCommands ---
+    void wait(const Command& c) { frames(count(c, 0, 0)); }
+    void down(const Command& c) { game_->pointer_down(number(c, 0), number(c, 1)); }
+    void move(const Command& c) { game_->pointer_move(number(c, 0), number(c, 1)); }
+    void up(const Command&) { game_->pointer_up(); }
+    void tap(const Command& c) { tap_at(number(c, 0), number(c, 1)); }
+    void tap_kind(const Command& c) {
+        auto [sx, sy] = entity_point(c.args[0], count(c, 1, 0));
+        tap_at(sx, sy);
+    }
+    void hold_kind(const Command& c) {
+        auto [sx, sy] = entity_point(c.args[0], count(c, 2, 0));
+        game_->pointer_down(sx, sy);
+        frames(count(c, 1, 0));
+        game_->pointer_up();
+    }
+    void drag_kind(const Command& c) {
+        auto [sx, sy] = entity_point(c.args[0], count(c, 4, 0));
+        double tx = number(c, 1), ty = number(c, 2);
+        long long steps = count(c, 3, 0);
+        game_->pointer_down(sx, sy);
+        for (long long i = 1; i <= steps; ++i) {
+            double f = static_cast<double>(i) / static_cast<double>(steps);
+            game_->pointer_move(sx + (tx - sx) * f, sy + (ty - sy) * f);
             frame();
-            game_->pointer_up();
-        } else if (n == "tap_kind" || n == "hold_kind" || n == "drag_kind") {
-            long long index = count(n == "tap_kind" ? 1 : n == "hold_kind" ? 2 : 4, 0);
-            auto [sx, sy] = entity_point(a[0], index);
-            if (n == "tap_kind") {
-                game_->pointer_down(sx, sy);
-                frame();
-                game_->pointer_up();
-            } else if (n == "hold_kind") {
-                game_->pointer_down(sx, sy);
-                frames(count(1, 0));
-                game_->pointer_up();
-            } else {
-                double tx = num(1), ty = num(2);
-                long long steps = count(3, 0);
-                game_->pointer_down(sx, sy);
-                for (long long i = 1; i <= steps; ++i) {
-                    double f = static_cast<double>(i) / static_cast<double>(steps);
-                    game_->pointer_move(sx + (tx - sx) * f, sy + (ty - sy) * f);
-                    frame();
-                }
-                game_->pointer_up();
-            }
-        } else if (n == "set") {
-            const FieldDef* f = find_field(a[0]);
-            double v = a[1] == "true" ? 1 : a[1] == "false" ? 0 : num(1);
-            if (f->persisted) {
-                game_->progress().load();
-                f->set(game_->state(), v);
-                game_->progress().save();
-            } else {
-                f->set(game_->state(), v);
-            }
-        } else if (n == "spawn") {
-            const KindInfo* info = w.kind_info(a[0]);
-            if (!info) throw ScriptError{"unknown kind '" + a[0] + "'"};
-            if (!info->built()) throw ScriptError{"kind '" + a[0] + "' is not built yet"};
-            w.create(a[0], num(1), num(2), a.size() > 3 ? num(3) : 0);
-        } else if (n == "ad") {
-            w.post_ad_event({*ad_event(a[0])});
-        } else if (n == "dump") {
-            write_snapshot(a[0]);
-        } else if (n == "restart") {
-            start();
-        } else if (n == "screenshot") {
-            std::string err;
-            if (!save_screenshot(runner_->frame(), a[0], err)) throw ScriptError{"screenshot failed: " + err};
         }
+        game_->pointer_up();
+    }
+    void set(const Command& c) {
+        const FieldDef* f = find_field(c.args[0]);
+        double v = c.args[1] == "true" ? 1 : c.args[1] == "false" ? 0 : number(c, 1);
+        if (f->persisted) {
+            game_->progress().load();
+            f->set(game_->state(), v);
+            game_->progress().save();
+        } else {
+            f->set(game_->state(), v);
+        }
+    }
+    void spawn(const Command& c) {
+        World& w = game_->world();
+        const KindInfo* info = w.kind_info(c.args[0]);
+        if (!info) throw ScriptError{"unknown kind '" + c.args[0] + "'"};
+        if (!info->built()) throw ScriptError{"kind '" + c.args[0] + "' is not built yet"};
+        w.create(c.args[0], number(c, 1), number(c, 2), c.args.size() > 3 ? number(c, 3) : 0);
+    }
+    void ad(const Command& c) { plat_->ads.answer({*ad_event(c.args[0])}); }
+    void dump(const Command& c) { write_snapshot(c.args[0]); }
+    void restart(const Command&) { start(); }
+    void screenshot(const Command& c) {
+        std::string err;
+        if (!save_screenshot(runner_->frame(), c.args[0], err, opts_.font))
+            throw ScriptError{"screenshot failed: " + err};
     }
 
     std::pair<double, double> entity_point(const std::string& kind, long long index) {
@@ -362,6 +290,22 @@ public:
     }
 
 private:
+    static double number(const Command& c, std::size_t i) {
+        double d = 0;
+        parse_double(c.args[i], d);
+        return d;
+    }
+    static long long count(const Command& c, std::size_t i, long long dflt) {
+        long long v = dflt;
+        if (i < c.args.size()) parse_int(c.args[i], v);
+        return v;
+    }
+    void tap_at(double x, double y) {
+        game_->pointer_down(x, y);
+        frame();
+        game_->pointer_up();
+    }
+
     Options opts_;
     std::unique_ptr<SeedSource> seeds_;
     std::FILE* log_file_ = nullptr;
@@ -369,6 +313,80 @@ private:
     std::unique_ptr<FrameRunner> runner_;
     Game* game_ = nullptr;
 };
+
+// Every command of a script: its name, what its arguments must be, one letter
+// each (n a count, 0 or more; d a number; s a word: a kind or a file name;
+// f a game-state field; v true, false or a number; a an advertising event),
+// how many of them must be given, and what carries it out.
+struct CommandDef {
+    std::string_view name;
+    std::string_view args;
+    std::size_t required;
+    void (Driver::*run)(const Command&);
+    bool needs_renderer = false;
+};
+
+constexpr CommandDef kCommands[] = {
+    {.name = "wait", .args = "n", .required = 1, .run = &Driver::wait},
+    {.name = "down", .args = "dd", .required = 2, .run = &Driver::down},
+    {.name = "move", .args = "dd", .required = 2, .run = &Driver::move},
+    {.name = "up", .args = "", .required = 0, .run = &Driver::up},
+    {.name = "tap", .args = "dd", .required = 2, .run = &Driver::tap},
+    {.name = "tap_kind", .args = "sn", .required = 1, .run = &Driver::tap_kind},
+    {.name = "hold_kind", .args = "snn", .required = 2, .run = &Driver::hold_kind},
+    {.name = "drag_kind", .args = "sddnn", .required = 4, .run = &Driver::drag_kind},
+    {.name = "set", .args = "fv", .required = 2, .run = &Driver::set},
+    {.name = "spawn", .args = "sddd", .required = 3, .run = &Driver::spawn},
+    {.name = "ad", .args = "a", .required = 1, .run = &Driver::ad},
+    {.name = "dump", .args = "s", .required = 1, .run = &Driver::dump},
+    {.name = "restart", .args = "", .required = 0, .run = &Driver::restart},
+    {.name = "screenshot", .args = "s", .required = 1, .run = &Driver::screenshot, .needs_renderer = true},
+};
+
+const CommandDef* find_command(std::string_view name) {
+    for (const CommandDef& d : kCommands)
+        if (d.name == name) return &d;
+    return nullptr;
+}
+
+void check_argument(char kind, const std::string& arg) {
+    double d;
+    long long v;
+    switch (kind) {
+        case 'n':
+            if (!parse_int(arg, v) || v < 0) throw ScriptError{"bad count '" + arg + "'"};
+            break;
+        case 'd':
+            if (!parse_double(arg, d)) throw ScriptError{"bad number '" + arg + "'"};
+            break;
+        case 'f':
+            if (!find_field(arg)) throw ScriptError{"unknown game-state field '" + arg + "'"};
+            break;
+        case 'v':
+            if (arg != "true" && arg != "false" && !parse_double(arg, d)) throw ScriptError{"bad value '" + arg + "'"};
+            break;
+        case 'a':
+            if (!ad_event(arg)) throw ScriptError{"unknown advertising event '" + arg + "'"};
+            break;
+        default: break;  // a word: checked when it runs
+    }
+}
+
+// Checks everything that can be checked before the run starts.
+void check_command(const Command& c) {
+    const CommandDef* def = find_command(c.name);
+    if (!def) throw ScriptError{"unknown command '" + c.name + "'"};
+    std::size_t n = c.args.size(), most = def->args.size();
+    if (n < def->required || n > most)
+        throw ScriptError{"'" + c.name + "' takes " + std::to_string(def->required) +
+                          (most != def->required ? " to " + std::to_string(most) : "") + " arguments, got " +
+                          std::to_string(n)};
+    for (std::size_t i = 0; i < n; ++i) check_argument(def->args[i], c.args[i]);
+    if (def->needs_renderer && !screenshots_available())
+        throw ScriptError{std::string(kNoScreenshots)};
+}
+
+void Driver::run(const Command& c) { (this->*find_command(c.name)->run)(c); }
 
 }  // namespace
 
@@ -388,7 +406,7 @@ int run(const Options& opts) {
         script = parse_script(*in);
         for (const auto& c : script) {
             try {
-                check_syntax(c);
+                check_command(c);
             } catch (const ScriptError& e) {
                 std::fprintf(stderr, "blobtank sim: line %d: %s\n", c.line, e.message.c_str());
                 return 2;

@@ -15,6 +15,7 @@ struct Options {
     long long frames = 0;      // frames to run after the script
     std::string dump;          // snapshot at the end: file, "-" or empty
     std::string log;           // every log line to this file ("-" = standard error)
+    std::string font;          // font file for screenshots; empty: found through fontconfig
 };
 
 // Runs the driver; returns the process exit status (0 ok, 2 script or usage error).

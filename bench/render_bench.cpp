@@ -7,9 +7,10 @@
 #include <random>
 
 #include "game/game.h"
+#include "platform/common/replay.h"
+#include "platform/fonts/font_lookup.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/offscreen.h"
-#include "platform/common/replay.h"
 #include "platform/sdl/sdl_canvas.h"
 
 namespace {
@@ -33,7 +34,8 @@ void BM_RenderTankWith100Blobs(benchmark::State& st) {
             st.SkipWithError(target.error().c_str());
             return;
         }
-        bt::sdl::SdlCanvas canvas(target.renderer(), bt::game_sprites(), bt::sdl::default_asset_dir(), &plat.log);
+        bt::sdl::SdlCanvas canvas(target.renderer(), bt::game_sprites(), bt::sdl::default_asset_dir(), &plat.log,
+                                  bt::find_game_font({}, &plat.log));
         auto draw = [&] {
             canvas.begin_frame();
             bt::replay_frame(plat.canvas, canvas);

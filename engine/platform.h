@@ -104,11 +104,18 @@ public:
     virtual void sync() {}
 };
 
+enum class AudioPart { sound, music };
+
 class Audio {
 public:
     virtual ~Audio() = default;
     virtual void play_music(std::string_view track, int priority, bool loop) = 0;
     virtual void play_sound(std::string_view sound) = 0;
+    // The player's switch for sound effects or music. Muted music goes on
+    // unheard, so it is where it would be when it is heard again.
+    virtual void set_muted(AudioPart part, bool muted) = 0;
+    // Holds what is playing where it stands (the program is hidden), or lets it go on.
+    virtual void set_paused(bool paused) = 0;
 };
 
 enum class AdEventType { initialised, loaded, load_failed, shown, show_failed, dismissed, reward, untyped, other };
@@ -118,14 +125,18 @@ struct AdEvent {
     std::string detail;  // what the extension said with it, for the log
 };
 
-// The advertising extension. Its answers come back as AdEvents queued into the
-// frame loop (see World::post_ad_event), never as calls into the game.
+// The advertising extension. It is initialised once at start-up, before the
+// game asks for anything, with the rewarded-video ad unit identifier the
+// platform is configured with. Its answers are never calls into the game:
+// the frame loop collects them from next_event() in its first phase.
 class Ads {
 public:
     virtual ~Ads() = default;
-    virtual void initialise() = 0;
+    virtual void initialise(std::string_view ad_unit) = 0;
     virtual void load() = 0;
     virtual void show() = 0;
+    // The oldest answer not yet collected, if any.
+    virtual std::optional<AdEvent> next_event() { return std::nullopt; }
 };
 
 enum class LogLevel { info, warning };
@@ -159,6 +170,9 @@ struct Platform {
     Log* log = nullptr;
     MessageBox* message_box = nullptr;
     SeedSource* seeds = nullptr;
+    // The rewarded-video ad unit identifier of this platform (a setting of
+    // the build or of the front end), handed to the ads at start-up.
+    std::string ad_unit;
 };
 
 }  // namespace bt

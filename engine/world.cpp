@@ -186,8 +186,10 @@ double World::view_y() const { return room_def_ ? room_def_->view_top : 0; }
 void World::step_frame() {
     ++frame_;
 
-    // 1. asynchronous platform events
-    while (!ad_queue_.empty()) {
+    // 1. asynchronous platform events, as many as had arrived when it began
+    if (platform_.ads)
+        while (auto ev = platform_.ads->next_event()) ad_queue_.push_back(*ev);
+    for (std::size_t due = ad_queue_.size(); due > 0 && !ad_queue_.empty(); --due) {
         AdEvent ev = ad_queue_.front();
         ad_queue_.pop_front();
         std::size_t n = all_.size();

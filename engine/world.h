@@ -3,7 +3,9 @@
 // Contract every kind may rely on (decisions this runtime makes are marked *):
 //
 // Frame order, fixed. step_frame() runs, in this order:
-//   1. queued advertising events (on_ad_event, to every entity, in creation order);
+//   1. advertising events: those posted, then those the platform's ads have
+//      answered since the last frame (on_ad_event, to every entity, in
+//      creation order). An answer given while these run waits for the next frame;
 //   2. timers that ran out (on_timer);
 //   3. touch: queued pointer events in arrival order: down = on_tap of every
 //      entity whose area contains the point, and those become the pressed set;

@@ -10,10 +10,15 @@ Game::Game(Platform& platform, const SpriteManifest& sprites)
     : platform_(platform),
       world_(platform, sprites),
       saves_(*platform.storage, platform.log),
-      progress_(*platform.storage, saves_, *platform.log, state_) {
+      progress_(*platform.storage, saves_, *platform.log, state_),
+      settings_(*platform.storage, saves_, platform.log, platform.audio) {
     world_.set_context(this);
     register_all_kinds(world_);
     add_rooms(world_);
+    // The player's sound and music switches hold before the music starts.
+    settings_.load();
+    // The advertising extension is ready before anything asks it for a video.
+    if (platform.ads) platform.ads->initialise(platform.ad_unit);
     // The generator's starting state comes from the platform's seed source, so
     // the desktop game differs run to run and the headless driver repeats.
     if (platform.seeds) world_.random().reseed(*platform.seeds);

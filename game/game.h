@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "game/state/game_state.h"
 #include "game/state/progress_file.h"
+#include "game/state/settings.h"
 
 namespace bt {
 
@@ -48,6 +49,8 @@ public:
     GameState& state() { return state_; }
     ProgressFile& progress() { return progress_; }
     SaveWriter& saves() { return saves_; }
+    // The player's sound and music switches (settings.json).
+    Settings& settings() { return settings_; }
     Platform& platform() { return platform_; }
 
 private:
@@ -56,6 +59,7 @@ private:
     GameState state_;
     SaveWriter saves_;
     ProgressFile progress_;
+    Settings settings_;
 };
 
 // Base of every game kind: the shared state and the progress file at hand.

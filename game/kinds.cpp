@@ -18,6 +18,7 @@ void register_scenery_kinds(World& w);    // scenery.cpp
 void register_hud_kinds(World& w);        // hud.cpp
 void register_notice_kinds(World& w);     // notices.cpp
 void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count
+void register_audio_toggles(World& w);    // audio_toggles.cpp: btn_sound, btn_music
 // blobs/
 void register_blob_kinds(World& w);       // blob.cpp: blob_blue
 void register_blob_orange_kinds(World& w);  // blob_orange.cpp
@@ -63,6 +64,7 @@ constexpr Registration kRegistrations[] = {
     register_hud_kinds,
     register_notice_kinds,
     register_countdown_badge_kinds,
+    register_audio_toggles,
     // blobs/
     register_blob_kinds,
     register_blob_orange_kinds,

@@ -99,6 +99,9 @@ const std::vector<Placement> kTankRowsToCome = {
 const std::vector<Placement> kRoom3Layout = {
     {.kind = "message_room_title",      .x = 540,  .y = 520},
     {.kind = "init_advice",             .x = 540,  .y = 860},
+    // the player's switches, names 115 px above, clear of the board and the back button
+    {.kind = "btn_sound",               .x = 400,  .y = 1210},
+    {.kind = "btn_music",               .x = 680,  .y = 1210},
     {.kind = "message_room_back",       .x = 540,  .y = 1500},
 };
 

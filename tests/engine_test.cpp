@@ -74,6 +74,25 @@ public:
 
 class Anchor : public Entity {};
 
+// Answers every load at once, as a fast advertising extension might.
+class EagerAds : public headless::RecordingAds {
+public:
+    void load() override {
+        RecordingAds::load();
+        answer({AdEventType::loaded});
+    }
+};
+
+// Logs the type of every advertising event and asks for a video on the first.
+class AdListener : public Entity {
+public:
+    void on_ad_event(const AdEvent& e) override {
+        note("ad:" + std::to_string(static_cast<int>(e.type)));
+        if (e.type == AdEventType::initialised) world().platform().ads->load();
+    }
+    void on_timer(int) override { note("timer"); }
+};
+
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() : manifest(SpriteManifest::parse(kManifest)), world(platform, manifest) {
@@ -83,6 +102,7 @@ protected:
         world.register_kind<Creator>("creator");
         world.register_kind<Fixed>("fixed");
         world.register_kind<Anchor>("anchor");
+        world.register_kind<AdListener>("ad_listener");
         world.add_room({.name = "a", .layout = {}});
     }
     ~EngineTest() override { g_log = nullptr; }
@@ -114,6 +134,28 @@ TEST_F(EngineTest, PhasesRunInTheFixedOrder) {
                                      "a:press",  "b:press",  "a:update", "b:update",  "a:touch:b", "a:draw", "b:draw"};
     EXPECT_EQ(log, want);
     (void)b;
+}
+
+TEST_F(EngineTest, TheAdsAnswersAreCollectedInTheFirstPhaseAndOneGivenMeanwhileWaitsAFrame) {
+    EagerAds ads;
+    platform.ads = &ads;
+    world.start("a");
+    world.create("ad_listener", 0, 0)->set_timer(0, 1);
+    world.post_ad_event({AdEventType::reward});
+    ads.answer({AdEventType::initialised});
+    ads.answer({AdEventType::dismissed});
+    auto ad = [](AdEventType t) { return "ad:" + std::to_string(static_cast<int>(t)); };
+    log.clear();
+    world.step_frame();
+    EXPECT_EQ(log, (std::vector<std::string>{ad(AdEventType::reward), ad(AdEventType::initialised),
+                                             ad(AdEventType::dismissed), "timer"}));
+    EXPECT_EQ(ads.calls, std::vector<std::string>{"load"});
+    log.clear();
+    world.step_frame();  // the answer to the load made in the first phase
+    EXPECT_EQ(log, std::vector<std::string>{ad(AdEventType::loaded)});
+    log.clear();
+    world.step_frame();
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(EngineTest, AnEntityCreatedInAHandlerRunsItsCreationAtOnceAndJoinsFromTheNextPhase) {

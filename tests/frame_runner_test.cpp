@@ -15,7 +15,7 @@ constexpr double kStep = 1.0 / 60;
 
 class FrameRunnerTest : public ::testing::Test {
 protected:
-    FrameRunnerTest() : plat(dir.str()), runner(plat.platform(), [this] { ++after_steps; }) {}
+    FrameRunnerTest() : plat(dir.str()), runner(plat.platform()) {}
 
     // Ticks of one display refresh at 60 Hz until the tank is running.
     void reach_tank() {
@@ -26,7 +26,6 @@ protected:
 
     test::TempDir dir;
     headless::HeadlessPlatform plat;
-    int after_steps = 0;
     FrameRunner runner;
     DrawList window;  // stands in for the front end's canvas
 };
@@ -50,7 +49,6 @@ TEST_F(FrameRunnerTest, EachTickRunsTheStepsItsTimeCallsForAndDrawsTheNewestFram
         EXPECT_EQ(window.ops.size(), runner.frame().ops.size());
         EXPECT_EQ(window.sprites.size(), runner.frame().sprites.size());
     }
-    EXPECT_EQ(after_steps, static_cast<int>(frames));
     // The game drew into the runner's own list, never into the platform's canvas.
     EXPECT_TRUE(plat.canvas.ops.empty());
 }
@@ -62,7 +60,9 @@ TEST_F(FrameRunnerTest, AHiddenProgramKeepsItsBlobsAndStandsStillUntilShownAgain
     ASSERT_NE(blob, nullptr);
     blob->x = 3333;
 
+    EXPECT_FALSE(plat.audio.paused);
     runner.set_visible(false);
+    EXPECT_TRUE(plat.audio.paused);  // the music is held where it stands
     std::string bytes = dir.read("morvel2.save");
     ASSERT_FALSE(bytes.empty());
     auto roster = nlohmann::json::parse(bytes.substr(0, bytes.size() - 1));
@@ -78,6 +78,7 @@ TEST_F(FrameRunnerTest, AHiddenProgramKeepsItsBlobsAndStandsStillUntilShownAgain
 
     // Back where it stood: the time away is not caught up.
     runner.set_visible(true);
+    EXPECT_FALSE(plat.audio.paused);
     EXPECT_EQ(runner.tick(600.0, window), 0);
     EXPECT_EQ(frame(), stood);
     EXPECT_FALSE(window.ops.empty());

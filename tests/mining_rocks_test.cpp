@@ -222,7 +222,8 @@ TEST(ContentDirector, OnCreationAsksForAVideoAndArmsItsThreeTimers) {
     h.arrive_tank();  // the director was created at the end of this frame
     Entity* director = h.world().first("ads_and_content_manager");
     ASSERT_NE(director, nullptr);
-    EXPECT_EQ(h.plat->ads.calls, std::vector<std::string>{"load"});
+    // The extension was initialised at start-up, before the first request.
+    EXPECT_EQ(h.plat->ads.calls, (std::vector<std::string>{"initialise", "load"}));
     EXPECT_EQ(director->timer(0), 3300);  // the video cycle
     EXPECT_EQ(director->timer(1), 500);   // the population check
     EXPECT_GE(director->timer(2), 100);   // the first rock

@@ -52,7 +52,9 @@ protected:
 // ---------------------------------------------------------------- the cycle
 
 TEST_F(Offers, TheFirstOfferComesAfter3300And1600FramesAndTheNextACycleLater) {
-    EXPECT_EQ(calls(h, "load"), 1);  // on the director's creation
+    ASSERT_FALSE(h.plat->ads.calls.empty());
+    EXPECT_EQ(h.plat->ads.calls.front(), "initialise");  // at start-up, before any load
+    EXPECT_EQ(calls(h, "load"), 1);                      // on the director's creation
     h.frames(3300);
     EXPECT_EQ(calls(h, "load"), 2);
     h.frames(1599);
@@ -406,15 +408,15 @@ TEST_F(Offers, EachSideButtonShedsOneSparkleThatLives159FramesAndTurns) {
         EXPECT_LE(std::abs(stars[i]->y - b->y), 65) << owners[i];
         EXPECT_EQ(stars[i]->depth, -201);
     }
-    Entity* star = h.world().create("btn_star", 500, 500, -201);
+    Ref<> star(*h.world().create("btn_star", 500, 500, -201));
     double top = 0;
     int lived = 0;
-    while (!star->removed() && lived < 400) {
+    while (star.get() && lived < 400) {
         h.frames(1);
         ++lived;
-        if (!star->removed()) {
-            top = std::max(top, star->xscale);
-            EXPECT_DOUBLE_EQ(star->xscale, star->yscale);
+        if (Entity* s = star.get()) {
+            top = std::max(top, s->xscale);
+            EXPECT_DOUBLE_EQ(s->xscale, s->yscale);
         }
     }
     // 158 updates after the frame of its creation: 159 frames. The update

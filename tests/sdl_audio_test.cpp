@@ -56,5 +56,38 @@ TEST(SdlAudio, MusicLoopsUntilAStrongerTrackAndEffectsPlayFromTheSoundsFolder) {
     EXPECT_EQ(audio.current_track(), "tap");
 }
 
+TEST(SdlAudio, MutingSilencesEachPartOnItsOwnAndPausingHoldsTheMusic) {
+    DriverHint hint("dummy");
+    headless::MemoryLog log;
+    sdl::SdlAudio audio(kSounds, &log);
+    ASSERT_TRUE(audio.enabled()) << SDL_GetError();
+    audio.play_music("music", 0, true);
+
+    audio.set_muted(AudioPart::music, true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_TRUE(Mix_PlayingMusic());  // unheard, but it goes on
+    audio.play_sound("coin");
+    EXPECT_GE(Mix_Playing(-1), 1);  // effects are still heard
+    audio.set_muted(AudioPart::music, false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+
+    audio.set_muted(AudioPart::sound, true);
+    EXPECT_EQ(Mix_Playing(-1), 0);  // the effect playing stops
+    audio.play_sound("item_drop");
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    audio.set_muted(AudioPart::sound, false);
+
+    audio.set_paused(true);
+    EXPECT_TRUE(Mix_PausedMusic());
+    audio.play_music("tap", 5, true);  // a track started meanwhile waits too
+    EXPECT_EQ(audio.current_track(), "tap");
+    EXPECT_TRUE(Mix_PausedMusic());
+    audio.set_paused(false);
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(log.warnings.empty());
+}
+
 }  // namespace
 }  // namespace bt

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/screenshot.h"
+#include "platform/fonts/font_lookup.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/common/replay.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -50,7 +51,8 @@ protected:
                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">)"
                   R"(<rect width="40" height="40" fill="#ffffff"/></svg>)");
         EXPECT_TRUE(target.ok()) << target.error();
-        canvas = std::make_unique<sdl::SdlCanvas>(target.renderer(), manifest, dir.str(), &log);
+        canvas = std::make_unique<sdl::SdlCanvas>(target.renderer(), manifest, dir.str(), &log,
+                                                  find_game_font({}, &log));
     }
     Rgb at(int x, int y) { return pixel(target.surface(), x, y); }
     // Draws one frame with `draw` and finishes it so the pixels can be read.
@@ -388,7 +390,7 @@ TEST(SdlGameFrame, TheLoadingScreenAndTheTankRenderWithAllTheirPictures) {
     sdl::OffscreenRenderer target(1080, 1920);
     ASSERT_TRUE(target.ok()) << target.error();
     headless::MemoryLog log;
-    sdl::SdlCanvas canvas(target.renderer(), game_sprites(), sdl::default_asset_dir(), &log);
+    sdl::SdlCanvas canvas(target.renderer(), game_sprites(), sdl::default_asset_dir(), &log, find_game_font({}, &log));
 
     h.frames(30);
     ASSERT_EQ(h.world().room(), kRoomInit);

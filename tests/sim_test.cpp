@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/screenshot.h"
 #include "test_support.h"
 
 namespace bt {
@@ -107,6 +108,22 @@ TEST(Sim, TapKindReachesTheMessageBoardAndTheBackButton) {
     EXPECT_EQ(back["room"], "Room_tank");
     EXPECT_EQ(back["state"]["pop"], 2);
     EXPECT_EQ(count_kind(back, "blob_blue"), 2);
+}
+
+// Built without the SDL platform the driver runs every script but those that
+// ask for a picture, and says why before anything runs.
+TEST(Sim, AScreenshotIsAPngOrARefusalNamingTheMissingPlatform) {
+    test::TempDir dir;
+    test::SimRun r = test::run_sim(dir, "wait 2\ndump -\nscreenshot " + dir.file("shot.png") + "\n");
+    if (screenshots_available()) {
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(dir.read("shot.png").substr(1, 3), "PNG");
+    } else {
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("line 3: screenshots need the SDL platform"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());  // refused before the run
+        EXPECT_FALSE(dir.has("shot.png"));
+    }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ const PointerEvent kOnClose{PointerKind::down, SimulatedAds::kCloseX, kScreenHei
 
 TEST(SimulatedAds, ALoadedVideoWatchedToTheEndEarnsItsReward) {
     SimulatedAds ads;
-    ads.initialise();
+    ads.initialise("");
     EXPECT_EQ(answers(ads), Events{T::initialised});
     ads.load();
     ads.advance(0.5);

@@ -6,7 +6,11 @@ namespace bt {
 
 void SimulatedAds::answer(AdEventType type, std::string detail) { answers_.push_back({type, std::move(detail)}); }
 
-void SimulatedAds::initialise() { answer(AdEventType::initialised, "simulated rewarded video"); }
+void SimulatedAds::initialise(std::string_view ad_unit) {
+    std::string detail = "simulated rewarded video";
+    if (!ad_unit.empty()) detail += " in place of " + std::string(ad_unit);
+    answer(AdEventType::initialised, detail);
+}
 
 void SimulatedAds::load() {
     if (state_ != State::idle) return;  // one is on its way, ready or playing

@@ -21,12 +21,11 @@ public:
     static constexpr double kLoadSeconds = 1.0;
     static constexpr double kVideoSeconds = 5.0;
 
-    void initialise() override;
+    void initialise(std::string_view ad_unit) override;
     void load() override;
     void show() override;
 
-    // The oldest answer not yet collected, if any.
-    std::optional<AdEvent> next_event();
+    std::optional<AdEvent> next_event() override;
 
     void advance(double seconds);
     // Whether the video covers the screen.

@@ -7,6 +7,13 @@ namespace bt::headless {
 void SilentAudio::play_music(std::string_view track, int, bool) { music.emplace_back(track); }
 void SilentAudio::play_sound(std::string_view sound) { sounds.emplace_back(sound); }
 
+std::optional<AdEvent> RecordingAds::next_event() {
+    if (answers.empty()) return std::nullopt;
+    AdEvent e = answers.front();
+    answers.pop_front();
+    return e;
+}
+
 void MemoryLog::write(LogLevel level, std::string_view line) {
     auto keep = [&](std::deque<std::string>& tail) {
         if (tail.size() >= kKeptLines) tail.pop_front();

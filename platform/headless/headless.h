@@ -20,16 +20,30 @@ class SilentAudio : public Audio {
 public:
     void play_music(std::string_view track, int priority, bool loop) override;
     void play_sound(std::string_view sound) override;
+    void set_muted(AudioPart part, bool muted) override {
+        (part == AudioPart::sound ? sound_muted : music_muted) = muted;
+    }
+    void set_paused(bool p) override { paused = p; }
     std::vector<std::string> music;   // tracks started
-    std::vector<std::string> sounds;  // effects played, in order
+    std::vector<std::string> sounds;  // effects the game played, in order (muted or not)
+    bool sound_muted = false, music_muted = false, paused = false;
 };
 
+// Records what the game asked; answer() queues an event as the extension
+// would, for the frame loop to collect.
 class RecordingAds : public Ads {
 public:
-    void initialise() override { calls.emplace_back("initialise"); }
+    void initialise(std::string_view unit) override {
+        calls.emplace_back("initialise");
+        ad_unit = unit;
+    }
     void load() override { calls.emplace_back("load"); }
     void show() override { calls.emplace_back("show"); }
+    std::optional<AdEvent> next_event() override;
+    void answer(AdEvent e) { answers.push_back(e); }
     std::vector<std::string> calls;
+    std::string ad_unit;  // as given to initialise()
+    std::deque<AdEvent> answers;  // not yet collected
 };
 
 // Keeps the newest lines (a bounded tail, so a long run cannot fill the

@@ -42,10 +42,11 @@ void SdlAudio::play_music(std::string_view track, int priority, bool loop) {
     track_ = std::string(track);
     priority_ = priority;
     if (Mix_PlayMusic(music_.get(), loop ? -1 : 1) != 0) warn_once("cannot play music " + path + ": " + Mix_GetError());
+    if (paused_) Mix_PauseMusic();
 }
 
 void SdlAudio::play_sound(std::string_view sound) {
-    if (!open_) return;
+    if (!open_ || sound_muted_ || paused_) return;
     auto [it, fresh] = chunks_.try_emplace(std::string(sound));
     if (fresh) {
         std::string path = dir_ + "/" + it->first + ".wav";
@@ -53,6 +54,28 @@ void SdlAudio::play_sound(std::string_view sound) {
         if (!it->second) warn_once("cannot play sound " + path + ": " + Mix_GetError());
     }
     if (it->second) Mix_PlayChannel(-1, it->second.get(), 0);
+}
+
+void SdlAudio::set_muted(AudioPart part, bool muted) {
+    if (part == AudioPart::sound) {
+        sound_muted_ = muted;
+        if (open_ && muted) Mix_HaltChannel(-1);
+    } else if (open_) {
+        Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
+    }
+}
+
+void SdlAudio::set_paused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!open_) return;
+    if (paused) {
+        Mix_PauseMusic();
+        Mix_Pause(-1);
+    } else {
+        Mix_ResumeMusic();
+        Mix_Resume(-1);
+    }
 }
 
 }  // namespace bt::sdl

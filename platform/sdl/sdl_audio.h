@@ -27,6 +27,10 @@ public:
     // restarted, and a track of lower priority does not cut off a higher one.
     void play_music(std::string_view track, int priority, bool loop) override;
     void play_sound(std::string_view sound) override;
+    // Muted effects are not started (those playing stop); muted music plays
+    // on at no volume. Pausing holds the music and the effects where they are.
+    void set_muted(AudioPart part, bool muted) override;
+    void set_paused(bool paused) override;
 
     bool enabled() const { return open_; }
     const std::string& current_track() const { return track_; }
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<Mix_Music, MusicDeleter> music_;
     std::string track_;
     int priority_ = 0;
+    bool sound_muted_ = false, paused_ = false;
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
     std::set<std::string> warned_;
 };

@@ -15,7 +15,6 @@ namespace bt::sdl {
 #endif
 
 const char* default_asset_dir() { return BT_ASSET_DIR; }
-const char* default_font_dir() { return "/usr/share/fonts/truetype/quicksand"; }
 
 namespace {
 
@@ -124,11 +123,11 @@ std::uint32_t next_random(std::uint32_t& state) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SpriteManifest& sprites, std::string asset_dir, Log* log,
-                     std::string font_dir)
+                     std::string font_file)
     : renderer_(renderer),
       sprites_(sprites),
       asset_dir_(std::move(asset_dir)),
-      font_dir_(std::move(font_dir)),
+      font_file_(std::move(font_file)),
       log_(log) {
     if (TTF_Init() != 0) warn_once(std::string("text is off: ") + TTF_GetError());
     SDL_RendererInfo info{};
@@ -353,11 +352,11 @@ TTF_Font* SdlCanvas::font(Font f, bool outline) {
     const FontSpec& font = kFonts[fi];
     int px = std::max(1, static_cast<int>(std::lround(font.size * scale_)));
     if (!fonts_[slot]) {
-        std::string path = font_dir_ + "/" + font.file;
-        fonts_[slot] = TTF_OpenFont(path.c_str(), px);
+        fonts_[slot] = font_file_.empty() ? nullptr : TTF_OpenFont(font_file_.c_str(), px);
         if (!fonts_[slot]) {
             font_failed_[slot] = true;
-            warn_once("cannot open the font " + path + ": " + TTF_GetError());
+            warn_once(font_file_.empty() ? std::string("text is off: no font")
+                                         : "cannot open the font " + font_file_ + ": " + TTF_GetError());
             return nullptr;
         }
         font_px_[slot] = px;

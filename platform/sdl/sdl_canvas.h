@@ -27,26 +27,25 @@
 namespace bt::sdl {
 
 // Text sizes in logical pixels, chosen to read well on a phone-sized screen.
+// All three are set in the one typeface file the canvas is given.
 struct FontSpec {
-    const char* file;
     int size;
 };
 inline constexpr std::array<FontSpec, 3> kFonts = {{
-    {"Quicksand-Bold.ttf", 36},  // small
-    {"Quicksand-Bold.ttf", 44},  // medium: the longest tip fits its board
-    {"Quicksand-Bold.ttf", 96},  // main
+    {36},  // small
+    {44},  // medium: the longest tip fits its board
+    {96},  // main
 }};
 
 // The folder the build was made from, holding sprites/ and sounds/.
 const char* default_asset_dir();
-// The folder holding the Quicksand fonts.
-const char* default_font_dir();
 
 class SdlCanvas : public Canvas {
 public:
-    // `log` (may be null) hears once about each missing picture or font.
+    // `font_file` is the typeface of every text (empty: no text). `log` (may
+    // be null) hears once about each missing picture or font.
     SdlCanvas(SDL_Renderer* renderer, const SpriteManifest& sprites, std::string asset_dir, Log* log,
-              std::string font_dir = default_font_dir());
+              std::string font_file);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -99,7 +98,7 @@ private:
     SDL_Renderer* renderer_;
     const SpriteManifest& sprites_;
     std::string asset_dir_;
-    std::string font_dir_;
+    std::string font_file_;
     Log* log_;
     double scale_ = 1;
     int max_texture_w_ = 0, max_texture_h_ = 0;  // 0: no limit

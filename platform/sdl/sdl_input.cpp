@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_input.h"
 
+#include <algorithm>
+
 #include "platform/common/letterbox.h"
 
 namespace bt::sdl {
@@ -31,11 +33,11 @@ void PointerInput::handle(const SDL_Event& e) {
         case SDL_FINGERDOWN:
             if (source_ != Source::none) break;
             finger_ = e.tfinger.fingerId;
-            down_normalised(e.tfinger.x, e.tfinger.y);
+            finger_down(e.tfinger.x, e.tfinger.y);
             break;
         case SDL_FINGERMOTION:
             if (source_ != Source::finger || e.tfinger.fingerId != finger_) break;
-            move_normalised(e.tfinger.x, e.tfinger.y);
+            finger_move(e.tfinger.x, e.tfinger.y);
             break;
         case SDL_FINGERUP:
             if (source_ == Source::finger && e.tfinger.fingerId == finger_) up();
@@ -61,16 +63,16 @@ void PointerInput::move(double wx, double wy) {
     sink_({PointerKind::move, p.x, p.y});
 }
 
-void PointerInput::down_normalised(double nx, double ny) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    down(nx * w, ny * h, Source::finger);
+void PointerInput::finger_down(double nx, double ny) {
+    if (source_ != Source::none) return;
+    // Exactly on an edge: the finger came down on the bars and was put there.
+    if (!(nx > 0 && nx < 1 && ny > 0 && ny < 1)) return;
+    source_ = Source::finger;
+    sink_({PointerKind::down, nx * kLogicalWidth, ny * kLogicalHeight});
 }
 
-void PointerInput::move_normalised(double nx, double ny) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    move(nx * w, ny * h);
+void PointerInput::finger_move(double nx, double ny) {
+    sink_({PointerKind::move, std::clamp(nx, 0.0, 1.0) * kLogicalWidth, std::clamp(ny, 0.0, 1.0) * kLogicalHeight});
 }
 
 void PointerInput::up() {

@@ -2,6 +2,11 @@
 // screen coordinates. A touch also arrives as a synthetic mouse event; those
 // are dropped so a tap never counts twice. Only the first finger down drives
 // the pointer. A press on the bars beside the picture is ignored.
+//
+// Mouse positions are window coordinates, mapped through the letterbox. SDL
+// gives finger positions already relative to the renderer's viewport, which
+// the canvas sets to the picture (0 to 1 across it, a point on the bars put on
+// its nearest edge), so they only need scaling to the logical screen.
 #pragma once
 
 #include <SDL.h>
@@ -24,8 +29,8 @@ private:
 
     void down(double wx, double wy, Source s);
     void move(double wx, double wy);
-    void down_normalised(double nx, double ny);
-    void move_normalised(double nx, double ny);
+    void finger_down(double nx, double ny);
+    void finger_move(double nx, double ny);
     void up();
 
     SDL_Window* window_;

@@ -1364,6 +1364,10 @@ breeding_art.add_sprites(sprite, thought_bubble, bubble)
 import shop_art  # noqa: E402
 shop_art.add(sprite, globals())
 
+# the sound and music switches
+import settings_art  # noqa: E402
+settings_art.add(sprite)
+
 # the offers, the ad panel and the desktop's simulated video
 import offers_art  # noqa: E402
 offers_art.add(sprite, globals())

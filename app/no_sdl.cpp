@@ -1,0 +1,24 @@
+// The program built without the desktop (BT_SDL=OFF, or BT_DESKTOP=OFF): the
+// headless driver works as ever; the window and the screenshots are not there.
+#include <cstdio>
+
+#include "app/desktop.h"
+#include "app/screenshot.h"
+
+namespace bt {
+
+int run_desktop(const DesktopOptions&) {
+    std::fprintf(stderr,
+                 "blobtank: this build has no window (BT_SDL or BT_DESKTOP is OFF); "
+                 "`blobtank sim` runs the game headless\n");
+    return 1;
+}
+
+bool screenshots_available() { return false; }
+
+bool save_screenshot(const DrawList&, const std::string&, std::string& error, const std::string&) {
+    error = kNoScreenshots;
+    return false;
+}
+
+}  // namespace bt

@@ -1,0 +1,60 @@
+"""The sound and music toggles of the message board room: btn_sound and btn_music,
+each with frame 0 switched on and frame 1 switched off (greyed, struck through)."""
+
+from svglib import path, g, tf, line, circle
+import parts as P
+from parts import WHITE
+
+HUE_ON = "#39b4f2"
+HUE_OFF = "#8a97a6"
+LINE = "#0f3f66"
+
+
+def icon_speaker(svg, on):
+    """A loudspeaker with its sound waves, about (0, 0) in a -50..50 box."""
+    body = "M-36,-14 L-18,-14 L4,-34 L4,34 L-18,14 L-36,14 Z"
+    out = [path(body, fill=LINE, opacity=0.25, transform="translate(0,4)"),
+           path(body, fill=WHITE, stroke=LINE, stroke_width=5, stroke_linejoin="round")]
+    if on:
+        for r in (16, 30):
+            out.append(path(f"M{8 + r * 0.35:.1f},{-r:.1f} Q{14 + r:.1f},0 {8 + r * 0.35:.1f},{r:.1f}",
+                            fill="none", stroke=WHITE, stroke_width=7, stroke_linecap="round"))
+    return out
+
+
+def icon_note(svg, on):
+    """Two quavers joined by a beam: a dark outline pass, then the white note."""
+    def note(col, stem, head):
+        return [path("M-14,22 L-14,-24 M30,12 L30,-34", fill="none", stroke=col, stroke_width=stem,
+                     stroke_linecap="round"),
+                path("M-14,-24 L30,-34 L30,-20 L-14,-10 Z", fill=col, stroke=col,
+                     stroke_width=stem - 6, stroke_linejoin="round"),
+                circle(-24, 24, head, fill=col),
+                circle(20, 14, head, fill=col)]
+    shadow = g(note(LINE, 14, 15), opacity=0.25, transform="translate(0,4)")
+    return [shadow] + note(LINE, 14, 15) + note(WHITE, 6, 11)
+
+
+def strike(svg):
+    """The red bar across a switched-off icon."""
+    return [line(-38, 38, 38, -38, stroke=P.darken("#ff4a3d", 0.45), stroke_width=15,
+                 stroke_linecap="round"),
+            line(-38, 38, 38, -38, stroke="#ff4a3d", stroke_width=9, stroke_linecap="round")]
+
+
+def toggle(s, icon, on):
+    s.add(P.button_base(s, 160, 160, HUE_ON if on else HUE_OFF))
+    parts = icon(s, on) + ([] if on else strike(s))
+    s.add(g(parts, transform=tf(80, 76, 1.05)))
+    return s
+
+
+def add(sprite):
+    """Registers the toggles with make_sprites' sprite decorator."""
+    @sprite("btn_sound", 160, 160, frames=2)
+    def btn_sound(s, k):
+        return toggle(s, icon_speaker, on=k == 0)
+
+    @sprite("btn_music", 160, 160, frames=2)
+    def btn_music(s, k):
+        return toggle(s, icon_note, on=k == 0)
