@@ -440,3 +440,32 @@ TEST_F(Offers, EachSideButtonShedsOneSparkleThatLives159FramesAndTurns) {
 
 }  // namespace
 }  // namespace bt
+
+namespace bt {
+namespace {
+
+// The whole road through the headless driver: the offer comes, Yes asks for
+// the video, the extension's answers arrive in the next frame and are logged.
+TEST(OffersSim, TheDriversAdEventsReachTheOfferAndTheRewardIsPaidAndLogged) {
+    test::TempDir dir;
+    test::SimRun r = test::run_sim(dir,
+                                   "wait 5021\n"
+                                   "tap_kind info_ad_yes\n"
+                                   "ad dismissed\n"
+                                   "wait 1\n"
+                                   "tap_kind info_ad_yes\n"
+                                   "ad reward\n"
+                                   "wait 1\n"
+                                   "dump -\n",
+                                   "--seed 3 --log -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto snaps = test::snapshots(r.out);
+    ASSERT_EQ(snaps.size(), 1u);
+    EXPECT_EQ(snaps[0]["state"]["coins"], 250);
+    for (const auto& e : snaps[0]["entities"]) EXPECT_FALSE(e["kind"].get<std::string>().starts_with("info_ad"));
+    EXPECT_NE(r.err.find("advertising event: dismissed"), std::string::npos);
+    EXPECT_NE(r.err.find("advertising event: reward"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bt
