@@ -1339,8 +1339,9 @@ def btn_ad2(s):
 
 @sprite("btn_ad3", 140, 140)
 def btn_ad3(s):
+    # a soft shine about the rim: the ad button's picture shows through the middle
     s.add(circle(70, 70, 70, fill=s.rad(70, 70, 70, [
-        (0, WHITE, 0.8), (0.45, "#fffbe6", 0.55), (0.75, "#fff2b8", 0.25),
+        (0, WHITE, 0), (0.5, "#fffbe6", 0), (0.72, "#fff2b8", 0.5), (0.86, WHITE, 0.35),
         (1, "#fff2b8", 0)])))
     return s
 
