@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/draw_list.h"
 #include "game/blobs/breeding.h"
 #include "game/chest/chest.h"
 #include "game/offers/offers.h"
@@ -321,6 +322,36 @@ TEST_F(Offers, TheRescueOfferFadesAfter600Frames) {
     EXPECT_EQ(test::field(*h.world().first("info_pop_too_low"), "fade"), 1);
     h.frames(10);
     for (const char* k : {"info_pop_too_low", "info_pop_low_yes", "info_pop_low_no"}) EXPECT_FALSE(h.world().exists(k));
+}
+
+TEST_F(Offers, TheRescueBoxSaysWhatItSellsByThePopulationAsItDraws) {
+    thin_out(h, 1);
+    h.frames(500);
+    Entity* box = h.world().first("info_pop_too_low");
+    ASSERT_NE(box, nullptr);
+    struct Case {
+        double pop;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0, {"You need more blobs.", "Buy 2 blobs for 50 Coins?"}},
+        {1, {"You need more blobs.", "Buy 1 blob for 50 Coins?"}},
+        {2, {}},
+        {40, {}},
+    };
+    for (const Case& c : cases) {
+        h.state().pop = c.pop;
+        DrawList canvas;
+        DrawContext dc(canvas, h.world().view_x(), h.world().view_y());
+        box->on_draw(dc);
+        std::vector<std::string> lines;
+        for (const DrawnText& t : canvas.texts) lines.push_back(t.text);
+        EXPECT_EQ(lines, c.lines) << "pop " << c.pop;
+        if (c.lines.size() == 2) {
+            EXPECT_DOUBLE_EQ(canvas.texts[0].y, 285 - 55);
+            EXPECT_DOUBLE_EQ(canvas.texts[1].y, 285 + 5);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- side buttons
