@@ -25,18 +25,20 @@ namespace {
 
 using sdl::StderrLog;
 
-// Room for the window: portrait, about 85% of the usable display height.
+// Room for the window: the logical screen's shape, about 85% of the usable
+// display height.
 SDL_Point default_window_size() {
     SDL_Rect usable{0, 0, 1280, 800};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
         usable = {0, 0, 1280, 800};
+    constexpr double kShape = kScreenWidth / kScreenHeight;
     int h = static_cast<int>(usable.h * 0.85);
-    int w = h * 9 / 16;
+    int w = static_cast<int>(h * kShape);
     if (w > usable.w * 0.95) {
         w = static_cast<int>(usable.w * 0.95);
-        h = w * 16 / 9;
+        h = static_cast<int>(w / kShape);
     }
-    return {std::max(w, 180), std::max(h, 320)};
+    return {std::max(w, 180), std::max(h, 390)};
 }
 
 std::string save_folder(const DesktopOptions& opts, std::string& error) {

@@ -87,6 +87,9 @@ public:
     // Default drawing: the entity's own sprite with its frame, scale, angle,
     // opacity and tint. Entities without a sprite draw nothing.
     virtual void on_draw(DrawContext& dc);
+    // Among entities of equal depth, the larger rank is drawn later (on top);
+    // equal ranks keep creation order. Drawing only: taps keep creation order.
+    virtual double draw_rank() const { return 0; }
     // The kind's own fields, by name, for snapshots.
     virtual void describe(FieldSink& /*out*/) const {}
 

@@ -13,6 +13,10 @@
 namespace bt {
 
 enum class Font { small, medium, main };
+// The height of each font's text in logical pixels (what a canvas draws), so
+// the game can size what it draws around a text.
+inline constexpr double kFontSize[] = {36, 44, 96};
+inline constexpr double font_size(Font f) { return kFontSize[static_cast<int>(f)]; }
 enum class Colour { white, black, red, yellow };
 enum class Align { left, centre };
 
@@ -20,7 +24,16 @@ enum class Align { left, centre };
 using Tint = std::uint32_t;
 inline constexpr Tint kNoTint = 0xFFFFFF;
 
-// One sprite drawn at a screen position (logical 1080 x 1920 pixels). The
+// The logical screen every canvas draws on and every pointer position is given
+// in: portrait, 1080 px wide and 2340 px tall (9:19.5, the shape of most phones
+// today; 9:20 screens show thin bars, 9:16 ones letterbox at the sides). Its
+// height gives the tank's water, the seabed with the rock band, and a dock
+// under the rock band for the buttons, so no button lies over anything else a
+// player taps.
+inline constexpr double kScreenWidth = 1080;
+inline constexpr double kScreenHeight = 2340;
+
+// One sprite drawn at a screen position (logical kScreenWidth x kScreenHeight). The
 // position is where the sprite's origin lands; scale and rotation (degrees,
 // counterclockwise) turn the picture about the origin.
 struct SpriteDraw {

@@ -323,8 +323,10 @@ void World::draw() {
     draw_order_.clear();
     for (auto& e : all_)
         if (!e->removed_) draw_order_.push_back(e.get());
-    std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                     [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+    std::stable_sort(draw_order_.begin(), draw_order_.end(), [](const Entity* a, const Entity* b) {
+        if (a->depth != b->depth) return a->depth > b->depth;
+        return a->draw_rank() < b->draw_rank();
+    });
     DrawContext dc(*canvas, cx, cy);
     for (Entity* e : draw_order_)
         if (alive(e)) e->on_draw(dc);

@@ -17,8 +17,9 @@
 //   4. on_update;
 //   5. movement: x += hspeed, y += vspeed;
 //   6. touching: on_touch(other) for each kind an entity listed with touches();
-//   7. drawing by depth, largest first (smallest on top), equal depths in
-//      creation order; the room's background picture, if any, goes first.
+//   7. drawing by depth, largest first (smallest on top), equal depths by
+//      draw_rank() and then in creation order; the room's background picture,
+//      if any, goes first.
 //   Then removed entities are swept and an asked-for room change happens.
 // Each phase visits, in creation order, the entities that existed when the phase
 // began; an entity created during a phase joins from the next phase. create()
@@ -59,10 +60,11 @@
 // instead suspended whole when left (no handler runs, nothing is removed, its
 // timers stand still) and resumes exactly as it was when entered again.
 //
-// View: 1080 x 1920 logical pixels. (cx, cy) is the top-left corner in room
-// coordinates: cx is the x of the room's view anchor minus 540; cy is the room's
-// fixed view top (*: the view never moves vertically). Without an anchor, (0, 0).
-// It is derived afresh whenever it is read.
+// View: the logical screen (kScreenWidth x kScreenHeight, engine/platform.h).
+// (cx, cy) is the top-left corner in room coordinates: cx is the x of the
+// room's view anchor minus 540; cy is the room's fixed view top (*: the view
+// never moves vertically). Without an anchor, (0, 0). It is derived afresh
+// whenever it is read.
 #pragma once
 
 #include <deque>
@@ -80,9 +82,6 @@
 #include "engine/sprites.h"
 
 namespace bt {
-
-inline constexpr double kScreenWidth = 1080;
-inline constexpr double kScreenHeight = 1920;
 
 using Factory = std::function<std::unique_ptr<Entity>()>;
 

@@ -39,7 +39,7 @@ public:
     // otherwise at most 30 frames old), and put everything on the storage.
     void before_exit();
 
-    // Pointer input in logical screen coordinates (1080 x 1920).
+    // Pointer input in logical screen coordinates (kScreenWidth x kScreenHeight).
     void pointer_down(double x, double y) { world_.post_pointer({PointerKind::down, x, y}); }
     void pointer_move(double x, double y) { world_.post_pointer({PointerKind::move, x, y}); }
     void pointer_up() { world_.post_pointer({PointerKind::up, 0, 0}); }

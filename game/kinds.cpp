@@ -35,6 +35,7 @@ void register_rocks(World& w);            // rocks.cpp
 void register_pickaxe(World& w);          // pickaxe.cpp
 void register_pickups(World& w);          // pickups.cpp: coin flights, gem pickups
 void register_coin_counter(World& w);     // coin_counter.cpp: info_coins
+void register_reward_numbers(World& w);   // reward_number.cpp: reward_number
 // shop/
 void register_shop_button(World& w);      // shop_button.cpp: btn_shop, arrow_left, arrow_right
 void register_shop_offers(World& w);      // offer.cpp: the sixteen offers
@@ -81,6 +82,7 @@ constexpr Registration kRegistrations[] = {
     register_pickaxe,
     register_pickups,
     register_coin_counter,
+    register_reward_numbers,
     // shop/
     register_shop_button,
     register_shop_offers,

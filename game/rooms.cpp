@@ -14,15 +14,21 @@ namespace {
 const std::vector<Placement> kInitLayout = {
     {.kind = "room_init", .x = 0, .y = 0},
     {.kind = "loading", .x = 0, .y = 0},
-    {.kind = "blob_load", .x = 540, .y = 900},
-    {.kind = "init_advice", .x = 540, .y = 1640},
+    {.kind = "blob_load", .x = 540, .y = 1150},
+    {.kind = "init_advice", .x = 540, .y = 2060},
 };
 
 // Screen-fixed entities are placed while the view's corner is at (0, 0), so
-// their room position here is their place on screen. The bottom dock holds the
-// six mode and panel buttons (labels 115 px above, countdown badges 50 px right
-// and below), clear of the notices at (540, 288), the panels at (460, 800) and
-// the shop's offers at x 455; the side buttons sit on the right edge.
+// their room position here is their place on screen (1080 x 2340). Top to
+// bottom: the HUD counters over the water (y 10 to 1180, where blobs swim), the
+// seabed with poop at y 1222 and the rock band (rocks at 1300 to 1800, drawn
+// down to 1900), then the dock (1900 to 2340), where nothing else is ever
+// tapped, so every placed button is there. Its top row holds the side buttons
+// and the message board; its bottom row the six mode and panel buttons on a
+// 144 px pitch (labels 115 px above, countdown badges 50 px right and below,
+// clear of the next button) with a scroll arrow at each end. Panels, offers and
+// notices keep their own offsets over the water (chest slots, shop offers at
+// x 455, panels at (460, 800), notices at (540, 288)).
 const std::vector<Placement> kTankLayout = {
     // kind                              x       y
     {.kind = "camera_move",             .x = 540,  .y = 960},
@@ -47,6 +53,8 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "bush_3",                  .x = 1180, .y = 1240},
     {.kind = "bush_1",                  .x = 2640, .y = 1238},
     {.kind = "bush_3",                  .x = 3330, .y = 1236},
+    {.kind = "tank_end",                .x = 0,    .y = 1250},
+    {.kind = "tank_end",                .x = 4000, .y = 1250},
 
     // care facilities, invisible until bought
     {.kind = "food_bush",               .x = 1750, .y = 1236},
@@ -66,43 +74,46 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "gui",                     .x = 0,    .y = 0},
     {.kind = "info_population",         .x = 280,  .y = 57},
     {.kind = "info_coins",              .x = 690,  .y = 57},
-    {.kind = "info_message",            .x = 960,  .y = 84},
+    {.kind = "info_message",            .x = 540,  .y = 1985},
+    {.kind = "dock",                    .x = 540,  .y = 2120},
 
-    // scroll arrows
-    {.kind = "btn_arrow_left",          .x = 80,   .y = 1000},
-    {.kind = "btn_arrow_right",         .x = 1000, .y = 1000},
+    // scroll arrows, at the ends of the dock's bottom row
+    {.kind = "btn_arrow_left",          .x = 48,   .y = 2190},
+    {.kind = "btn_arrow_right",         .x = 1032, .y = 2190},
 
     // the dock: mode and panel buttons (see kTankRowsToCome)
-    {.kind = "btn_sell",                .x = 120,  .y = 1800},
-    {.kind = "btn_breed",               .x = 288,  .y = 1800},
-    {.kind = "btn_shop",                .x = 792,  .y = 1800},
-    {.kind = "btn_chest",               .x = 960,  .y = 1800},
+    {.kind = "btn_sell",                .x = 180,  .y = 2190},
+    {.kind = "btn_breed",               .x = 324,  .y = 2190},
+    {.kind = "btn_shop",                .x = 756,  .y = 2190},
+    {.kind = "btn_chest",               .x = 900,  .y = 2190},
 
-    // side buttons: the ad button under its two decorations
-    {.kind = "btn_ad",                  .x = 1000, .y = 640},
-    {.kind = "btn_ad2",                 .x = 1000, .y = 640},
-    {.kind = "btn_ad3",                 .x = 1000, .y = 640},
+    // side buttons: the ad button under its two decorations, at the right end
+    // of the dock's top row
+    {.kind = "btn_ad",                  .x = 970,  .y = 1985},
+    {.kind = "btn_ad2",                 .x = 970,  .y = 1985},
+    {.kind = "btn_ad3",                 .x = 970,  .y = 1985},
 };
 
 // The tank's places for kinds still being built, in the order they take in
 // the layout above: the dock's two other buttons, between the breed and the
-// shop buttons,
-// then the side buttons after the dock. A row moves up into kTankLayout in the
-// change that registers its kind.
+// shop buttons, then the side buttons after the dock. A row moves up into
+// kTankLayout in the change that registers its kind. The gift strip runs along
+// the fight button's row, its pointer 450 px left of the button, on screen; the
+// side buttons sit at the ends of the dock's top row, the message board between.
 const std::vector<Placement> kTankRowsToCome = {
-    {.kind = "btn_fight",               .x = 456,  .y = 1800},
-    {.kind = "btn_spin",                .x = 624,  .y = 1800},
+    {.kind = "btn_fight",               .x = 612,  .y = 2190},
+    {.kind = "btn_spin",                .x = 468,  .y = 2190},
 
-    {.kind = "btn_challenge",           .x = 1000, .y = 440},
+    {.kind = "btn_challenge",           .x = 110,  .y = 1985},
 };
 
 const std::vector<Placement> kRoom3Layout = {
-    {.kind = "message_room_title",      .x = 540,  .y = 520},
-    {.kind = "init_advice",             .x = 540,  .y = 860},
+    {.kind = "message_room_title",      .x = 540,  .y = 620},
+    {.kind = "init_advice",             .x = 540,  .y = 1000},
     // the player's switches, names 115 px above, clear of the board and the back button
-    {.kind = "btn_sound",               .x = 400,  .y = 1210},
-    {.kind = "btn_music",               .x = 680,  .y = 1210},
-    {.kind = "message_room_back",       .x = 540,  .y = 1500},
+    {.kind = "btn_sound",               .x = 400,  .y = 1450},
+    {.kind = "btn_music",               .x = 680,  .y = 1450},
+    {.kind = "message_room_back",       .x = 540,  .y = 1900},
 };
 
 }  // namespace

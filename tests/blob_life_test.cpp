@@ -2,6 +2,7 @@
 // icon, dragging, fading out, the sickness icon, and its side of breeding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/blobs/blob.h"
@@ -103,15 +104,16 @@ TEST(BlobLooks, BlinksForTwelveFramesEveryTwoToFourSeconds) {
     }
 }
 
-TEST(BlobLooks, DrawsItsMoodWhenItsEyesAreOpen) {
+TEST(BlobLooks, DrawsItsMoodWithItsEyesOpenOrShut) {
     struct Case {
         bool sick, hungry, blinking;
         const char* picture;
     };
     const Case cases[] = {
-        {false, false, false, "blob_blue_n"},    {false, true, false, "blob_blue_hungry"},
-        {true, false, false, "blob_blue_sick"},  {true, true, false, "blob_blue_sick"},
-        {true, true, true, "blob_blue_animate"},
+        {false, false, false, "blob_blue_n"},          {false, true, false, "blob_blue_hungry"},
+        {true, false, false, "blob_blue_sick"},        {true, true, false, "blob_blue_sick"},
+        {false, false, true, "blob_blue_animate"},     {false, true, true, "blob_blue_hungry_animate"},
+        {true, false, true, "blob_blue_sick_animate"}, {true, true, true, "blob_blue_sick_animate"},
     };
     test::TempDir dir;
     test::GameHarness h(dir.str());
@@ -129,12 +131,54 @@ TEST(BlobLooks, DrawsItsMoodWhenItsEyesAreOpen) {
             ++found;
             EXPECT_EQ(s.sprite, c.picture);
             EXPECT_EQ(s.alpha, b->alpha);
+            // breathing: a little wider and lower or narrower and taller
+            EXPECT_NEAR(s.xscale, 1, 0.036);
+            EXPECT_NEAR(s.xscale + s.yscale, 2, 1e-9);
         }
         EXPECT_EQ(found, 1);
         EXPECT_EQ(b->sprite_name(), c.blinking ? "blob_blue_animate" : "blob_blue_n");  // the sprite keeps its rules
         b->remove();
         h.frames(1);
     }
+}
+
+// Drawing only: the lower blob in front, a hungry and sick blob's two icons
+// side by side; taps and the icons' own places keep to the rules.
+TEST(BlobLooks, TheLowerBlobIsDrawnInFrontAndBothNeedIconsShowSideBySide) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    for (Entity* b : h.world().list("blob_blue")) b->remove();
+    Blob* low = make_blob(h, 700, 800);
+    Blob* high = make_blob(h, 720, 600);
+    high->hungry = true;
+    high->sick = true;
+    create_follower(h.world(), "food_icon", high->x, high->y - 60, -300, *high);
+    h.frames(2);  // the sickness icon is made, then takes its place
+    const double vx = h.world().view_x();
+    int low_at = -1, high_at = -1;
+    std::vector<double> icon_x;
+    const auto& drawn = h.plat->canvas.sprites;
+    for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
+        if (drawn[i].x == low->x - vx && drawn[i].y == low->y) low_at = i;
+        if (drawn[i].x == high->x - vx && drawn[i].y == high->y) high_at = i;
+        if ((drawn[i].sprite == "food_icon" || drawn[i].sprite == "blob_sickness_icon") &&
+            drawn[i].y == high->y - 171)
+            icon_x.push_back(drawn[i].x + vx - high->x);
+    }
+    ASSERT_GE(low_at, 0);
+    ASSERT_GE(high_at, 0);
+    EXPECT_GT(low_at, high_at);  // made first, lower down: drawn after
+    std::sort(icon_x.begin(), icon_x.end());
+    ASSERT_EQ(icon_x.size(), 2u);
+    EXPECT_LE(icon_x[0], -55);  // food on the left, sickness on the right, apart
+    EXPECT_GE(icon_x[1], 55);
+    for (const char* k : {"food_icon", "blob_sickness_icon"})
+        for (Entity* icon : h.world().list(k)) {
+            if (icon->y == high->y - 171) {
+                EXPECT_EQ(icon->x, high->x) << k;
+            }
+        }
 }
 
 TEST(BlobHunger, Timer5MakesPoopAndMaybeHungerWithAnIconThatFadesOnceFed) {

@@ -410,7 +410,7 @@ TEST(BreedingScenario, AVisitToTheMessageRoomKeepsABreedingUnderWay) {
     ASSERT_GT(progress, 0);
     t.h.frames(600);  // longer than a whole breeding: the tank stands still meanwhile
     EXPECT_EQ(t.s().breed_mode, 3);
-    test::tap_screen(t.h, 540, 1500);  // the back button
+    t.tap(*t.w().first("message_room_back"));
     ASSERT_EQ(t.w().room(), "Room_tank");
     EXPECT_TRUE(a->chosen_for_breeding && b->chosen_for_breeding);
     EXPECT_EQ(a->breed_timer, progress);

@@ -27,7 +27,9 @@ public:
     std::string tag = "?";
     bool spawn_in_update = false;
     bool remove_on_tap = false;
+    double rank = 0;
     void on_create() override { set_sprite("box"); }
+    double draw_rank() const override { return rank; }
     void on_ad_event(const AdEvent&) override { note(tag + ":ad"); }
     void on_timer(int n) override { note(tag + ":timer" + std::to_string(n)); }
     void on_tap() override {
@@ -339,19 +341,25 @@ TEST_F(EngineTest, CollisionAreasFollowScaleButNotRotation) {
     EXPECT_FALSE(t->overlaps(*under));
 }
 
-TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallestWithTiesInCreationOrder) {
+TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallestWithTiesByRankThenInCreationOrder) {
     world.start("a");
+    probe("low", 0, 0, -5)->rank = 1;  // ranked above its equals, drawn after them
     probe("mid1", 0, 0, -5);
     probe("back", 0, 0, 10);
     probe("front", 0, 0, -100);
     probe("mid2", 0, 0, -5);
     log.clear();
+    world.post_pointer({PointerKind::down, 5, 5});
     world.step_frame();
-    std::vector<std::string> draws;
-    for (auto& l : log)
+    std::vector<std::string> draws, taps;
+    for (auto& l : log) {
         if (l.ends_with(":draw")) draws.push_back(l);
-    EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "mid1:draw", "mid2:draw", "front:draw"}));
-    ASSERT_EQ(canvas.sprites.size(), 4u);
+        if (l.ends_with(":tap")) taps.push_back(l);
+    }
+    EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "mid1:draw", "mid2:draw", "low:draw", "front:draw"}));
+    // taps go in creation order whatever the drawing
+    EXPECT_EQ(taps, (std::vector<std::string>{"low:tap", "mid1:tap", "back:tap", "front:tap", "mid2:tap"}));
+    ASSERT_EQ(canvas.sprites.size(), 5u);
 }
 
 TEST_F(EngineTest, QueriesByKindSeeOnlyLivingEntities) {

@@ -15,22 +15,26 @@ TEST(Letterbox, WindowPointsMapToTheLogicalScreenThroughTheBars) {
         double x, y;
         bool inside;
     };
+    // The logical screen is 1080 x 2340.
     const Case cases[] = {
-        {"same size, centre", 1080, 1920, 540, 960, 540, 960, true},
-        {"same size, top-left", 1080, 1920, 0, 0, 0, 0, true},
-        {"half size", 540, 960, 270, 480, 540, 960, true},
-        {"half size, corner", 540, 960, 135, 240, 270, 480, true},
-        {"triple size (high DPI)", 3240, 5760, 1620, 2880, 540, 960, true},
-        // 1920 x 1080 landscape: scale 0.5625, picture 607.5 wide from x 656.25.
-        {"landscape, picture's left edge", 1920, 1080, 656.25, 0, 0, 0, true},
-        {"landscape, centre", 1920, 1080, 960, 540, 540, 960, true},
-        {"landscape, left bar", 1920, 1080, 100, 540, 0, 960, false},
-        {"landscape, right bar", 1920, 1080, 1800, 270, 1080, 480, false},
-        // A tall phone: bars above and below, 240 px each.
-        {"tall, top of picture", 1080, 2400, 540, 240, 540, 0, true},
-        {"tall, top bar", 1080, 2400, 540, 100, 540, 0, false},
-        {"tall, bottom bar", 1080, 2400, 540, 2300, 540, 1920, false},
-        {"right edge is outside", 1080, 1920, 1080, 960, 1080, 960, false},
+        {"same size, centre", 1080, 2340, 540, 1170, 540, 1170, true},
+        {"same size, top-left", 1080, 2340, 0, 0, 0, 0, true},
+        {"half size", 540, 1170, 270, 585, 540, 1170, true},
+        {"half size, corner", 540, 1170, 135, 292.5, 270, 585, true},
+        {"triple size (high DPI)", 3240, 7020, 1620, 3510, 540, 1170, true},
+        // 1920 x 1080 landscape: scale 6/13, picture 6480/13 wide from x 9240/13.
+        {"landscape, picture's left edge", 1920, 1080, 9240.0 / 13, 0, 0, 0, true},
+        {"landscape, centre", 1920, 1080, 960, 540, 540, 1170, true},
+        {"landscape, left bar", 1920, 1080, 100, 540, 0, 1170, false},
+        {"landscape, right bar", 1920, 1080, 1800, 270, 1080, 585, false},
+        // A 9:20 phone: thin bars above and below, 30 px each.
+        {"9:20, top of picture", 1080, 2400, 540, 30, 540, 0, true},
+        {"9:20, top bar", 1080, 2400, 540, 10, 540, 0, false},
+        {"9:20, bottom bar", 1080, 2400, 540, 2390, 540, 2340, false},
+        // A 9:16 phone: scale 1920/2340, bars at the sides.
+        {"9:16, centre", 1080, 1920, 540, 960, 540, 1170, true},
+        {"9:16, left bar", 1080, 1920, 50, 960, 0, 1170, false},
+        {"right edge is outside", 1080, 2340, 1080, 1170, 1080, 1170, false},
     };
     for (const Case& c : cases) {
         LogicalPoint p = to_logical(fit_letterbox(c.win_w, c.win_h), c.wx, c.wy);

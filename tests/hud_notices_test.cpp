@@ -32,12 +32,29 @@ TEST(Hud, ShowsCoinsAndPopFromTheProgressFileAsItDraws) {
     EXPECT_TRUE(drawn_at(h, "0", 690, 57));
     EXPECT_TRUE(drawn_at(h, "2", 280, 57));
 
-    // Banked (load, change, save) in the middle of a frame's work: shown that frame.
+    // Banked (load, change, save) in the middle of a frame's work: the drawn
+    // number starts counting up that frame and reaches it in 24 frames.
     test::store_field(h, &GameState::coins, 1234);
     h.state().pop = 7;  // pop lives only in memory
     h.frames(1);
-    EXPECT_TRUE(drawn_at(h, "1234", 690, 57));
+    EXPECT_TRUE(drawn_at(h, "100", 690, 57));  // quickly at first
     EXPECT_TRUE(drawn_at(h, "7", 280, 57));
+    double last = 100;
+    for (int f = 1; f < 24; ++f) {
+        h.frames(1);
+        bool shown = false;
+        for (const auto& t : h.plat->canvas.texts) {
+            if (t.x != 690 || t.y != 57) continue;
+            double v = std::stod(t.text);
+            EXPECT_GE(v, last);
+            EXPECT_LE(v, 1234);
+            last = v;
+            shown = true;
+        }
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_TRUE(drawn_at(h, "1234", 690, 57));
+    EXPECT_EQ(h.state().coins, 1234);  // the game state was exact all along
 
     // A change that was not saved is undone by the load before drawing.
     h.state().coins = 99;
@@ -45,10 +62,15 @@ TEST(Hud, ShowsCoinsAndPopFromTheProgressFileAsItDraws) {
     EXPECT_TRUE(drawn_at(h, "1234", 690, 57));
     EXPECT_TRUE(texts(h, "99").empty());
 
+    // Spending shows at once.
+    test::store_field(h, &GameState::coins, 1000);
+    h.frames(1);
+    EXPECT_TRUE(drawn_at(h, "1000", 690, 57));
+
     // The numbers keep their screen place while the tank scrolls.
     h.world().first("camera_move")->x = 2000;
     h.frames(1);
-    EXPECT_TRUE(drawn_at(h, "1234", 690, 57));
+    EXPECT_TRUE(drawn_at(h, "1000", 690, 57));
 }
 
 TEST(Hud, PopShowsZeroInAnEmptyTank) {
@@ -124,7 +146,45 @@ TEST(Notices, TheCantBreedNoticeEndsBreedingAndTwoNoticesStack) {
     h.world().create("info_timer", 3000, 10, -200);
     h.frames(1);
     EXPECT_EQ(h.world().count("info_timer"), 2);
-    EXPECT_EQ(texts(h, "You can't do this yet.").size(), 2u);  // the same place, the later on top
+    // The same place: the later one hides the earlier ones whole, texts and all.
+    EXPECT_EQ(texts(h, "You can't do this yet.").size(), 1u);
+    EXPECT_TRUE(texts(h, "This blob is sick or hungry").empty());
+    int boxes = 0;
+    for (const auto& s : h.plat->canvas.sprites) boxes += s.sprite == "text_box_1" && s.frame == 1;
+    EXPECT_EQ(boxes, 1);
+    for (Entity* n : h.world().list("info_timer")) n->remove();
+    h.frames(1);
+    EXPECT_EQ(texts(h, "This blob is sick or hungry").size(), 1u);  // shows again once alone
+}
+
+// A notice's box is solid and wide enough for its text, however long.
+TEST(Notices, TheBoxIsSizedToItsText) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    auto box_width = [&] {
+        double left = 1e9, right = -1e9;
+        for (const auto& s : h.plat->canvas.sprites)
+            if (s.sprite == "text_box_1" || s.sprite == "text_box_2")
+                left = std::min(left, s.x), right = std::max(right, s.x + s.w);
+        return right - left;
+    };
+    h.world().create("upgrade_complete", 0, 0, -200);  // "BLOB UPGRADED!"
+    h.frames(1);
+    double short_box = box_width();
+    h.world().first("upgrade_complete")->remove();
+    h.world().create("info_cant_breed", 0, 0, -200);  // "This blob is sick or hungry"
+    h.frames(1);
+    double long_box = box_width();
+    // measured with the game's font: 373 and 544 px
+    EXPECT_GE(short_box, 373 + 40);
+    EXPECT_GE(long_box, 544 + 40);
+    EXPECT_LT(short_box, long_box - 100);
+    for (const auto& s : h.plat->canvas.sprites) {
+        if (s.sprite.starts_with("text_box")) {
+            EXPECT_EQ(s.alpha, 1);
+        }
+    }
 }
 
 TEST(Advice, ShowsOneOfTheFiveTipsAboveItsMiddle) {

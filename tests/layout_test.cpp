@@ -1,8 +1,15 @@
-// The rooms' layouts against the kinds and sprites that exist: a misspelt kind
-// or sprite name would otherwise just be missing from the screen.
+// The rooms' layouts against the kinds and sprites that exist (a misspelt kind
+// or sprite name would otherwise just be missing from the screen), and the
+// tank's screen against the one rule of its layout: a tap hits one thing. A tap
+// reaches every entity under the point, so nothing the layout places may lie
+// over another thing a player taps, wherever the game puts that.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "game/chest/chest_slots.h"
 
 #include "game/items.h"
 #include "game/kinds.h"
@@ -103,6 +110,267 @@ TEST(Layout, EveryKindAsksOnlyForSpritesTheManifestHas) {
     w.first("info_message")->on_tap();
     h.frames(2);
     EXPECT_TRUE(h.plat->log.warnings.empty()) << h.plat->log.warnings.front();
+}
+
+// ------------------------------------------------------------------ one tap
+
+// The collision area of a manifest picture placed at (x, y), as the engine
+// computes it (the mask scaled about the origin).
+std::optional<Rect> picture_area(std::string_view sprite, double x, double y, double xscale = 1, double yscale = 1) {
+    const SpriteInfo* s = game_sprites().find(sprite);
+    if (!s) return std::nullopt;
+    double l = x + (s->mask.left - s->origin_x) * xscale, r = x + (s->mask.right - s->origin_x) * xscale;
+    double t = y + (s->mask.top - s->origin_y) * yscale, b = y + (s->mask.bottom - s->origin_y) * yscale;
+    return Rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
+
+// The bottom of a picture placed at y.
+double picture_bottom(std::string_view sprite, double y) {
+    const SpriteInfo* s = game_sprites().find(sprite);
+    return s ? y + s->height - s->origin_y : NAN;
+}
+
+// What the layout places that answers a tap, with the picture it taps by and
+// the largest scale it is drawn at (the chest button grows when a gem lands).
+struct DockTarget {
+    std::string_view kind;
+    std::string_view sprite;
+    double scale = 1;
+};
+constexpr DockTarget kDockTargets[] = {
+    {.kind = "btn_arrow_left", .sprite = "btn_arrow"},
+    {.kind = "btn_arrow_right", .sprite = "btn_arrow"},
+    {.kind = "btn_sell", .sprite = "btn_sell"},
+    {.kind = "btn_breed", .sprite = "btn_breed"},
+    {.kind = "btn_fight", .sprite = "btn_fight"},
+    {.kind = "btn_spin", .sprite = "btn_spin"},
+    {.kind = "btn_shop", .sprite = "btn_shop"},
+    {.kind = "btn_chest", .sprite = "btn_chest", .scale = 1.1},
+    {.kind = "btn_challenge", .sprite = "btn_challenge"},
+    {.kind = "btn_ad", .sprite = "btn_ad"},
+    {.kind = "info_message", .sprite = "info_message"},
+};
+
+// Everywhere else the game puts a thing a player taps, on screen. A band runs
+// across the whole screen, from y to y_to (what drifts or is spawned anywhere in
+// the tank). A piece whose picture is not drawn yet counts as the largest box
+// it may become: `reach` px either side and above and below its place.
+struct TapPlace {
+    std::string_view what;
+    std::string_view sprite;
+    double x, y;
+    double y_to = NAN;
+    double xscale = 1, yscale = 1;
+};
+constexpr double kReachX = 300, kReachY = 200;
+
+const std::vector<TapPlace>& tap_places() {
+    static const std::vector<TapPlace> places = [] {
+        std::vector<TapPlace> p = {
+            // the tank: blobs anywhere in the water, poop on the floor, the rock
+            {.what = "a blob in the water", .sprite = "blob_blue_n", .x = 0, .y = 10, .y_to = 1180},
+            {.what = "poop on the floor", .sprite = "blob_poop_2", .x = 0, .y = 1222, .y_to = 1222},
+            {.what = "a rock", .sprite = "rock_coins", .x = 0, .y = 1300, .y_to = 1800},
+            // the shop's four pages and its arrows
+            {.what = "shop offer", .sprite = "shop_attack_pack", .x = 455, .y = 400},
+            {.what = "shop offer", .sprite = "shop_health_pack", .x = 455, .y = 550},
+            {.what = "shop offer", .sprite = "shop_defence_pack", .x = 455, .y = 700},
+            {.what = "shop offer", .sprite = "shop_medicine", .x = 455, .y = 850},
+            {.what = "shop offer", .sprite = "shop_food", .x = 455, .y = 1000},
+            {.what = "shop offer", .sprite = "shop_pick_1", .x = 455, .y = 400},
+            {.what = "shop offer", .sprite = "shop_pick_2", .x = 455, .y = 550},
+            {.what = "shop offer", .sprite = "shop_pick_3", .x = 455, .y = 700},
+            {.what = "shop offer", .sprite = "shop_pick_4", .x = 455, .y = 925},
+            {.what = "shop offer", .sprite = "shop_pick_5", .x = 455, .y = 475},
+            {.what = "shop offer", .sprite = "shop_food_bush", .x = 455, .y = 700},
+            {.what = "shop offer", .sprite = "shop_gift", .x = 455, .y = 850},
+            {.what = "shop offer", .sprite = "shop_hospital", .x = 455, .y = 1000},
+            {.what = "shop offer", .sprite = "shop_turret", .x = 455, .y = 400},
+            {.what = "shop offer", .sprite = "shop_turret_ammo", .x = 455, .y = 550},
+            {.what = "shop offer", .sprite = "shop_poop_cleaner", .x = 455, .y = 700},
+            {.what = "shop page arrow", .sprite = "arrow_left", .x = 247, .y = 1155, .xscale = 0.54, .yscale = 0.85},
+            {.what = "shop page arrow", .sprite = "arrow_right", .x = 662, .y = 1155, .xscale = 0.54, .yscale = 0.85},
+            // the ad and challenge panels with their buttons
+            {.what = "ad panel", .sprite = "btn_ad_bg", .x = 460, .y = 800},
+            {.what = "ad panel's watch button", .sprite = "btn_ad_watch", .x = 460, .y = 945},
+            {.what = "ad panel's close button", .sprite = "btn_ad_no", .x = 460, .y = 1115},
+            {.what = "challenge panel", .sprite = "btn_dev_bg", .x = 460, .y = 800},
+            {.what = "challenge claim button", .sprite = "btn_dev_ok", .x = 460, .y = 1035},
+            // the offers with their Yes and No (the video offer 50 px above the director)
+            {.what = "video offer", .sprite = "info_ad", .x = 540, .y = 288},
+            {.what = "video offer's Yes", .sprite = "info_ad_yes", .x = 350, .y = 466, .xscale = 0.49, .yscale = 0.88},
+            {.what = "video offer's No", .sprite = "info_ad_no", .x = 730, .y = 466, .xscale = 0.49, .yscale = 0.88},
+            {.what = "rescue offer", .sprite = "info_pop_too_low", .x = 540, .y = 285},
+            {.what = "rescue offer's Yes", .sprite = "info_pop_low_yes", .x = 350, .y = 463, .xscale = 0.49,
+             .yscale = 0.88},
+            {.what = "rescue offer's No", .sprite = "info_pop_low_no", .x = 730, .y = 463, .xscale = 0.49,
+             .yscale = 0.88},
+            // the spin wheel and the fight's stat toggle
+            {.what = "spin wheel", .sprite = "spin", .x = 540, .y = 855},
+            {.what = "fight stat toggle", .sprite = "fight_mode_hide_stats", .x = 540, .y = 1285, .yscale = 0.5},
+        };
+        // the open chest: slots, items and their count badges
+        for (const ChestSlot& s : kChestSlots) {
+            p.push_back({.what = "chest slot", .sprite = "inv_slot", .x = s.x, .y = s.y});
+            p.push_back({.what = "chest item", .sprite = s.kind, .x = s.x, .y = s.y});
+            p.push_back({.what = "chest badge", .sprite = "inv_count", .x = s.x + kBadgeDx, .y = s.y + kBadgeDy});
+        }
+        return p;
+    }();
+    return places;
+}
+
+// The area a place may take on screen.
+Rect place_area(const TapPlace& p) {
+    if (!std::isnan(p.y_to)) {
+        std::optional<Rect> top = picture_area(p.sprite, 0, p.y), bottom = picture_area(p.sprite, 0, p.y_to);
+        return {0, top->top, kScreenWidth, bottom->bottom};
+    }
+    if (std::optional<Rect> a = picture_area(p.sprite, p.x, p.y, p.xscale, p.yscale)) return *a;
+    return {p.x - kReachX, p.y - kReachY, p.x + kReachX, p.y + kReachY};
+}
+
+std::string describe(const Rect& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") to (" + std::to_string(r.right) + ", " +
+           std::to_string(r.bottom) + ")";
+}
+
+// Where each dock target is on screen: its layout row (or the row kept for it
+// until its kind is built) and its area from its picture; a built kind must
+// stand there with that picture.
+struct PlacedTarget {
+    const DockTarget* target;
+    Rect area;
+    double x, y;
+};
+
+std::vector<PlacedTarget> placed_dock_targets(test::GameHarness& h) {
+    std::vector<PlacedTarget> out;
+    const Room* tank = h.world().find_room(kRoomTank);
+    for (const DockTarget& t : kDockTargets) {
+        const Placement* row = nullptr;
+        for (const auto* rows : {&tank->layout, &tank_rows_to_come()})
+            for (const Placement& p : *rows)
+                if (p.kind == t.kind) row = &p;
+        if (!row) {
+            ADD_FAILURE() << t.kind << " is not placed in the tank";
+            continue;
+        }
+        std::optional<Rect> area = picture_area(t.sprite, row->x, row->y, t.scale, t.scale);
+        if (!area) {
+            ADD_FAILURE() << "no picture " << t.sprite;
+            continue;
+        }
+        if (Entity* e = test::built(h.world(), t.kind) ? h.world().first(t.kind) : nullptr) {
+            EXPECT_EQ(e->sprite_name(), t.sprite) << t.kind;
+            EXPECT_NEAR(e->x, row->x, 1e-9) << t.kind;
+            EXPECT_NEAR(e->y, row->y, 1e-9) << t.kind;
+        }
+        out.push_back({&t, *area, row->x, row->y});
+    }
+    return out;
+}
+
+TEST(Layout, NothingTheLayoutPlacesLiesOverAnotherThingAPlayerTaps) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.arrive_tank();
+    ASSERT_EQ(h.world().view_x(), 0);
+    std::vector<PlacedTarget> targets = placed_dock_targets(h);
+    ASSERT_EQ(targets.size(), std::size(kDockTargets));
+
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const Rect& a = targets[i].area;
+        std::string_view kind = targets[i].target->kind;
+        EXPECT_TRUE(a.left >= 0 && a.right <= kScreenWidth && a.top >= 0 && a.bottom <= kScreenHeight)
+            << kind << " reaches off the screen: " << describe(a);
+        for (std::size_t j = i + 1; j < targets.size(); ++j)
+            EXPECT_FALSE(a.overlaps(targets[j].area)) << kind << " overlaps " << targets[j].target->kind;
+        for (const TapPlace& p : tap_places())
+            EXPECT_FALSE(a.overlaps(place_area(p)))
+                << kind << " at " << describe(a) << " overlaps " << p.what << " (" << p.sprite << ") at "
+                << describe(place_area(p));
+    }
+}
+
+TEST(Layout, TheDockLiesUnderTheRockBandAndTheGiftPointerOnScreen) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    World& w = h.world();
+    // The lowest rock is drawn wholly above the dock: no button hides a rock.
+    Entity* dock = w.first("dock");
+    ASSERT_NE(dock, nullptr);
+    double dock_top = dock->y - dock->sprite()->origin_y;
+    EXPECT_GE(dock_top, picture_bottom("rock_coins", 1800));
+    EXPECT_EQ(dock_top + dock->sprite()->height, kScreenHeight);
+    for (const PlacedTarget& t : placed_dock_targets(h)) EXPECT_GE(t.area.top, dock_top) << t.target->kind;
+
+    // The gift roll's pointer stands 450 px left of the fight button, at its height.
+    for (const PlacedTarget& t : placed_dock_targets(h)) {
+        if (t.target->kind != "btn_fight") continue;
+        EXPECT_GE(t.x - 450, 60);
+        EXPECT_LE(t.y, kScreenHeight - 60);
+    }
+}
+
+// ------------------------------------------------------------------ scenarios
+
+nlohmann::json entity_of(const nlohmann::json& snap, std::string_view kind) {
+    for (const auto& e : snap["entities"])
+        if (e["kind"] == kind) return e;
+    return nullptr;
+}
+
+TEST(LayoutSim, TheOpenChestAndTheScrollArrowsAnswerOnlyTheirOwnTaps) {
+    test::TempDir dir;
+    std::string script =
+        "wait 121\nset food 2\n"
+        "tap_kind btn_chest\nwait 2\n"
+        // scrolling both ways with the chest open spends no food
+        "hold_kind btn_arrow_right 10\nhold_kind btn_arrow_left 5\nwait 1\ndump -\n"
+        // the food feeds and shuts the chest, and the tank does not scroll
+        "tap_kind inv_food\nwait 2\ndump -\n";
+    test::SimRun r = test::run_sim(dir, script, "--seed 5");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto snaps = test::snapshots(r.out);
+    ASSERT_EQ(snaps.size(), 2u);
+
+    EXPECT_EQ(snaps[0]["view"]["cx"], 100);  // 10 frames right, 5 left, 20 px each
+    EXPECT_EQ(snaps[0]["state"]["food"], 2);
+    EXPECT_EQ(entity_of(snaps[0], "btn_chest")["fields"]["inv_open"], true);
+    EXPECT_FALSE(entity_of(snaps[0], "inv_food").is_null());
+
+    EXPECT_EQ(snaps[1]["view"]["cx"], 100);
+    EXPECT_EQ(snaps[1]["state"]["food"], 1);
+    EXPECT_EQ(entity_of(snaps[1], "btn_chest")["fields"]["inv_open"], false);
+    EXPECT_EQ(test::stored_value(dir, "food"), 1);
+}
+
+TEST(LayoutSim, ARockAtTheBottomOfItsBandIsMinedApartFromTheButtonUnderIt) {
+    test::TempDir dir;
+    // The rock as low as it comes, right above the chest button.
+    std::string script =
+        "wait 121\nspawn rock_coins 900 1800 -350\n"
+        "tap_kind btn_chest\nwait 1\ndump -\n"
+        "tap_kind rock_coins\nwait 1\ndump -\n";
+    test::SimRun r = test::run_sim(dir, script, "--seed 5");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto snaps = test::snapshots(r.out);
+    ASSERT_EQ(snaps.size(), 2u);
+
+    // The button opened the chest and left the rock whole.
+    EXPECT_EQ(entity_of(snaps[0], "btn_chest")["fields"]["inv_open"], true);
+    EXPECT_EQ(entity_of(snaps[0], "rock_coins")["fields"]["rock_health"], 100);
+    EXPECT_TRUE(entity_of(snaps[0], "pickaxe").is_null());
+
+    // The rock took the tap; the button did not (the chest stays open).
+    EXPECT_EQ(entity_of(snaps[1], "rock_coins")["fields"]["rock_health"], 90);
+    EXPECT_FALSE(entity_of(snaps[1], "pickaxe").is_null());
+    EXPECT_EQ(entity_of(snaps[1], "btn_chest")["fields"]["inv_open"], true);
+    // its press feedback ran on from the first tap, not started again
+    int press_left = entity_of(snaps[0], "btn_chest")["timers"]["0"];
+    EXPECT_EQ(entity_of(snaps[1], "btn_chest")["timers"]["0"], press_left - 2);
 }
 
 }  // namespace

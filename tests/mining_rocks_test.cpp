@@ -279,3 +279,52 @@ TEST(RockSpawn, KindsAreDrawnFourThreeTwoOneInTen) {
 
 }  // namespace
 }  // namespace bt
+
+namespace bt {
+namespace {
+
+// Drawing only: a counted tap shakes the rock and sheds chips for a few frames,
+// and the pickaxe is drawn swinging down until its head lies on the rock; the
+// rock's place and the swing's angle keep to their rules.
+TEST(MiningLooks, ACountedTapShakesTheRockShedsChipsAndTheSwingStrikesIt) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    enter_quiet_tank(h);
+    World& w = h.world();
+    Entity* rock = w.create("rock_coins", 700, 1500, -350);
+    h.frames(1);
+    auto drawn = [&](std::string_view sprite) {
+        std::vector<DrawnSprite> out;
+        for (const auto& s : h.plat->canvas.sprites)
+            if (s.sprite == sprite) out.push_back(s);
+        return out;
+    };
+    EXPECT_TRUE(drawn("rock_chip").empty());
+    test::tap_entity(h, *rock);
+    bool shook = false, shook_before_strike = false;
+    double first_swing = 0, last_swing = 0;
+    for (int f = 0; f < 30; ++f) {
+        if (f > 0) h.frames(1);
+        auto r = drawn("rock_coins");
+        ASSERT_EQ(r.size(), 1u);
+        bool shaken = std::fabs(r[0].x + w.view_x() - 700) > 1;
+        shook = shook || shaken;
+        if (f < 10) shook_before_strike = shook_before_strike || shaken;
+        EXPECT_EQ(rock->x, 700);
+        EXPECT_EQ(drawn("rock_chip").size(), f >= 10 && f < 28 ? 6u : 0u) << f;  // from the strike
+        auto swing = drawn("pick_1");
+        if (swing.empty()) continue;
+        if (first_swing == 0) first_swing = swing[0].angle;
+        last_swing = swing[0].angle;
+    }
+    EXPECT_TRUE(shook);
+    EXPECT_LT(first_swing, 0);  // held high behind, up and right
+    EXPECT_GT(last_swing, 150);  // head down on the rock, left of and below the grip
+    EXPECT_FALSE(shook_before_strike);
+    h.frames(5);
+    EXPECT_TRUE(drawn("rock_chip").empty());
+    EXPECT_EQ(drawn("rock_coins")[0].x + w.view_x(), 700);
+}
+
+}  // namespace
+}  // namespace bt

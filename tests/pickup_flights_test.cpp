@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "game/mining/mining.h"
 #include "game/state/progress_file.h"
@@ -195,6 +196,46 @@ TEST(CoinFlights, APaymentOfManyFlightsIsMadeInFewerLargerOnes) {
             EXPECT_EQ(std::trunc(test::field(e, "amount")), test::field(e, "amount"));  // whole coins
         });
     }
+}
+
+}  // namespace
+}  // namespace bt
+
+namespace bt {
+namespace {
+
+// Drawing only: one "+N" for each reward where it was earned, the pickups of
+// one reward added up, rising and gone in under a second; the game state is
+// banked by the pickups alone.
+TEST(RewardNumbers, EachRewardShowsItsTotalWhereItWasEarned) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    World& w = h.world();
+    for (int i = 0; i < 3; ++i) w.create("coin_move_10", 800, 1500, -401);  // a coin rock's yield
+    w.create("coin_move_25", 800, 1500, -401);
+    w.create("ruby", 2000, 1400, -401);
+    pay_coin_flights(w, "coin_move_10", 1000, 300, 900, -500);  // a payment too large for one flight each
+    h.frames(1);
+    EXPECT_EQ(w.count("reward_number"), 3);
+    // what is drawn: the totals, each above where it was earned
+    auto drawn = [&](const std::string& text) -> const DrawnText* {
+        for (const auto& t : h.plat->canvas.texts)
+            if (t.text == text) return &t;
+        return nullptr;
+    };
+    const double vx = w.view_x();
+    for (auto [text, x, y] : {std::tuple{"+55", 800.0, 1500.0}, {"+1", 2000.0, 1400.0}, {"+10000", 300.0, 900.0}}) {
+        const DrawnText* t = drawn(text);
+        ASSERT_NE(t, nullptr) << text;
+        EXPECT_NEAR(t->x + vx, x, 60) << text;
+        EXPECT_LT(t->y, y) << text;
+        EXPECT_GT(t->y, y - 120) << text;
+    }
+    EXPECT_EQ(drawn("+55")->colour, Colour::yellow);
+    EXPECT_EQ(h.state().coins, 0);
+    h.frames(60);
+    EXPECT_FALSE(w.exists("reward_number"));
 }
 
 }  // namespace

@@ -37,16 +37,28 @@ constexpr const char* kManifest = R"({
   "white": {"size": [40, 40],  "origin": [20, 20], "mask": [0, 0, 40, 40], "frames": ["white.svg"]},
   "two":   {"size": [40, 40],  "origin": [20, 20], "mask": [0, 0, 40, 40], "frames": ["white.svg", "bar.svg"]},
   "gone":  {"size": [60, 30],  "origin": [0, 0],   "mask": [0, 0, 60, 30], "frames": ["gone.svg"]},
-  "big":   {"size": [1400, 1400], "origin": [700, 700], "mask": [0, 0, 1400, 1400], "frames": ["white.svg"]}
+  "big":   {"size": [1400, 1400], "origin": [700, 700], "mask": [0, 0, 1400, 1400], "frames": ["white.svg"]},
+  "screen": {"size": [1080, 2340], "origin": [0, 0], "mask": [0, 0, 1080, 2340], "frames": ["white.svg"]},
+  "framed": {"size": [40, 40], "origin": [20, 20], "mask": [0, 0, 40, 40], "frames": ["framed.svg"]},
+  "half":  {"size": [40, 40], "origin": [20, 20], "mask": [0, 0, 40, 40], "frames": ["half.svg"]}
 })";
 
 class SdlCanvasTest : public ::testing::Test {
 protected:
-    explicit SdlCanvasTest(int w = 1080, int h = 1920) : target(w, h) {
+    explicit SdlCanvasTest(int w = static_cast<int>(kScreenWidth), int h = static_cast<int>(kScreenHeight))
+        : target(w, h) {
         std::filesystem::create_directories(dir.path() / "sprites");
         dir.write("sprites/bar.svg",
                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="20" viewBox="0 0 100 20">)"
                   R"(<rect width="100" height="20" fill="#ff0000"/></svg>)");
+        // a red square in a clear margin; a half-clear top over a solid bottom
+        dir.write("sprites/framed.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">)"
+                  R"(<rect x="10" y="10" width="20" height="20" fill="#ff0000"/></svg>)");
+        dir.write("sprites/half.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">)"
+                  R"(<rect y="0" width="40" height="20" fill="#ff0000" fill-opacity="0.5"/>)"
+                  R"(<rect y="20" width="40" height="20" fill="#ff0000"/></svg>)");
         dir.write("sprites/white.svg",
                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">)"
                   R"(<rect width="40" height="40" fill="#ffffff"/></svg>)");
@@ -116,6 +128,76 @@ TEST_F(SdlCanvasTest, ALargeTurnedPictureHangingOffTheScreenIsDrawnWhole) {
         EXPECT_TRUE(red(at(p.x, p.y))) << p.x << "," << p.y;
     for (SDL_Point p : {SDL_Point{40, 460}, SDL_Point{1070, 100}, SDL_Point{1040, 1460}})
         EXPECT_TRUE(dark(at(p.x, p.y))) << p.x << "," << p.y;
+}
+
+TEST_F(SdlCanvasTest, ALargeTurnedPictureIsTurnedAgainOnlyOnceItsRimMovesAPixel) {
+    // "big" reaches 990 px from its origin, so a pixel there is 0.058 degrees.
+    auto draw_at = [&](double angle) {
+        frame([&](Canvas& cv) { cv.sprite({.sprite = "big", .x = 540, .y = 960, .angle = angle, .tint = 0xFF0000}); });
+    };
+    draw_at(45);
+    EXPECT_EQ(canvas->turned_updates(), 1);
+    draw_at(45.04);
+    EXPECT_EQ(canvas->turned_updates(), 1);
+    EXPECT_TRUE(red(at(540, 60)));  // still drawn, as it was
+    EXPECT_TRUE(dark(at(40, 460)));
+    EXPECT_TRUE(dark(at(780, 40)));
+    draw_at(45.1);
+    EXPECT_EQ(canvas->turned_updates(), 2);
+    draw_at(30);  // a corner now near the top, right of the middle
+    EXPECT_EQ(canvas->turned_updates(), 3);
+    EXPECT_TRUE(red(at(540, 960)));
+    EXPECT_TRUE(red(at(780, 40)));
+    EXPECT_TRUE(dark(at(900, 40)));
+}
+
+TEST_F(SdlCanvasTest, EachFrameStartsBlackUnlessItsFirstPictureCoversTheScreen) {
+    frame([](Canvas& cv) { cv.sprite({.sprite = "screen", .x = 0, .y = 0}); });
+    EXPECT_EQ(at(10, 10).r, 255);
+    // Nothing of the last frame is left where this one draws nothing.
+    frame([](Canvas& cv) { cv.sprite({.sprite = "bar", .x = 540, .y = 960}); });
+    EXPECT_TRUE(dark(at(10, 10)));
+    EXPECT_TRUE(red(at(590, 960)));
+    frame([](Canvas& cv) { cv.sprite({.sprite = "screen", .x = 0, .y = 0}); });
+    frame([](Canvas&) {});
+    EXPECT_TRUE(dark(at(10, 10)));
+    // A backdrop that covers the screen: the picture over it lands on it.
+    frame([](Canvas& cv) {
+        cv.sprite({.sprite = "screen", .x = 0, .y = 0, .tint = 0x00FF00});
+        cv.sprite({.sprite = "bar", .x = 540, .y = 960});
+    });
+    EXPECT_EQ(at(10, 10).g, 255);
+    EXPECT_EQ(at(10, 10).r, 0);
+    EXPECT_TRUE(red(at(590, 960)));
+}
+
+TEST_F(SdlCanvasTest, ClearMarginsAndSolidRowsDrawTheSamePixelsAsAPlainCopy) {
+    auto over_grey = [&](const SpriteDraw& d) {
+        frame([&](Canvas& cv) {
+            cv.sprite_stretched("white", 0, 0, 0, 1080, 2340, 1, 0x808080);
+            cv.sprite(d);
+        });
+    };
+    // The square sits 10 px in from each side of the picture, at any scale.
+    for (double scale : {1.0, 2.0, 0.5}) {
+        over_grey({.sprite = "framed", .x = 540, .y = 960, .xscale = scale, .yscale = scale});
+        double in = 9 * scale, out = 11 * scale;
+        EXPECT_TRUE(red(at(540, 960))) << scale;
+        EXPECT_TRUE(red(at(static_cast<int>(540 + in), static_cast<int>(960 - in)))) << scale;
+        EXPECT_EQ(at(static_cast<int>(540 + out), 960).r, 128) << scale;
+        EXPECT_EQ(at(540, static_cast<int>(960 - out)).g, 128) << scale;
+    }
+    // Half-clear rows blend, solid rows cover, rows around keep the grey.
+    over_grey({.sprite = "half", .x = 540, .y = 960});
+    Rgb blended = at(540, 950), solid = at(540, 970), above = at(540, 935), below = at(540, 985);
+    EXPECT_NEAR(blended.r, 191, 3);
+    EXPECT_NEAR(blended.g, 64, 3);
+    EXPECT_TRUE(red(solid));
+    EXPECT_EQ(above.g, 128);
+    EXPECT_EQ(below.g, 128);
+    // Faded, the solid rows blend too.
+    over_grey({.sprite = "half", .x = 540, .y = 960, .alpha = 0.5});
+    EXPECT_NEAR(at(540, 970).g, 64, 3);
 }
 
 TEST_F(SdlCanvasTest, OpacityTintAndFrameChooseTheColour) {
@@ -220,7 +302,7 @@ TEST_F(SdlCanvasTest, TextColoursReadOverALightAndADarkBackground) {
     const Case cases[] = {{Colour::red, {236, 52, 46}}, {Colour::yellow, {255, 214, 10}}, {Colour::black, {0, 0, 0}}};
     for (const Case& c : cases) {
         frame([&](Canvas& cv) {
-            cv.sprite_stretched("white", 0, 0, 0, 1080, 1920, 1, 0x808080);  // mid grey
+            cv.sprite_stretched("white", 0, 0, 0, 1080, 2340, 1, 0x808080);  // mid grey
             cv.text("IIIIII", 540, 960, Font::main, c.colour, Align::centre, 1);
         });
         // The middle of a stroke of the I's has the text's colour.
@@ -325,17 +407,17 @@ protected:
 
 TEST_F(SdlCanvasSquareTest, TheScreenIsLetterboxedAndPicturesAreRasterisedAtTheOutputSize) {
     frame([](Canvas& cv) {
-        cv.sprite_stretched("white", 0, -500, 0, 1000, 1920, 1, kNoTint);  // hangs off the left edge
-        cv.sprite({.sprite = "bar", .x = 540, .y = 960});
+        cv.sprite_stretched("white", 0, -500, 0, 1000, 2340, 1, kNoTint);  // hangs off the left edge
+        cv.sprite({.sprite = "bar", .x = 540, .y = 1170});
     });
-    EXPECT_NEAR(canvas->raster_scale(), 1080.0 / 1920, 1e-6);
-    // Logical x 0 is at 236 px; drawing stops there.
-    EXPECT_TRUE(dark(at(200, 540)));
-    EXPECT_FALSE(dark(at(260, 540)));
-    // The bar is 100 x 20 logical, 56 x 11 px, from the screen's centre.
-    EXPECT_TRUE(red(at(540 + 50, 540)));
-    EXPECT_TRUE(dark(at(540 + 60, 540)));
-    EXPECT_TRUE(dark(at(540 + 20, 540 + 8)));
+    EXPECT_NEAR(canvas->raster_scale(), 1080.0 / 2340, 1e-6);
+    // Logical x 0 is at about 291 px; drawing stops there.
+    EXPECT_TRUE(dark(at(260, 540)));
+    EXPECT_FALSE(dark(at(320, 540)));
+    // The bar is 100 x 20 logical, 46 x 9 px, from the screen's centre.
+    EXPECT_TRUE(red(at(540 + 40, 540)));
+    EXPECT_TRUE(dark(at(540 + 52, 540)));
+    EXPECT_TRUE(dark(at(540 + 20, 540 + 7)));
 }
 
 TEST(Replay, AFrameIsReplayedOpForOp) {
@@ -387,7 +469,7 @@ int distinct_colours(SDL_Surface* s) {
 TEST(SdlGameFrame, TheLoadingScreenAndTheTankRenderWithAllTheirPictures) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
-    sdl::OffscreenRenderer target(1080, 1920);
+    sdl::OffscreenRenderer target(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
     ASSERT_TRUE(target.ok()) << target.error();
     headless::MemoryLog log;
     sdl::SdlCanvas canvas(target.renderer(), game_sprites(), sdl::default_asset_dir(), &log, find_game_font({}, &log));
@@ -422,8 +504,8 @@ TEST(SdlGameFrame, AScreenshotIsAFullSizePngOfTheFrame) {
         SDL_Surface* png = IMG_Load(dir.file(name).c_str());
         ASSERT_NE(png, nullptr) << IMG_GetError();
         SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB888, 0);
-        EXPECT_EQ(rgb->w, 1080);
-        EXPECT_EQ(rgb->h, 1920);
+        EXPECT_EQ(rgb->w, kScreenWidth);
+        EXPECT_EQ(rgb->h, kScreenHeight);
         EXPECT_GT(distinct_colours(rgb), 500);
         SDL_FreeSurface(rgb);
         SDL_FreeSurface(png);

@@ -9,7 +9,14 @@
 namespace bt {
 namespace {
 
-constexpr double kLeftArrowX = 80, kRightArrowX = 1000, kArrowY = 1000;  // on screen
+// Where an arrow is on screen.
+struct ScreenPoint {
+    double x, y;
+};
+ScreenPoint arrow(test::GameHarness& h, std::string_view kind) {
+    Entity* e = h.world().first(kind);
+    return {e->x - h.world().view_x(), e->y - h.world().view_y()};
+}
 
 double camera_x(test::GameHarness& h) { return h.world().first("camera_move")->x; }
 
@@ -24,7 +31,8 @@ TEST(Camera, AHeldArrowScrollsTwentyAFrameAndStopsAtEitherEnd) {
 
     // Left from the start: 540 - 20 is clamped back to 535 in the same frame, and
     // from there every frame of pressing is taken back.
-    h.game->pointer_down(kLeftArrowX, kArrowY);
+    ScreenPoint left_arrow = arrow(h, "btn_arrow_left"), right_arrow = arrow(h, "btn_arrow_right");
+    h.game->pointer_down(left_arrow.x, left_arrow.y);
     for (int i = 0; i < 5; ++i) {
         h.frames(1);
         EXPECT_EQ(camera_x(h), 535);
@@ -35,7 +43,7 @@ TEST(Camera, AHeldArrowScrollsTwentyAFrameAndStopsAtEitherEnd) {
 
     // Right to the far end: 20 px a frame, the arrow drawn small while held, and
     // never a frame with the anchor beyond 3460.
-    h.game->pointer_down(kRightArrowX, kArrowY);
+    h.game->pointer_down(right_arrow.x, right_arrow.y);
     double last = camera_x(h);
     int frames = 0;
     while (camera_x(h) < 3460 && frames < 400) {
@@ -94,7 +102,8 @@ TEST(Camera, ScreenFixedThingsAndNoticesStayPutWhileTheTankScrolls) {
         ASSERT_NE(e, nullptr) << kind;
         fixed.push_back({kind, on_screen(w, *e)});
     }
-    h.game->pointer_down(kRightArrowX, kArrowY);
+    ScreenPoint right_arrow = arrow(h, "btn_arrow_right");
+    h.game->pointer_down(right_arrow.x, right_arrow.y);
     for (int i = 0; i < 60; ++i) {
         h.frames(1);
         ASSERT_GT(w.view_x(), 0);
@@ -110,14 +119,14 @@ TEST(Camera, ScreenFixedThingsAndNoticesStayPutWhileTheTankScrolls) {
         EXPECT_DOUBLE_EQ(on_screen(w, *anchored).x, 540);
         EXPECT_DOUBLE_EQ(on_screen(w, *anchored).y, 283);
     }
-    // What was drawn agrees: both boxes at their screen places.
+    // What was drawn agrees: both boxes centred on their texts at their screen
+    // places (the pinned line 30 px above 288, the two lines about 283 - 25).
     int boxes = 0;
     for (const auto& s : h.plat->canvas.sprites) {
-        if (s.sprite != "info_box") continue;
+        if (!s.sprite.starts_with("text_box") || s.frame != 1) continue;
         ++boxes;
-        EXPECT_EQ(s.frame, 0);
-        EXPECT_DOUBLE_EQ(s.x, 540);
-        EXPECT_TRUE(std::fabs(s.y - 288) < 1e-9 || std::fabs(s.y - 283) < 1e-9) << s.y;
+        EXPECT_DOUBLE_EQ(s.x + s.w / 2, 540);
+        EXPECT_DOUBLE_EQ(s.y + s.h / 2, 258);
     }
     EXPECT_EQ(boxes, 2);
 }

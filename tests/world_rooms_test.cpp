@@ -21,20 +21,20 @@ TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
     blob->hungry = true;
     const std::vector<Entity*> blobs = w.list("blob_blue");
 
-    test::tap_screen(h, 960, 66);  // the message board
+    test::tap_entity(h, *w.first("info_message"));
     ASSERT_EQ(w.room(), "Room3");
     const double bx = blob->x, by = blob->y;
     EXPECT_EQ(w.view_x(), 0);
     Entity* advice = w.first("init_advice");
     ASSERT_NE(advice, nullptr);
-    EXPECT_EQ(advice->y, 860);
+    EXPECT_EQ(advice->y, 1000);
     Entity* back = w.first("message_room_back");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->xscale, 0.54);
     EXPECT_EQ(back->yscale, 0.85);
     h.frames(200);
 
-    test::tap_screen(h, 540, 1500);  // the back button
+    test::tap_entity(h, *w.first("message_room_back"));
     ASSERT_EQ(w.room(), "Room_tank");
     EXPECT_EQ(w.list("blob_blue"), blobs);
     EXPECT_EQ(h.state().pop, 2);
@@ -45,6 +45,34 @@ TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
     EXPECT_TRUE(blob->hungry);
     EXPECT_EQ(blob->x, bx);  // it stood still while the tank was away
     EXPECT_EQ(blob->y, by);
+}
+
+}  // namespace
+}  // namespace bt
+
+namespace bt {
+namespace {
+
+// The loading screen's bar fills over the start room's 120 frames.
+TEST(Rooms, TheLoadingBarFillsOverTheStartRoomsFrames) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    auto fill = [&]() -> double {
+        for (const auto& s : h.plat->canvas.sprites)
+            if (s.sprite == "loading_bar" && s.frame == 1) return s.w;
+        return 0;
+    };
+    double last = 0;
+    for (int f = 1; f <= 119; ++f) {
+        h.frames(1);
+        ASSERT_EQ(h.world().room(), kRoomInit) << f;
+        EXPECT_GE(fill(), last) << f;
+        last = fill();
+        if (f == 30) {
+            EXPECT_NEAR(fill(), 582 * 30 / 120.0, 6);
+        }
+    }
+    EXPECT_NEAR(last, 582, 6);  // the well of the 600 px bar, nearly full
 }
 
 }  // namespace

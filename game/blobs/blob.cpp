@@ -186,16 +186,18 @@ void Blob::on_drag() {
     y = world().touch_y();
 }
 
+// A sick or hungry blob keeps its look when it blinks.
 void Blob::on_draw(DrawContext& dc) {
     if (!sprite()) return;
     std::string_view picture = sprite_name();
-    if (picture == "blob_blue_n") {
+    bool blinking = picture == "blob_blue_animate";
+    if (picture == "blob_blue_n" || blinking) {
         if (sick)
-            picture = "blob_blue_sick";
+            picture = blinking ? "blob_blue_sick_animate" : "blob_blue_sick";
         else if (hungry)
-            picture = "blob_blue_hungry";
+            picture = blinking ? "blob_blue_hungry_animate" : "blob_blue_hungry";
     }
-    dc.sprite(picture, frame, x, y, xscale, yscale, angle, alpha, tint);
+    draw_breathing(dc, picture);
 }
 
 void Blob::describe(FieldSink& out) const {

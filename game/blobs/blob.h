@@ -22,8 +22,13 @@ public:
     bool stuck = false;      // has reached the breeding checkpoint once
 
     void on_timer(int n) override;
+    // The lower of two blobs is drawn in front.
+    double draw_rank() const override { return y; }
 
 protected:
+    // Draws `picture` with the blob's gentle idle squash and stretch (drawing
+    // only: the blob's own scale, and so its area, stay as they are).
+    void draw_breathing(DrawContext& dc, std::string_view picture) const;
     // On creation: speeds, depth and timer 0.
     void begin_life();
     // On creation, after the kind's own fields and timers: load, pop + 1, timer 1.

@@ -5,6 +5,9 @@
 // itself in `pop`, and takes its part in breeding.
 #include "game/blobs/blob.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "game/blobs/breeding.h"
 
 namespace bt {
@@ -16,6 +19,17 @@ constexpr double kTop = 10, kBottom = 1180;
 constexpr int kBlinkFrames = 12;
 
 }  // namespace
+
+// The idle squash: a slow breath of 3.5 % wider and lower, then narrower and
+// taller, in sixteen steps (a picture drawn at a few sizes again and again is
+// cheap to draw), each blob at its own phase.
+void BlobBase::draw_breathing(DrawContext& dc, std::string_view picture) const {
+    constexpr int kSteps = 16, kFramesPerStep = 9;
+    constexpr double kDepth = 0.035;
+    auto step = static_cast<int>((world().frame() / kFramesPerStep + static_cast<std::uint64_t>(id()) * 5) % kSteps);
+    double squash = kDepth * std::sin(2 * std::numbers::pi * step / kSteps);
+    dc.sprite(picture, frame, x, y, xscale * (1 + squash), yscale * (1 - squash), angle, alpha, tint);
+}
 
 void BlobBase::random_speeds() {
     hspeed = rng().real(-2, 2);

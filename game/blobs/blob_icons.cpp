@@ -3,6 +3,8 @@
 //   frame, 18 frames) while the blob is fed;
 // - blob_sickness_icon: 171 px above a sick blob, gone as soon as it is healed;
 // - blob_ring: a ring turning 0.5 degrees a frame on its creator's position.
+// A blob both hungry and sick shows both icons side by side: each is drawn half
+// a width aside (the entities stay where they are).
 #include "game/blobs/blob.h"
 
 namespace bt {
@@ -10,6 +12,13 @@ namespace bt {
 namespace {
 
 constexpr double kIconRise = 171;
+constexpr double kBesideDx = 58;
+
+// Draws the icon `dx` px aside of where it is.
+void draw_aside(const Entity& icon, DrawContext& dc, double dx) {
+    dc.sprite(icon.sprite_name(), icon.frame, icon.x + dx, icon.y, icon.xscale, icon.yscale, icon.angle, icon.alpha,
+              icon.tint);
+}
 
 class FoodIcon : public Follower<Blob> {
 public:
@@ -28,6 +37,10 @@ public:
         }
         if (faded_out()) remove();
     }
+    void on_draw(DrawContext& dc) override {
+        Blob* blob = creator.get();
+        draw_aside(*this, dc, blob && blob->sick ? -kBesideDx : 0);
+    }
 };
 
 class SicknessIcon : public Follower<Blob> {
@@ -44,6 +57,10 @@ public:
         }
         x = blob->x;
         y = blob->y - kIconRise;
+    }
+    void on_draw(DrawContext& dc) override {
+        Blob* blob = creator.get();
+        draw_aside(*this, dc, blob && blob->hungry ? kBesideDx : 0);
     }
 };
 

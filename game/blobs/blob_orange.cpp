@@ -55,7 +55,7 @@ public:
     // Its sprite blinks as blob_blue's does; the art has one orange picture.
     void on_draw(DrawContext& dc) override {
         if (!sprite()) return;
-        dc.sprite("blob_orange_n", 0, x, y, xscale, yscale, angle, alpha, tint);
+        draw_breathing(dc, "blob_orange_n");
     }
     RosterRecord roster_record() const override { return {.obj = kind(), .x = x, .y = y}; }
     void restore_from(const RosterRecord& r) override {

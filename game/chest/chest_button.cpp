@@ -2,7 +2,8 @@
 // shuts the inventory panel (`inv_open`); opening is refused while the shop is
 // open or a spin wheel exists. Gems and bought items flying in make it bounce.
 // Timer 0: end of the press feedback or of the bounce (10 frames after the
-// last contact), back to scale 1 and the normal sprite.
+// last contact), back to scale 1 and the normal sprite. While the chest is open
+// the button draws the panel's window and shows its lid open.
 #include "game/chest/chest.h"
 
 #include "game/chest/chest_slots.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int kBounceFrames = 10;
 constexpr double kBounceScale = 1.1;
+
+// The window the open chest's slots sit in, and its title, as view offsets.
+constexpr double kWindowX = 455, kWindowY = 745, kTitleY = 414;
 
 }  // namespace
 
@@ -56,8 +60,15 @@ void ChestButton::on_touch(Entity&) {
     set_timer(0, kBounceFrames);
 }
 
+// While open: the window behind the slots (drawn with the button, whose depth
+// lies between the tank and the slots) and the button's lid shown open.
 void ChestButton::on_draw(DrawContext& dc) {
-    ScreenFixed::on_draw(dc);
+    if (inv_open) {
+        double cx = anchor_.cx(), cy = anchor_.cy();
+        dc.sprite("chest_window", 0, cx + kWindowX, cy + kWindowY);
+        dc.text("Chest", cx + kWindowX, cy + kTitleY, Font::medium, Colour::yellow);
+    }
+    dc.sprite(inv_open ? "btn_chest_animate" : sprite_name(), frame, x, y, xscale, yscale, angle, alpha, tint);
     draw_label(dc, *this, "Chest");
 }
 

@@ -4,7 +4,8 @@
 // the first update after `inv_open` of btn_chest turns false. An item whose
 // count is 0 when the panel opens is greyed out for as long as it stays open.
 // Food and medicine act on every blob at once and shut the chest; a pack starts
-// a stat upgrade.
+// a stat upgrade. Each item is named in its slot.
+#include <iterator>
 #include <string>
 
 #include "game/blobs/blob.h"
@@ -19,6 +20,12 @@ namespace {
 
 constexpr double kGreyedAlpha = 0.33;
 constexpr double kCountRise = 20;
+
+// Each item's name, written in its slot under its picture, in the order of Item.
+constexpr std::string_view kItemNames[] = {"Attack", "Defence", "Health", "Gift", "Spin",
+                                           "Ruby",   "Emerald", "Crystal", "Food", "Medicine"};
+static_assert(std::size(kItemNames) == kItems.size());
+constexpr double kNameDrop = 66;
 constexpr double kNoticeX = 500, kNoticeY = 500, kNoticeDepth = -300;
 
 // A piece of the open panel: stays on screen, goes when the chest shuts.
@@ -69,6 +76,12 @@ public:
         set_sprite(slot_.icon());
         depth = kPanelTopDepth;
         alpha = state().*slot_.count() == 0 ? kGreyedAlpha : 1;
+    }
+
+    void on_draw(DrawContext& dc) override {
+        PanelPiece::on_draw(dc);
+        dc.text(kItemNames[static_cast<std::size_t>(slot_.item)], x, y + kNameDrop, Font::small, Colour::white,
+                Align::centre, alpha < 1 ? 0.6 : 1);
     }
 
     void on_tap() override {

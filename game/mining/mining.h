@@ -42,6 +42,10 @@ inline constexpr std::array<CoinFlightKind, 5> kCoinFlights = {{
 inline constexpr long long kMaxFlightsPerEvent = 250;
 void pay_coin_flights(World& w, std::string_view kind, double count, double x, double y, double depth);
 
+// Shows a floating "+amount" with `icon` beside it where a reward was earned
+// (drawing only); rewards of one kind shown at one place in one frame add up.
+void show_reward(World& w, double x, double y, double amount, std::string_view icon);
+
 // Gem pickups: the item each adds one of at the chest button. Each is its
 // item's flight.
 struct GemPickupKind {

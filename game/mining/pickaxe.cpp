@@ -2,6 +2,7 @@
 // shop) sets the damage of each counted tap on a rock and the swing's picture.
 // pickaxe: the swing a counted tap shows beside the rock; it turns 3 degrees a
 // frame and is gone once it reaches 90, 30 frames later.
+#include <algorithm>
 #include <array>
 
 #include "game/game.h"
@@ -46,6 +47,21 @@ public:
         angle += kSwingStep;
         if (at_or_above(angle, kSwingEnd)) remove();
     }
+    // Drawing only: the swing's 0 to 90 degrees are drawn as a blow that
+    // speeds up from the pickaxe held high to its head on the rock (which
+    // lies 100 px left of and 100 px below the grip) in the first third of the
+    // swing, where it stays while the rock shakes.
+    void on_draw(DrawContext& dc) override {
+        if (!sprite()) return;
+        double u = std::clamp(angle / kSwingEnd / kStrikeShare, 0.0, 1.0);
+        dc.sprite(sprite_name(), frame, x, y, xscale, yscale, kRaised + (kStruck - kRaised) * u * u, alpha, tint);
+    }
+
+private:
+    static constexpr double kStrikeShare = 1.0 / 3;
+    // The picture's head points up and right of its grip; turned by kStruck it
+    // lies on the rock's top.
+    static constexpr double kRaised = -20, kStruck = 166;
 };
 
 }  // namespace

@@ -18,9 +18,20 @@ constexpr int kCoinBurstFrames = 30;
 constexpr double kCoinDepth = -998;
 constexpr int kGemRestFrames = 60;
 
-// What both families share: the flight and the banking on arrival.
+// What both families share: the flight and the banking on arrival, and the
+// "+N" shown where the reward was earned as it sets off.
 class Pickup : public Flight {
 protected:
+    void note_start() {
+        start_x_ = x;
+        start_y_ = y;
+    }
+    void show_once(double amount) {
+        if (shown_) return;
+        shown_ = true;
+        show_reward(world(), start_x_, start_y_, amount, sprite_name());
+    }
+
     // Called every frame: spin; once moving, head for the target where it is
     // now and bank on contact.
     template <class Credit>
@@ -33,6 +44,10 @@ protected:
         save();
         remove();
     }
+
+private:
+    double start_x_ = 0, start_y_ = 0;
+    bool shown_ = false;
 };
 
 class CoinFlight : public Pickup {
@@ -43,8 +58,10 @@ public:
         set_sprite("coin");
         burst(kCoinBurstFrames);
         depth = kCoinDepth;
+        note_start();
     }
     void on_update() override {
+        show_once(amount);  // its amount is settled by now
         fly_to("info_coins", [&](GameState& s) { s.coins += amount; });
     }
     void describe(FieldSink& out) const override {
@@ -59,8 +76,10 @@ public:
     void on_create() override {
         set_sprite(kind_.kind);
         wait(kGemRestFrames);
+        note_start();
     }
     void on_update() override {
+        show_once(1);
         fly_to("btn_chest", [&](GameState& s) { s.*item_row(kind_.item).count += 1; });
     }
 

@@ -44,6 +44,10 @@ constexpr double kYieldDepth = -401;
 constexpr double kSpawnLeft = 100, kSpawnRight = 3900, kSpawnTop = 1300, kSpawnBottom = 1800;
 constexpr double kRockDepth = -350;
 
+// The shake and the chips of a counted tap, drawing only.
+constexpr int kStrikeFrames = 10, kShakeFrames = 12, kChipFrames = 18, kChips = 6;
+constexpr double kShakePx = 7;
+
 // The health bar: 200 px wide, from 150 to 100 px above the rock.
 constexpr double kBarHalfWidth = 100, kBarTop = 150, kBarBottom = 100;
 
@@ -77,8 +81,17 @@ public:
         if (faded_out()) bank();
     }
 
+    // Drawing only: once the swing of a counted tap strikes, the rock shakes
+    // and sheds chips for a few frames (reckoned from its cooldown timer).
     void on_draw(DrawContext& dc) override {
-        GameEntity::on_draw(dc);
+        // from the moment the swing's head strikes, a third into the cooldown
+        int since_tap = can_hit ? kCooldownFrames : kCooldownFrames - timer(0) - kStrikeFrames;
+        if (since_tap < 0) since_tap = kCooldownFrames;
+        double shake = 0;
+        if (since_tap < kShakeFrames)
+            shake = kShakePx * (1 - static_cast<double>(since_tap) / kShakeFrames) * std::sin(since_tap * 2.4);
+        if (sprite()) dc.sprite(sprite_name(), frame, x + shake, y, xscale, yscale, angle, alpha, tint);
+        if (since_tap < kChipFrames) draw_chips(dc, since_tap);
         double percent = std::clamp(rock_health / max_health * 100, 0.0, 100.0);
         dc.health_bar(x - kBarHalfWidth, y - kBarTop, x + kBarHalfWidth, y - kBarBottom, percent);
     }
@@ -90,6 +103,19 @@ public:
     }
 
 private:
+    // Chips of stone flying up and off the struck rock and falling back, fading.
+    void draw_chips(DrawContext& dc, int t) const {
+        double a = 1 - static_cast<double>(t) / kChipFrames;
+        auto taps = static_cast<int>(std::lround((100 - rock_health) / 5));  // varies the scatter
+        for (int i = 0; i < kChips; ++i) {
+            double spread = ((i * 37 + taps * 53) % 100) / 100.0;
+            double dir = (i % 2 ? 1 : -1) * (0.6 + 1.6 * spread);
+            double up = 6 + 4 * ((i * 71 + taps * 29) % 100) / 100.0;
+            double cx = x + dir * 2.5 * t, cy = y - 60 - up * t + 0.45 * t * t;
+            dc.sprite("rock_chip", 0, cx, cy, 0.7 + 0.4 * spread, 0.7 + 0.4 * spread, (i * 67 + t * 25) % 360, a);
+        }
+    }
+
     void bank() {
         load();
         state().rocks_mined += 1;

@@ -32,7 +32,7 @@ void OfferPart::on_update() {
 }
 
 void OfferBox::on_create() {
-    set_sprite("offer_box");
+    set_sprite(kinds_.box);
     OfferPart::on_create();
     world().create(kinds_.yes, x - kButtonDx, y + kButtonDy, kDepth);
     world().create(kinds_.no, x + kButtonDx, y + kButtonDy, kDepth);
@@ -44,8 +44,7 @@ void OfferBox::on_draw(DrawContext& dc) {
 }
 
 void OfferButton::on_create() {
-    set_sprite("offer_button");
-    frame = picture_;
+    set_sprite(kind());
     xscale = kButtonXScale;
     yscale = kButtonYScale;
     OfferPart::on_create();

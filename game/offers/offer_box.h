@@ -50,12 +50,11 @@ protected:
     const OfferKinds& kinds_;
 };
 
-// A Yes or No button: its picture (frame 0 green, 1 red) squeezed to 0.49 by
-// 0.88, its word in black 25 px above its position.
+// A Yes or No button: its picture squeezed to 0.49 by 0.88, its word in black
+// 25 px above its position.
 class OfferButton : public OfferPart {
 public:
-    OfferButton(const OfferKinds& kinds, std::string_view word, int picture = 0)
-        : kinds_(kinds), word_(word), picture_(picture) {}
+    OfferButton(const OfferKinds& kinds, std::string_view word) : kinds_(kinds), word_(word) {}
     void on_create() override;
     void on_draw(DrawContext& dc) override;
 
@@ -64,13 +63,12 @@ protected:
 
 private:
     std::string_view word_;
-    int picture_;
 };
 
 // No: withdraws the offer and changes nothing else.
 class OfferNo : public OfferButton {
 public:
-    explicit OfferNo(const OfferKinds& kinds) : OfferButton(kinds, "No", 1) {}
+    explicit OfferNo(const OfferKinds& kinds) : OfferButton(kinds, "No") {}
     void on_tap() override { withdraw_offer(world(), kinds_, kinds_.yes, *this); }
 };
 

@@ -1,5 +1,6 @@
 // The start room: room_init carries the 120-frame start-up timer, loading is the
-// loading picture with the title, blob_load a blob turning slowly clockwise.
+// loading picture with the title and a bar showing the start-up's progress,
+// blob_load a blob turning slowly clockwise.
 
 #include "game/game.h"
 #include "game/state/save_load.h"
@@ -24,10 +25,20 @@ public:
         set_sprite("loading");
         depth = -23;
     }
+    // The title, and a bar filling over the 120 frames the start room lasts
+    // (read from room_init's timer).
     void on_draw(DrawContext& dc) override {
         GameEntity::on_draw(dc);
-        dc.text("Blob Tank", x + 540, y + 500, Font::main, Colour::white);
-        dc.text("Loading...", x + 540, y + 1380, Font::medium, Colour::white);
+        dc.text("Blob Tank", x + 540, y + 600, Font::main, Colour::white);
+        dc.text("Loading...", x + 540, y + 1480, Font::medium, Colour::white);
+        double done = 1;
+        if (Entity* init = world().first("room_init"))
+            done = std::clamp(1 - static_cast<double>(init->timer(0)) / kLoadingFrames, 0.0, 1.0);
+        constexpr double kBarX = 240, kBarY = 1540, kBarW = 600, kBarH = 56, kInset = 9;
+        dc.sprite_stretched("loading_bar", 0, x + kBarX, y + kBarY, kBarW, kBarH);
+        if (done > 0)
+            dc.sprite_stretched("loading_bar", 1, x + kBarX + kInset, y + kBarY + kInset, (kBarW - 2 * kInset) * done,
+                                kBarH - 2 * kInset);
     }
 };
 

@@ -4,6 +4,8 @@
 // every screen-fixed entity anchors itself). btn_arrow_left / btn_arrow_right
 // are screen-fixed; while pressed they move the camera by 20 px a frame and the
 // far background sand_bg2 by 19, and are drawn at 0.9.
+#include <cmath>
+
 #include "game/world/widgets.h"
 #include "game/world/world_kinds.h"
 
@@ -49,6 +51,12 @@ public:
     void on_release() override {
         xscale = 1;
         yscale = 1;
+    }
+    // The picture is a tab at the screen's left edge; turned by 180 degrees it
+    // would be lit from below, so the right arrow is drawn mirrored instead.
+    void on_draw(DrawContext& dc) override {
+        bool turned = std::fabs(angle - 180) < 1e-9;
+        dc.sprite(sprite_name(), frame, x, y, turned ? -xscale : xscale, yscale, turned ? 0 : angle, alpha, tint);
     }
 
 private:

@@ -1,9 +1,10 @@
 // What the player reads around the tank: gui (the coin and population numbers;
 // it reloads the progress file whenever it draws, so a coin banked this frame
-// shows at once), the population panel info_population, the message board
-// info_message (a tap leads to Room3) and Room3's back button, and the advice
-// board init_advice with one tip (field `advice`), which also reseeds the
-// game's random generator when it is created.
+// starts counting up at once), the population panel info_population, the message board
+// info_message (a tap leads to Room3) and Room3's back button, the dock the
+// buttons stand on, and the advice board init_advice with one tip (field
+// `advice`), which also reseeds the game's random generator when it is created.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -24,9 +25,35 @@ public:
     void on_draw(DrawContext& dc) override {
         load();
         double cx = anchor_.cx(), cy = anchor_.cy();
-        dc.text(count_text(state().coins), cx + 690, cy + 57, Font::medium, Colour::white);
+        dc.text(count_text(count_up(state().coins)), cx + 690, cy + 57, Font::medium, Colour::white);
         dc.text(count_text(state().pop), cx + 280, cy + 57, Font::medium, Colour::white);
     }
+
+private:
+    // The coin number drawn counts up to a new, larger value over 24 frames,
+    // quickly then slowing, starting in the frame it changed (the game state
+    // is exact; this is the drawn number only). A smaller value shows at once.
+    double count_up(double coins) {
+        bool fresh = !counted_ || !std::isfinite(coins) || !std::isfinite(shown_);
+        if (fresh || coins <= shown_) {
+            shown_ = from_ = to_ = coins;
+            counted_ = true;
+            return shown_;
+        }
+        if (coins != to_) {
+            from_ = shown_;
+            to_ = coins;
+            step_ = 0;
+        }
+        step_ = std::min(step_ + 1, kCountUpFrames);
+        double u = static_cast<double>(step_) / kCountUpFrames;
+        shown_ = step_ == kCountUpFrames ? to_ : std::floor(from_ + (to_ - from_) * (1 - (1 - u) * (1 - u)));
+        return shown_;
+    }
+    static constexpr int kCountUpFrames = 24;
+    double shown_ = 0, from_ = 0, to_ = 0;
+    int step_ = 0;
+    bool counted_ = false;
 };
 
 class InfoPopulation : public ScreenFixed {
@@ -35,6 +62,18 @@ public:
         ScreenFixed::on_create();
         set_sprite("info_population");
         depth = -200;
+    }
+};
+
+// dock: the panel at the bottom of the screen that the buttons stand on. Only a
+// picture: in front of the scenery, behind every game piece (a gem flying to
+// the chest button passes over it).
+class Dock : public ScreenFixed {
+public:
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite("dock");
+        depth = -28;
     }
 };
 
@@ -94,6 +133,7 @@ public:
 void register_hud_kinds(World& w) {
     w.register_kind<Gui>("gui");
     w.register_kind<InfoPopulation>("info_population");
+    w.register_kind<Dock>("dock");
     w.register_kind<InfoMessage>("info_message");
     w.register_kind<MessageRoomBack>("message_room_back");
     w.register_kind<MessageRoomTitle>("message_room_title");

@@ -3,7 +3,8 @@
 // fades (field `fade`, 0.1 a frame) and goes away nine frames later. A pinned
 // notice sits at the centre of the screen's top, at view offset (540, 288),
 // wherever it was created, with one line above its middle; an anchored notice
-// stays where it was created on screen, with two lines.
+// stays where it was created on screen, with two lines. Each is drawn as a solid
+// box sized to its text; of the pinned ones only the newest shows.
 #include "game/blobs/breeding.h"
 #include "game/world/widgets.h"
 #include "game/world/world_kinds.h"
@@ -84,11 +85,15 @@ public:
         if (fade) alpha -= 0.1;
         if (faded_out()) remove();
     }
+    // A solid box sized to the text. Pinned notices share one place: only the
+    // newest of them is drawn, so their texts never print over each other.
     void on_draw(DrawContext& dc) override {
-        GameEntity::on_draw(dc);
         if (row_.placement == Place::pinned) {
+            if (newer_pinned_notice()) return;
+            draw_text_box(dc, x, y - row_.rise, 1, text_width(row_.line1, Font::medium), alpha);
             dc.text(row_.line1, x, y - row_.rise, Font::medium, Colour::white, Align::centre, alpha);
         } else {
+            draw_text_box(dc, x, y - 25, 2, widest({row_.line1, row_.line2}), alpha);
             dc.text(row_.line1, x, y - 60, Font::medium, Colour::white, Align::centre, alpha);
             dc.text(row_.line2, x, y + 10, Font::medium, Colour::white, Align::centre, alpha);
         }
@@ -96,6 +101,14 @@ public:
     void describe(FieldSink& out) const override { out.boolean("fade", fade); }
 
 private:
+    bool newer_pinned_notice() const {
+        for (const NoticeRow& other : kNotices) {
+            if (other.placement != Place::pinned) continue;
+            for (const Entity* e : world().list(other.kind))
+                if (e->id() > id()) return true;
+        }
+        return false;
+    }
     // Also done on creation, so a notice created late in a frame is not drawn
     // once where it was created.
     void pin() {

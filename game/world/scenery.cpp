@@ -26,6 +26,7 @@ constexpr StillRow kStill[] = {
     {.kind = "swirl", .depth = -1},
     {.kind = "sand", .depth = -26},
     {.kind = "bush_1", .depth = -27},
+    {.kind = "tank_end", .depth = -27},  // a cliff and the glass wall at each end of the tank
 };
 
 class StillScenery : public GameEntity {

@@ -1,7 +1,10 @@
 // Patterns shared by the screen's widgets: screen-fixed placement, the button
-// press feedback with its label, the mode banner.
+// press feedback with its label, the mode banner, the text box of notices and
+// offers.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include "game/game.h"
@@ -54,6 +57,51 @@ inline void draw_mode_banner(DrawContext& dc, std::string_view heading, std::str
     dc.sprite("info_box", 1, cx + 540, cy + 280);
     dc.text(heading, cx + 540, cy + 220, Font::medium, Colour::white);
     dc.text(line, cx + 540, cy + 290, Font::medium, Colour::black);
+}
+
+// About how wide a text is drawn in a font: the game is told each font's size,
+// not its glyphs, so this weighs narrow, wide and capital letters by the shapes
+// of the game's rounded font, a little on the wide side.
+inline double text_width(std::string_view text, Font font) {
+    double em = 0;
+    for (char ch : text) {
+        if (std::string_view(" .,:;'!|ijlI").find(ch) != std::string_view::npos)
+            em += 0.27;
+        else if (std::string_view("frt()1-").find(ch) != std::string_view::npos)
+            em += 0.42;
+        else if (ch == 'm' || ch == 'w' || ch == 'M' || ch == 'W')
+            em += 0.86;
+        else if (ch >= 'A' && ch <= 'Z')
+            em += 0.66;
+        else
+            em += 0.55;
+    }
+    return em * font_size(font);
+}
+
+// A solid box sized to the lines of medium text it holds: `lines` is how many
+// (one or two), centred on (x, mid_y), `width` the widest line's width. Drawn
+// from the picture `text_box_1` or `text_box_2` (frames: left end, middle, right
+// end), the middle stretched to the width.
+inline constexpr double kTextBoxEnd = 48;       // width of each rounded end
+inline constexpr double kTextBoxPadding = 40;   // text to the box's edge, each side
+inline constexpr double kTextBoxHeight[] = {104, 176};
+inline void draw_text_box(DrawContext& dc, double x, double mid_y, int lines, double width, double alpha = 1) {
+    int row = std::clamp(lines, 1, 2) - 1;
+    std::string_view picture = row == 0 ? "text_box_1" : "text_box_2";
+    double h = kTextBoxHeight[row];
+    double inner = std::max(width + 2 * kTextBoxPadding - 2 * kTextBoxEnd, 0.0);
+    double left = x - inner / 2 - kTextBoxEnd, top = mid_y - h / 2;
+    // the middle reaches under both ends, so no seam opens between the pieces
+    dc.sprite_stretched(picture, 1, left + kTextBoxEnd / 2, top, inner + kTextBoxEnd, h, alpha);
+    dc.sprite_stretched(picture, 0, left, top, kTextBoxEnd, h, alpha);
+    dc.sprite_stretched(picture, 2, left + kTextBoxEnd + inner, top, kTextBoxEnd, h, alpha);
+}
+// The widest of some lines of medium text.
+inline double widest(std::initializer_list<std::string_view> lines) {
+    double w = 0;
+    for (std::string_view l : lines) w = std::max(w, text_width(l, Font::medium));
+    return w;
 }
 
 }  // namespace bt

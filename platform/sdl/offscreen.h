@@ -1,6 +1,6 @@
 // A software renderer drawing into a memory surface: pictures with no window,
 // no display and no GPU (screenshots, tests, benchmarks). An SdlCanvas on it
-// fits the 1080 x 1920 screen into the surface's size.
+// fits the logical screen into the surface's size.
 #pragma once
 
 #include <SDL.h>

@@ -134,6 +134,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SpriteManifest& sprites, std:
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         max_texture_w_ = info.max_texture_width;
         max_texture_h_ = info.max_texture_height;
+        turn_in_cache_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     Surface white(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     if (white) {
@@ -178,7 +179,13 @@ void SdlCanvas::begin_frame() {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetScale(renderer_, static_cast<float>(scale_), static_cast<float>(scale_));
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // With bars the whole output is cleared now; without, only if the frame's
+    // first picture does not cover the screen with solid pixels.
+    bool bars = std::lround(box.offset_x) > 0 || std::lround(box.offset_y) > 0;
+    if (bars) SDL_RenderClear(renderer_);
+    needs_clear_ = !bars;
+    ++frame_count_;
+    new_sizes_this_frame_ = 0;
     // The viewport is given in scaled units and clips everything drawn.
     SDL_Rect view{static_cast<int>(std::lround(box.offset_x / scale_)),
                   static_cast<int>(std::lround(box.offset_y / scale_)), static_cast<int>(kLogicalWidth),
@@ -188,6 +195,7 @@ void SdlCanvas::begin_frame() {
 }
 
 void SdlCanvas::end_frame() {
+    clear_before_drawing();  // a frame that drew nothing
     std::uint64_t now = now_ms();
     if (now - last_eviction_ >= 1000) {
         last_eviction_ = now;
@@ -203,38 +211,255 @@ const SpriteInfo* SdlCanvas::info(std::string_view sprite) {
     return s;
 }
 
-SDL_Texture* SdlCanvas::picture(const SpriteInfo& s, int frame) {
+void SdlCanvas::clear_before_drawing(bool covered) {
+    if (!needs_clear_) return;
+    needs_clear_ = false;
+    if (!covered) SDL_RenderClear(renderer_);
+}
+
+SdlCanvas::Picture& SdlCanvas::picture(const SpriteInfo& s, int frame) {
     auto& frames = pictures_[s.name];
     if (frames.empty()) frames.resize(s.frames.size());
     int n = static_cast<int>(frames.size());
-    std::size_t index = static_cast<std::size_t>(((frame % n) + n) % n);
-    Picture& p = frames[index];
+    return frames[static_cast<std::size_t>(((frame % n) + n) % n)];
+}
+
+void SdlCanvas::rasterise(const SpriteInfo& s, int frame, Raster& r, int w, int h, bool mirrored) {
+    r = Raster{};
+    r.w = w;
+    r.h = h;
+    r.mirrored = mirrored;
+    int n = static_cast<int>(s.frames.size());
+    const std::string& file = s.frames[static_cast<std::size_t>(((frame % n) + n) % n)];
+    std::string path = asset_dir_ + "/sprites/" + file;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    Surface loaded(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    if (surface && (surface->w != w || surface->h != h)) {
+        // An SVG whose shape is not the manifest's comes out in its own shape:
+        // stretch it to the size asked for, as drawing it would.
+        Surface sized(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (sized) {
+            SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(surface.get(), nullptr, sized.get(), nullptr);
+        }
+        surface = std::move(sized);
+    }
+    if (!surface) {
+        warn_once("cannot draw sprite '" + s.name + "' from " + path + ": " + SDL_GetError());
+        r.failed = true;
+        return;
+    }
+    if (mirrored) {
+        SDL_LockSurface(surface.get());
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            std::reverse(row, row + surface->w);
+        }
+        SDL_UnlockSurface(surface.get());
+    }
+    // Where the visible pixels are, which rows of them are solid, and how far
+    // the farthest lies from the origin.
+    double ox = (mirrored ? s.width - s.origin_x : s.origin_x) * surface->w / std::max(1, s.width);
+    double oy = s.origin_y * surface->h / std::max(1, s.height);
+    int left = surface->w, right = 0, top = surface->h, bottom = 0;
+    double reach2 = 0;
+    bool big = turn_in_cache_ && static_cast<long long>(surface->w) * surface->h >= kTurnCacheArea;
+    if (big) r.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h);
+    std::vector<bool> solid_row(static_cast<std::size_t>(surface->h), true);
+    SDL_LockSurface(surface.get());
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 p = row[x];
+            Uint32 a = p >> 24;
+            if (a != 255) solid_row[static_cast<std::size_t>(y)] = false;
+            if (big) r.pixels[static_cast<std::size_t>(y) * surface->w + x] = p;
+            if (a == 0) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            double dx = std::max(std::fabs(x - ox), std::fabs(x + 1 - ox));
+            double dy = std::max(std::fabs(y - oy), std::fabs(y + 1 - oy));
+            reach2 = std::max(reach2, dx * dx + dy * dy);
+        }
+    }
+    SDL_UnlockSurface(surface.get());
+    if (right <= left) left = right = top = bottom = 0;  // nothing visible
+    r.content = {left, top, right - left, bottom - top};
+    r.reach = std::sqrt(reach2);
+    // The longest run of rows solid across the whole picture (a row solid
+    // across the picture is solid across its visible part too).
+    int best = 0;
+    for (int y = top; y < bottom;) {
+        if (!solid_row[static_cast<std::size_t>(y)]) {
+            ++y;
+            continue;
+        }
+        int end = y;
+        while (end < bottom && solid_row[static_cast<std::size_t>(end)]) ++end;
+        if (end - y > best) best = end - y, r.solid_top = y, r.solid_bottom = end;
+        y = end;
+    }
+    if (right - left < surface->w) r.solid_top = r.solid_bottom = 0;  // solid rows span the picture
+    r.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!r.texture) {
+        warn_once("cannot make a texture for sprite '" + s.name + "': " + SDL_GetError());
+        r.failed = true;
+        return;
+    }
+    SDL_SetTextureBlendMode(r.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(r.texture.get(), SDL_ScaleModeLinear);
+}
+
+SdlCanvas::Raster* SdlCanvas::base_raster(const SpriteInfo& s, int frame) {
+    Picture& p = picture(s, frame);
+    if (p.rasters.empty()) p.rasters.resize(1);
+    Raster& r = p.rasters[0];
     // At most what the renderer can hold; drawing then scales it up.
     double fit = scale_;
     if (max_texture_w_ > 0) fit = std::min(fit, static_cast<double>(max_texture_w_) / s.width);
     if (max_texture_h_ > 0) fit = std::min(fit, static_cast<double>(max_texture_h_) / s.height);
     int w = std::max(1, static_cast<int>(std::ceil(s.width * fit - 1e-6)));
     int h = std::max(1, static_cast<int>(std::ceil(s.height * fit - 1e-6)));
-    if (p.raster_w == w && p.raster_h == h) return p.texture.get();
-    p.texture.reset();
-    p.raster_w = w;
-    p.raster_h = h;
-    std::string path = asset_dir_ + "/sprites/" + s.frames[index];
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    Surface surface(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
-    if (rw) SDL_RWclose(rw);
-    if (!surface) {
-        warn_once("cannot draw sprite '" + s.name + "' from " + path + ": " + SDL_GetError());
-        return nullptr;
+    if (r.w != w || r.h != h) rasterise(s, frame, r, w, h);
+    r.used = frame_count_;
+    return r.failed ? nullptr : &r;
+}
+
+SdlCanvas::Raster* SdlCanvas::sized_raster(const SpriteInfo& s, int frame, int w, int h, bool mirrored) {
+    Picture& p = picture(s, frame);
+    for (std::size_t i = 1; i < p.rasters.size(); ++i) {
+        Raster& r = p.rasters[i];
+        if (r.w != w || r.h != h || r.mirrored != mirrored) continue;
+        r.used = frame_count_;
+        return r.failed ? nullptr : &r;
     }
-    p.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!p.texture) {
-        warn_once("cannot make a texture for sprite '" + s.name + "': " + SDL_GetError());
-        return nullptr;
+    bool too_big = (max_texture_w_ > 0 && w > max_texture_w_) || (max_texture_h_ > 0 && h > max_texture_h_);
+    if (new_sizes_this_frame_ >= kNewSizesPerFrame || too_big || w < 1 || h < 1) return nullptr;
+    ++new_sizes_this_frame_;
+    if (p.rasters.empty()) p.rasters.resize(1);
+    Raster* slot = nullptr;
+    if (p.rasters.size() < kSizesKept + 1) {
+        slot = &p.rasters.emplace_back();
+    } else {
+        slot = &*std::min_element(p.rasters.begin() + 1, p.rasters.end(),
+                                  [](const Raster& a, const Raster& b) { return a.used < b.used; });
     }
-    SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(p.texture.get(), SDL_ScaleModeLinear);
-    return p.texture.get();
+    rasterise(s, frame, *slot, w, h, mirrored);
+    slot->used = frame_count_;
+    return slot->failed ? nullptr : slot;
+}
+
+SdlCanvas::Raster* SdlCanvas::unturned_raster(const SpriteInfo& s, int frame, double want_w, double want_h,
+                                              bool unit_scale, bool mirrored) {
+    // The base raster at scale 1, one made for this size (or mirrored)
+    // otherwise; the base raster, to be scaled, while none is made yet.
+    Raster* r = unit_scale && !mirrored ? base_raster(s, frame) : nullptr;
+    if (!r || std::fabs(r->w - want_w) >= 1 || std::fabs(r->h - want_h) >= 1)
+        if (Raster* sized = sized_raster(s, frame, static_cast<int>(std::lround(want_w)),
+                                         static_cast<int>(std::lround(want_h)), mirrored))
+            r = sized;
+    if (!r && !mirrored) r = base_raster(s, frame);
+    return r;
+}
+
+void SdlCanvas::copy_unscaled(SDL_Texture* t, const SDL_Rect& part, int solid_top, int solid_bottom, double x,
+                              double y, bool modulated) {
+    // The raster's top-left on whole output pixels. Every place and size is
+    // given a quarter pixel over a whole one: the renderer cuts them down to
+    // whole pixels, and only a part copied at its exact size is not scaled.
+    double px = std::round(x * scale_), py = std::round(y * scale_);
+    auto copy = [&](int top, int bottom) {
+        if (bottom <= top) return;
+        SDL_Rect src{part.x, top, part.w, bottom - top};
+        SDL_FRect dst{static_cast<float>((px + part.x + 0.25) / scale_), static_cast<float>((py + top + 0.25) / scale_),
+                      static_cast<float>((part.w + 0.25) / scale_), static_cast<float>((bottom - top + 0.25) / scale_)};
+        SDL_RenderCopyF(renderer_, t, &src, &dst);
+    };
+    int top = part.y, bottom = part.y + part.h;
+    solid_top = std::clamp(solid_top, top, bottom);
+    solid_bottom = std::clamp(solid_bottom, top, bottom);
+    if (modulated || solid_bottom <= solid_top) {
+        copy(top, bottom);
+        return;
+    }
+    copy(top, solid_top);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    copy(solid_top, solid_bottom);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    copy(solid_bottom, bottom);
+}
+
+namespace {
+
+double degrees_apart(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+}  // namespace
+
+bool SdlCanvas::draw_turned(const SpriteInfo& s, const SpriteDraw& d) {
+    Raster* r = base_raster(s, d.frame);
+    if (!r || r->pixels.empty() || std::fabs(r->w - s.width * scale_) >= 1) return false;
+    Turned& t = picture(s, d.frame).turned;
+    int side = 2 * static_cast<int>(std::ceil(r->reach)) + 2;
+    if (!t.texture || t.side != side) {
+        t.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, side, side));
+        if (!t.texture) return false;
+        SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
+        t.side = side;
+        t.raster_w = 0;
+    }
+    // Turned again once its rim would move a whole pixel.
+    double step = 180 / std::numbers::pi / std::max(1.0, r->reach);
+    if (t.raster_w != r->w || t.raster_h != r->h || degrees_apart(t.angle, d.angle) >= step) {
+        turn(*r, t, s.origin_x * r->w / s.width, s.origin_y * r->h / s.height, d.angle);
+        t.raster_w = r->w;
+        t.raster_h = r->h;
+        t.angle = d.angle;
+        ++turned_updates_;
+    }
+    set_mods(t.texture.get(), d.alpha, d.tint);
+    copy_unscaled(t.texture.get(), {0, 0, side, side}, 0, 0, d.x - side / 2.0 / scale_, d.y - side / 2.0 / scale_,
+                  true);
+    return true;
+}
+
+// The raster turned counterclockwise by `angle` about its origin into the
+// square texture (whose centre is the origin). Each pixel takes the raster's
+// pixel under its centre: cheap, and even for pictures with soft edges.
+void SdlCanvas::turn(const Raster& r, Turned& t, double origin_x, double origin_y, double angle) {
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t.texture.get(), nullptr, &out, &pitch) != 0) return;
+    const Uint32* src = r.pixels.data();
+    const int side = t.side;
+    double rad = angle * std::numbers::pi / 180, c = std::cos(rad), sn = std::sin(rad);
+    double centre = side / 2.0, rim = r.reach + 1.5;
+    // Raster positions in 16.16 fixed point; one unsigned test per pixel keeps
+    // it inside the raster.
+    auto fixed = [](double v) { return static_cast<std::int32_t>(std::lround(v * 65536)); };
+    const std::int32_t du = fixed(c), dv = fixed(sn);
+    const auto width = static_cast<std::uint32_t>(r.w) << 16, height = static_cast<std::uint32_t>(r.h) << 16;
+    for (int j = 0; j < side; ++j) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out) + static_cast<std::ptrdiff_t>(j) * pitch);
+        double dy = j + 0.5 - centre;
+        // Only the pixels within the picture's reach of the origin can show.
+        double half = std::sqrt(std::max(0.0, rim * rim - dy * dy));
+        int i0 = std::clamp(static_cast<int>(std::floor(centre - half)), 0, side);
+        int i1 = std::clamp(static_cast<int>(std::ceil(centre + half)), i0, side);
+        std::fill(row, row + i0, 0u);
+        std::fill(row + i1, row + side, 0u);
+        double dx = i0 + 0.5 - centre;
+        std::int32_t u = fixed(origin_x + dx * c - dy * sn), v = fixed(origin_y + dx * sn + dy * c);
+        for (int i = i0; i < i1; ++i, u += du, v += dv) {
+            auto uu = static_cast<std::uint32_t>(u), vv = static_cast<std::uint32_t>(v);
+            row[i] = uu < width && vv < height ? src[static_cast<std::size_t>(vv >> 16) * r.w + (uu >> 16)] : 0;
+        }
+    }
+    SDL_UnlockTexture(t.texture.get());
 }
 
 void SdlCanvas::placeholder(double x, double y, double w, double h, double angle, double cx, double cy,
@@ -250,6 +475,7 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
     if (d.alpha <= 0 || d.xscale == 0 || d.yscale == 0) return;
     const SpriteInfo* s = info(d.sprite);
     if (!s) {
+        clear_before_drawing();
         placeholder(d.x - 50, d.y - 50, 100, 100, d.angle, 50, 50, d.alpha);
         return;
     }
@@ -264,17 +490,44 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
     double left = d.angle == 0 ? d.x - ox : d.x - reach, right = d.angle == 0 ? d.x - ox + pw : d.x + reach;
     double top = d.angle == 0 ? d.y - oy : d.y - reach, bottom = d.angle == 0 ? d.y - oy + ph : d.y + reach;
     if (right <= 0 || left >= kLogicalWidth || bottom <= 0 || top >= kLogicalHeight) return;
+    bool modulated = d.alpha < 1 || d.tint != kNoTint;
 
-    SDL_Texture* t = picture(*s, d.frame);
+    if (d.angle == 0 && !flip_y) {
+        double want_w = pw * scale_, want_h = ph * scale_;
+        if (Raster* r = unturned_raster(*s, d.frame, want_w, want_h, ax == 1 && ay == 1, flip_x)) {
+            if (r->content.w == 0) return;  // nothing visible
+            SDL_Texture* t = r->texture.get();
+            set_mods(t, d.alpha, d.tint);
+            if (std::fabs(r->w - want_w) < 1 && std::fabs(r->h - want_h) < 1) {
+                bool whole =
+                    r->content.w == r->w && r->content.h == r->h && r->solid_top == 0 && r->solid_bottom == r->h;
+                clear_before_drawing(whole && !modulated && left <= 0 && top <= 0 && right >= kLogicalWidth &&
+                                     bottom >= kLogicalHeight);
+                copy_unscaled(t, r->content, r->solid_top, r->solid_bottom, left, top, modulated);
+                return;
+            }
+            clear_before_drawing();
+            double kx = pw / r->w, ky = ph / r->h;
+            SDL_Rect src = r->content;
+            SDL_FRect dst{static_cast<float>(left + src.x * kx), static_cast<float>(top + src.y * ky),
+                          static_cast<float>(src.w * kx), static_cast<float>(src.h * ky)};
+            SDL_RenderCopyF(renderer_, t, &src, &dst);
+            return;
+        }
+        if (!flip_x) {
+            clear_before_drawing();
+            placeholder(d.x - ox, d.y - oy, pw, ph, d.angle, ox, oy, d.alpha);
+            return;
+        }
+        // mirrored, and no raster made for it yet: drawn as triangles below
+    }
+    clear_before_drawing();
+    if (turn_in_cache_ && ax == 1 && ay == 1 && !flip_x && !flip_y && draw_turned(*s, d)) return;
+
+    Raster* raster = base_raster(*s, d.frame);
+    SDL_Texture* t = raster ? raster->texture.get() : nullptr;
     if (!t) {
         placeholder(d.x - ox, d.y - oy, pw, ph, d.angle, ox, oy, d.alpha);
-        return;
-    }
-    if (d.angle == 0 && !flip_x && !flip_y) {
-        set_mods(t, d.alpha, d.tint);
-        SDL_FRect dst{static_cast<float>(d.x - ox), static_cast<float>(d.y - oy), static_cast<float>(pw),
-                      static_cast<float>(ph)};
-        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
         return;
     }
     // Turned or mirrored: textured triangles with the corners placed here.
@@ -326,11 +579,13 @@ void SdlCanvas::sprite(const SpriteDraw& d) {
 void SdlCanvas::sprite_stretched(std::string_view sprite, int frame, double x, double y, double w, double h,
                                  double alpha, Tint tint) {
     if (alpha <= 0 || w == 0 || h == 0) return;
+    clear_before_drawing();
     int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
     if (w < 0) x += w, w = -w;
     if (h < 0) y += h, h = -h;
     const SpriteInfo* s = info(sprite);
-    SDL_Texture* t = s ? picture(*s, frame) : nullptr;
+    Raster* r = s ? base_raster(*s, frame) : nullptr;
+    SDL_Texture* t = r ? r->texture.get() : nullptr;
     if (!t) {
         placeholder(x, y, w, h, 0, 0, 0, alpha);
         return;
@@ -436,6 +691,7 @@ SdlCanvas::CachedText* SdlCanvas::text_texture(std::string_view text, Font f, Co
 void SdlCanvas::text(std::string_view text, double x, double y, Font font, Colour colour, Align align,
                      double alpha) {
     if (text.empty() || alpha <= 0) return;
+    clear_before_drawing();
     CachedText* t = text_texture(text, font, colour, align);
     if (!t) return;
     double w = t->w / scale_, h = t->h / scale_;
@@ -449,9 +705,10 @@ void SdlCanvas::text(std::string_view text, double x, double y, Font font, Colou
 // ------------------------------------------------------------- health bar
 
 void SdlCanvas::health_bar(double x1, double y1, double x2, double y2, double percent) {
+    clear_before_drawing();
     double left = std::min(x1, x2), right = std::max(x1, x2);
     double top = std::min(y1, y2), bottom = std::max(y1, y2);
-    constexpr double border = 3;
+    constexpr double border = 3, corner = 2;
     auto fill = [&](double l, double t, double r, double b, SDL_Color c) {
         if (r <= l || b <= t) return;
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -459,20 +716,32 @@ void SdlCanvas::health_bar(double x1, double y1, double x2, double y2, double pe
                        static_cast<float>(b - t)};
         SDL_RenderFillRectF(renderer_, &rect);
     };
-    fill(left, top, right, bottom, {235, 235, 235, 255});
+    // A soft shadow under it, a light frame with its corners taken off, the
+    // black well, and the fill lit from above.
+    fill(left + corner, bottom, right - corner, bottom + 3, {0, 0, 0, 110});
+    fill(left, top + corner, right, bottom - corner, {235, 235, 235, 255});
+    fill(left + corner, top, right - corner, bottom, {235, 235, 235, 255});
     fill(left + border, top + border, right - border, bottom - border, kBlack);
     double p = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) / 100 : 0;
     // Red at empty, yellow at half, green at full.
     SDL_Color c = p < 0.5 ? SDL_Color{230, static_cast<Uint8>(std::lround(230 * p * 2)), 30, 255}
                           : SDL_Color{static_cast<Uint8>(std::lround(230 * (1 - p) * 2)), 210, 40, 255};
-    double inner = right - left - 2 * border;
-    fill(left + border, top + border, left + border + inner * p, bottom - border, c);
+    auto shade = [](SDL_Color col, double k, Uint8 to) {
+        auto mix = [&](Uint8 v) { return static_cast<Uint8>(std::lround(v + (to - v) * k)); };
+        return SDL_Color{mix(col.r), mix(col.g), mix(col.b), 255};
+    };
+    double inner = right - left - 2 * border, l = left + border, r = l + inner * p;
+    double t = top + border, b = bottom - border, h = b - t;
+    fill(l, t, r, b, c);
+    fill(l, t, r, t + h * 0.35, shade(c, 0.4, 255));
+    fill(l, b - h * 0.2, r, b, shade(c, 0.25, 0));
 }
 
 // ------------------------------------------------------------ star bursts
 
 void SdlCanvas::star_burst(double x, double y, double size, Colour colour, double progress) {
     if (!star_ || !(progress >= 0 && progress < 1)) return;
+    clear_before_drawing();
     // size: 0 small, 1 medium, 2 large (fractions in between).
     double s = std::isfinite(size) ? std::clamp(size, 0.0, 4.0) : 1;
     double radius = 80 + 70 * s;

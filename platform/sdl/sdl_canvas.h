@@ -1,4 +1,4 @@
-// The Canvas on an SDL_Renderer. Every frame it fits the logical 1080 x 1920
+// The Canvas on an SDL_Renderer. Every frame it fits the logical
 // screen into the renderer's output, letterboxed (see letterbox.h), by setting
 // the renderer's scale and viewport; nothing else should change those.
 //
@@ -7,6 +7,14 @@
 // and high-DPI windows; a new output scale rasterises them again. Texts are rendered
 // at output resolution too and kept for a few seconds after their last use, so
 // text that does not change is not rendered again every frame.
+//
+// Drawing is kept cheap for a renderer without a GPU, where every pixel copied
+// costs: a raster is trimmed to its visible part, its wholly opaque rows are
+// copied without blending, a picture drawn at another scale again and again (a
+// blob's squash) gets a raster of that size so it is copied unscaled, a large
+// turned picture is turned into a kept texture (nearest pixel: such pictures
+// are drawn with soft edges) only when its angle has moved a pixel at its rim,
+// and the screen is not cleared under an opaque backdrop.
 #pragma once
 
 #include <SDL.h>
@@ -26,15 +34,16 @@
 
 namespace bt::sdl {
 
-// Text sizes in logical pixels, chosen to read well on a phone-sized screen.
-// All three are set in the one typeface file the canvas is given.
+// Text sizes in logical pixels, the ones the game is told (engine/platform.h),
+// chosen to read well on a phone-sized screen. All three are set in the one
+// typeface file the canvas is given.
 struct FontSpec {
-    int size;
+    double size;
 };
 inline constexpr std::array<FontSpec, 3> kFonts = {{
-    {36},  // small
-    {44},  // medium: the longest tip fits its board
-    {96},  // main
+    {font_size(Font::small)},
+    {font_size(Font::medium)},  // the longest tip fits its board
+    {font_size(Font::main)},
 }};
 
 // The folder the build was made from, holding sprites/ and sounds/.
@@ -66,6 +75,8 @@ public:
     // Output pixels per logical pixel, as of the last begin_frame().
     double raster_scale() const { return scale_; }
     std::size_t cached_texts() const { return texts_.size(); }
+    // How many times a large picture has been turned into its kept texture.
+    int turned_updates() const { return turned_updates_; }
     // Texts unused for this long are let go.
     static constexpr std::uint64_t kTextKeepMs = 3000;
     // Where time comes from, in milliseconds (SDL's clock unless replaced).
@@ -77,9 +88,29 @@ private:
     };
     using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-    struct Picture {
+    // One rasterisation of a picture's frame at one size, with what drawing it
+    // fast needs: where its visible pixels are and which of their rows are solid.
+    struct Raster {
         Texture texture;  // null when the file could not be rasterised
+        int w = 0, h = 0;
+        SDL_Rect content{};                  // the part holding every visible pixel
+        int solid_top = 0, solid_bottom = 0;  // rows of content wholly opaque (top <= y < bottom)
+        double reach = 0;                     // farthest visible pixel from the origin, raster px
+        std::vector<Uint32> pixels;           // ARGB, kept for pictures big enough to turn in a cache
+        std::uint64_t used = 0;               // the frame it was last drawn in
+        bool mirrored = false;                // left and right swapped
+        bool failed = false;
+    };
+    // A large picture turned once and kept while its angle holds.
+    struct Turned {
+        Texture texture;
+        int side = 0;            // a square about the picture's origin
         int raster_w = 0, raster_h = 0;
+        double angle = 0;
+    };
+    struct Picture {
+        std::vector<Raster> rasters;  // [0]: at the output scale; then other sizes drawn often
+        Turned turned;
     };
     struct CachedText {
         Texture texture;
@@ -88,7 +119,27 @@ private:
     };
 
     const SpriteInfo* info(std::string_view sprite);
-    SDL_Texture* picture(const SpriteInfo& s, int frame);
+    Picture& picture(const SpriteInfo& s, int frame);
+    // The frame's raster at the output scale.
+    Raster* base_raster(const SpriteInfo& s, int frame);
+    // A raster of exactly w x h output pixels (mirrored if asked), if one is
+    // kept or may be made this frame; otherwise null (draw the base raster scaled).
+    Raster* sized_raster(const SpriteInfo& s, int frame, int w, int h, bool mirrored = false);
+    void rasterise(const SpriteInfo& s, int frame, Raster& r, int w, int h, bool mirrored = false);
+    // The raster an unturned draw of want_w x want_h output pixels copies from
+    // (null: none yet for a mirrored draw).
+    Raster* unturned_raster(const SpriteInfo& s, int frame, double want_w, double want_h, bool unit_scale,
+                            bool mirrored);
+    // Copies part of a raster unscaled with its top-left at logical (x, y),
+    // solid rows without blending when nothing modulates them.
+    void copy_unscaled(SDL_Texture* t, const SDL_Rect& part, int solid_top, int solid_bottom, double x, double y,
+                       bool modulated);
+    // Draws a large picture turned, through the kept turned texture.
+    bool draw_turned(const SpriteInfo& s, const SpriteDraw& d);
+    void turn(const Raster& r, Turned& t, double origin_x, double origin_y, double angle);
+    // Clears the screen before the first thing of the frame is drawn, unless
+    // that thing covers it with solid pixels.
+    void clear_before_drawing(bool covered = false);
     void placeholder(double x, double y, double w, double h, double angle, double cx, double cy, double alpha);
     TTF_Font* font(Font f, bool outline);
     CachedText* text_texture(std::string_view text, Font font, Colour colour, Align align);
@@ -103,8 +154,20 @@ private:
     double scale_ = 1;
     int max_texture_w_ = 0, max_texture_h_ = 0;  // 0: no limit
 
-    // Keyed by sprite name, then frame; holds one raster size at a time.
+    // Keyed by sprite name, then frame.
     std::unordered_map<std::string, std::vector<Picture>> pictures_;
+    // Pictures of at least this many output pixels are turned through a kept
+    // texture, on a renderer without a GPU.
+    static constexpr long long kTurnCacheArea = 256 * 256;
+    // Raster sizes other than the output scale's, kept per picture frame, and
+    // how many may be made in one frame (the rest are drawn scaled meanwhile).
+    static constexpr std::size_t kSizesKept = 12;
+    static constexpr int kNewSizesPerFrame = 2;
+    bool turn_in_cache_ = false;
+    std::uint64_t frame_count_ = 0;
+    int new_sizes_this_frame_ = 0;
+    bool needs_clear_ = false;
+    int turned_updates_ = 0;
     std::unordered_map<std::string, CachedText> texts_;
     std::uint64_t last_eviction_ = 0;
     std::function<std::uint64_t()> clock_;

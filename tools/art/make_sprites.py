@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svglib import (SVG, circle, ellipse, rect, path, poly, line, g, tf, smooth_closed,
                     smooth_open, star_points, mix, lighten, darken)
 import parts as P
+import layout_art as L
 from parts import WHITE, INK
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -192,47 +193,52 @@ def far_fish(x, y, s, flip=False):
 
 
 
-@sprite("loading", 1080, 1920, origin=(0, 0))
+@sprite("loading", L.SCREEN_W, L.SCREEN_H, origin=(0, 0))
 def loading(s):
-    s.add(rect(0, 0, 1080, 1920, fill=s.lin(0, 0, 0, 1920, [
+    H = L.SCREEN_H
+    low = H - 1920   # the seabed scene was drawn for a 1920 px screen; it sits at the bottom
+    s.add(rect(0, 0, 1080, H, fill=s.lin(0, 0, 0, H, [
         (0, "#66d6f0"), (0.3, "#2a9ad4"), (0.62, "#156aae"), (1, "#0c4480")])))
-    s.add(light_rays(s, 1080, 0, 1500, [(120, 90, -40, 220), (330, 60, 300, 170),
+    s.add(light_rays(s, 1080, 0, 1500 + low, [(120, 90, -40, 220), (330, 60, 300, 170),
                                          (560, 110, 620, 260), (800, 70, 900, 200),
                                          (960, 60, 1080, 150)], opacity=0.2))
     # soft glow where the title sits
     s.add(g([circle(0, 0, 520, fill=s.rad(0, 0, 520, [
         (0, WHITE, 0.34), (0.55, WHITE, 0.12), (1, WHITE, 0)]))],
-        transform="translate(540,500) scale(1,0.62)"))
+        transform="translate(540,600) scale(1,0.62)"))
     s.add(path("M0,22 Q135,6 270,22 T540,22 T810,22 T1080,22 L1080,0 L0,0 Z", fill=WHITE,
                opacity=0.25))
-    # far rocks
+    # the seabed scene at the bottom, drawn for the lowest 1920 px (b only collects
+    # the pieces; their gradients go to s)
+    b = SVG(1080, 1920)
     far = [(-40, 1640), (60, 1540), (150, 1500), (230, 1560), (330, 1530), (420, 1590),
            (560, 1600), (700, 1560), (780, 1480), (880, 1450), (980, 1530), (1120, 1560)]
-    s.add(path(filled_below(far, 1920, -40, 1120), fill="#0f568f", opacity=0.55))
+    b.add(path(filled_below(far, 1920, -40, 1120), fill="#0f568f", opacity=0.55))
     # seaweed at both sides
     weeds = [(70, 1700, 360, 30, 24, 26, 0.0), (150, 1710, 260, -20, 18, 22, 1.5),
              (940, 1705, 320, -30, 22, 26, 0.7), (1020, 1700, 230, 20, 16, 20, 2.0)]
     for x, y, h, lean, wave, wdt, ph in weeds:
-        s.add(seaweed(s, x, y, h, lean, wave, wdt, "#1f8a55", "#5fd28a", "#0f4f34", ph))
+        b.add(seaweed(s, x, y, h, lean, wave, wdt, "#1f8a55", "#5fd28a", "#0f4f34", ph))
     for x, y, sc, flip in ((170, 1080, 1.2, False), (210, 1110, 0.9, False),
                            (880, 1230, 1.1, True), (920, 1200, 0.8, True)):
-        s.add(far_fish(x, y, sc, flip))
-    s.add(coral(300, 1722, 1.6, "#ff7fa8", "#a3365e"), coral(800, 1722, 1.35, "#b48cff",
+        b.add(far_fish(x, y, sc, flip))
+    b.add(coral(300, 1722, 1.6, "#ff7fa8", "#a3365e"), coral(800, 1722, 1.35, "#b48cff",
                                                             "#5a3a9e", flip=True))
     # sand strip
     top = wave_line(-40, 1120, 1690, [(14, 540, 0.5), (7, 270, 2.0)])
-    s.add(path(filled_below(top, 1920, -40, 1120), fill=s.lin(0, 1660, 0, 1920, [
+    b.add(path(filled_below(top, 1920, -40, 1120), fill=s.lin(0, 1660, 0, 1920, [
         (0, SAND_TOP), (0.25, SAND), (1, SAND_DEEP)])))
-    s.add(path(smooth_open([(x, y + 5) for x, y in top]), fill="none", stroke="#fff4d6",
+    b.add(path(smooth_open([(x, y + 5) for x, y in top]), fill="none", stroke="#fff4d6",
                stroke_width=6, opacity=0.8))
     for y0, xs in ((1780, (120, 420, 760)), (1860, (260, 600, 930))):
         for x in xs:
-            s.add(path(f"M{x - 70},{y0} Q{x},{y0 - 14} {x + 70},{y0}", fill="none",
+            b.add(path(f"M{x - 70},{y0} Q{x},{y0 - 14} {x + 70},{y0}", fill="none",
                        stroke=SAND_LINE, stroke_width=4, stroke_linecap="round", opacity=0.4))
-    s.add(pebble(s, 230, 1760, 26, 16, "#9aa7b6"), pebble(s, 262, 1770, 14, 10, "#c7a27a"),
+    b.add(pebble(s, 230, 1760, 26, 16, "#9aa7b6"), pebble(s, 262, 1770, 14, 10, "#c7a27a"),
           pebble(s, 820, 1800, 30, 18, "#a0b3c4"), scallop(s, 470, 1830, 1.3),
           snail_shell(s, 880, 1880, 1.1), starfish(s, 660, 1745, 1.3, rot=12),
           pebble(s, 60, 1880, 22, 14, "#b9a48a"))
+    s.add(g(b.items, transform=f"translate(0,{low})"))
     # bubbles rising at the sides, clear of the middle
     rnd = random.Random(7)
     for cx, cy, r in [(90, 1240, 22), (130, 1160, 12), (70, 1080, 9), (160, 940, 16),
@@ -240,9 +246,9 @@ def loading(s):
                       (1020, 1190, 11), (950, 1060, 15), (1000, 900, 9), (930, 760, 18),
                       (1010, 620, 10), (960, 470, 8), (300, 1420, 10), (780, 1380, 12),
                       (240, 300, 12), (840, 240, 16), (900, 330, 7), (200, 180, 8)]:
-        s.add(bubble(cx, cy, r, 0.55 + rnd.random() * 0.2))
+        s.add(bubble(cx, cy * H / 1920, r, 0.55 + rnd.random() * 0.2))
     for _ in range(40):
-        s.add(circle(rnd.uniform(0, 1080), rnd.uniform(80, 1600), rnd.uniform(1.5, 3.5),
+        s.add(circle(rnd.uniform(0, 1080), rnd.uniform(80, 1600 + low), rnd.uniform(1.5, 3.5),
                      fill=WHITE, opacity=rnd.uniform(0.15, 0.35)))
     return s
 
@@ -266,9 +272,9 @@ def blob_load(s):
 
 # =========================================================================== tank background
 
-@sprite("tank_water", 1080, 1920, origin=(0, 0))
+@sprite("tank_water", L.SCREEN_W, L.SCREEN_H, origin=(0, 0))
 def tank_water(s):
-    s.add(rect(0, 0, 1080, 1920, fill=s.lin(0, 0, 0, 1920, [
+    s.add(rect(0, 0, 1080, L.SCREEN_H, fill=s.lin(0, 0, 0, 1920, [
         (0, "#aaeef6"), (0.06, "#74daf0"), (0.25, "#3ab4e2"), (0.45, "#2295d0"),
         (0.6, "#1d82c2"), (0.72, "#3a8fbf"), (0.86, "#8eb6b0"), (1, "#e6cd98")])))
     # bright surface line at the top of the water
@@ -301,20 +307,24 @@ def cloud(s):
     return s
 
 
-@sprite("bg_sun_shine", 1400, 1400)
+# Turning rays around the sun. Each ray is laid in three widths, so its edges are
+# soft: the picture is turned on the fly, a pixel at a time, where nothing
+# smooths its edges.
+@sprite("bg_sun_shine", 1200, 1200)
 def bg_sun_shine(s):
-    c = 700
-    fill = s.rad(c, c, 700, [(0, "#fffbe0", 0.42), (0.3, "#fff3b8", 0.2), (0.7, WHITE, 0.06),
+    c = 600
+    fill = s.rad(c, c, 600, [(0, "#fffbe0", 0.42), (0.3, "#fff3b8", 0.2), (0.7, WHITE, 0.06),
                              (1, WHITE, 0)])
     rnd = random.Random(11)
     n = 16
     for k in range(n):
         mid = k * 360 / n + rnd.uniform(-4, 4)
         half = rnd.uniform(4.5, 8.5)
-        a0, a1 = math.radians(mid - half), math.radians(mid + half)
-        s.add(poly([(c, c), (c + 700 * math.cos(a0), c + 700 * math.sin(a0)),
-                    (c + 700 * math.cos(a1), c + 700 * math.sin(a1))], fill=fill))
-    s.add(circle(c, c, 260, fill=s.rad(c, c, 260, [(0, "#fffbe8", 0.35), (1, WHITE, 0)])))
+        for widen, op in ((1.6, 0.3), (0.4, 0.45), (-0.8, 0.5)):
+            a0, a1 = math.radians(mid - half - widen), math.radians(mid + half + widen)
+            s.add(poly([(c, c), (c + 600 * math.cos(a0), c + 600 * math.sin(a0)),
+                        (c + 600 * math.cos(a1), c + 600 * math.sin(a1))], fill=fill, opacity=op))
+    s.add(circle(c, c, 230, fill=s.rad(c, c, 230, [(0, "#fffbe8", 0.35), (1, WHITE, 0)])))
     return s
 
 
@@ -381,79 +391,84 @@ def sand_bg2(s):
     return s
 
 
-@sprite("red_sandbg2", 2400, 500, origin=(1200, 250))
+# Placed at x 2000, it reaches past both ends of the tank, so no edge of it shows.
+@sprite("red_sandbg2", 4400, 500, origin=(2200, 250))
 def red_sandbg2(s):
-    back = wave_line(-60, 2460, 130, [(40, 800, 0.4), (18, 400, 1.7), (8, 240, 0.3)], step=40)
-    s.add(path(filled_below(back, 500, -60, 2460), fill=s.lin(0, 80, 0, 500, [
+    back = wave_line(-60, 4460, 130, [(40, 800, 0.4), (18, 400, 1.7), (8, 240, 0.3)], step=40)
+    s.add(path(filled_below(back, 500, -60, 4460), fill=s.lin(0, 80, 0, 500, [
         (0, "#e9a084"), (1, "#c9765e")])))
     s.add(path(smooth_open([(x, y + 5) for x, y in back]), fill="none", stroke="#f7c7a8",
                stroke_width=6, opacity=0.6))
-    front = wave_line(-60, 2460, 230, [(36, 1200, 2.2), (20, 600, 0.9), (10, 300, 2.5)],
+    front = wave_line(-60, 4460, 230, [(36, 1200, 2.2), (20, 600, 0.9), (10, 300, 2.5)],
                       step=40)
-    s.add(path(filled_below(front, 500, -60, 2460), fill=s.lin(0, 190, 0, 500, [
+    s.add(path(filled_below(front, 500, -60, 4460), fill=s.lin(0, 190, 0, 500, [
         (0, "#f0ae8a"), (1, "#d5826a")])))
     s.add(path(smooth_open([(x, y + 5) for x, y in front]), fill="none", stroke="#ffd6bb",
                stroke_width=6, opacity=0.6))
     # a blue haze over the dunes: they are far away, seen through water
-    s.add(path(filled_below(back, 500, -60, 2460), fill=s.lin(0, 80, 0, 500, [
+    s.add(path(filled_below(back, 500, -60, 4460), fill=s.lin(0, 80, 0, 500, [
         (0, "#8fd0ee", 0.28), (1, "#8fd0ee", 0.05)])))
     return s
 
 
+# It moves with the view, so it carries nothing that would show it moving: a
+# plain band of distant sand whose top fades into the dunes behind it.
 @sprite("sand_bg", 1600, 600, origin=(800, 300))
 def sand_bg(s):
-    top = wave_line(-40, 1640, 110, [(28, 800, 0.6), (12, 400, 2.0), (6, 200, 1.1)], step=30)
-    s.add(path(filled_below(top, 600, -40, 1640), fill=s.lin(0, 70, 0, 600, [
-        (0, "#f6dca8"), (0.4, "#eac58a"), (1, "#d9ac6e")])))
-    s.add(path(smooth_open([(x, y + 6) for x, y in top]), fill="none", stroke="#fff1d0",
-               stroke_width=6, opacity=0.85))
-    inner = wave_line(-40, 1640, 260, [(22, 1600, 2.4), (14, 533.33, 0.3)], step=30)
-    s.add(path(filled_below(inner, 600, -40, 1640), fill=s.lin(0, 230, 0, 600, [
-        (0, "#f3d49c"), (1, "#dfb477")]), opacity=0.9))
-    s.add(path(smooth_open([(x, y + 5) for x, y in inner]), fill="none", stroke="#fff1d0",
-               stroke_width=5, opacity=0.55))
-    for x, y in ((200, 200), (640, 180), (1100, 210), (1450, 190), (380, 380), (900, 400),
-                 (1300, 420), (150, 480), (700, 520), (1150, 530)):
-        s.add(path(f"M{x - 60},{y} Q{x},{y - 12} {x + 60},{y}", fill="none",
-                   stroke=SAND_LINE, stroke_width=4, stroke_linecap="round", opacity=0.35))
+    s.add(rect(0, 190, 1600, 410, fill=s.lin(0, 190, 0, 600, [
+        (0, "#f2d39c", 0), (0.16, "#f2d39c", 1), (0.55, "#e6bf84"), (1, "#d6a96c")])))
     return s
 
 
-@sprite("sand", 1400, 760, origin=(700, 0))
+# The near seabed, placed at y 1180 three times 1400 px apart: its surface lies
+# where poop comes to rest (y 1236, with the bushes), and below it the ground the
+# rocks are mined from (1300 to 1800), in layers, down under the dock. The
+# waves and layers repeat every 700 px, so the copies overlap without a seam;
+# the pebbles keep off the overlaps.
+SEABED_TOP = 56
+
+
+@sprite("sand", 1500, 760, origin=(750, 0))
 def sand(s):
-    # the wave repeats every 700 px, so three tiles side by side join without a seam
-    top = wave_line(-100, 1500, 20, [(11, 700, 0.0), (6, 350, 1.3)], step=25)
-    s.add(path(filled_below(top, 760, -100, 1500), fill=s.lin(0, 0, 0, 760, [
-        (0, SAND_TOP), (0.08, "#f5daa2"), (0.5, "#ecc88a"), (1, "#dcae6c")])))
-    s.add(path(smooth_open([(x, y + 18) for x, y in top]), fill="none", stroke="#e6be80",
-               stroke_width=12, opacity=0.35))
-    s.add(path(smooth_open([(x, y + 5) for x, y in top]), fill="none", stroke="#fff4d4",
+    top = wave_line(-100, 1600, SEABED_TOP, [(8, 700, 0.0), (4, 350, 1.3)], step=25)
+    s.add(path(filled_below(top, 760, -100, 1600), fill=s.lin(0, SEABED_TOP, 0, 760, [
+        (0, SAND_TOP), (0.06, "#f5daa2"), (0.22, "#ebc688"), (0.6, "#d9ad70"), (1, "#c29158")])))
+    # layers of the ground, darker with depth
+    for base, amp, col, op in ((190, 7, "#c9955a", 0.35), (330, 9, "#b98550", 0.4),
+                               (480, 8, "#a97645", 0.42), (640, 10, "#996a3c", 0.45)):
+        band = wave_line(-100, 1600, base, [(amp, 700, base * 0.01), (amp * 0.4, 350, 2.1)], step=25)
+        s.add(path(filled_below(band, 760, -100, 1600), fill=col, opacity=op * 0.35))
+        s.add(path(smooth_open(band), fill="none", stroke=col, stroke_width=4, opacity=op))
+        s.add(path(smooth_open([(x, y + 6) for x, y in band]), fill="none", stroke="#fff0cc",
+                   stroke_width=2, opacity=0.25))
+    s.add(path(smooth_open([(x, y + 14) for x, y in top]), fill="none", stroke="#e6be80",
+               stroke_width=10, opacity=0.35))
+    s.add(path(smooth_open([(x, y + 4) for x, y in top]), fill="none", stroke="#fff4d4",
                stroke_width=6, opacity=0.9))
     rnd = random.Random(5)
-    # ripples, kept away from the tile edges
-    for y0 in (110, 250, 410, 590):
-        x = rnd.uniform(60, 160)
-        while x < 1260:
+    # ripples on the surface, grains all through
+    for y0 in (92, 132):
+        x = rnd.uniform(100, 200)
+        while x < 1300:
             wdt = rnd.uniform(90, 150)
-            s.add(path(f"M{x:.0f},{y0 + 4} Q{x + wdt/2:.0f},{y0 - 10} {x + wdt:.0f},{y0 + 4}",
-                       fill="none", stroke="#fff0cc", stroke_width=3, stroke_linecap="round",
-                       opacity=0.5))
-            s.add(path(f"M{x:.0f},{y0 + 9} Q{x + wdt/2:.0f},{y0 - 5} {x + wdt:.0f},{y0 + 9}",
-                       fill="none", stroke=SAND_LINE, stroke_width=3.5, stroke_linecap="round",
+            s.add(path(f"M{x:.0f},{y0 + 4} Q{x + wdt/2:.0f},{y0 - 8} {x + wdt:.0f},{y0 + 4}",
+                       fill="none", stroke=SAND_LINE, stroke_width=3, stroke_linecap="round",
                        opacity=0.35))
-            x += wdt + rnd.uniform(120, 260)
-    for _ in range(160):
-        s.add(circle(rnd.uniform(12, 1388), rnd.uniform(50, 750), rnd.uniform(1.5, 3.2),
-                     fill=rnd.choice(["#c9955a", "#b9854d", "#fff4d6", "#e0a98a"]),
-                     opacity=rnd.uniform(0.35, 0.7)))
-    s.add(pebble(s, 160, 300, 22, 14, "#9aa7b6"), pebble(s, 186, 312, 12, 8, "#c7a27a"),
-          pebble(s, 980, 200, 26, 15, "#a6b2bd"), pebble(s, 560, 660, 28, 17, "#b39a80"),
-          pebble(s, 1240, 520, 18, 12, "#8fa0b0"), pebble(s, 1262, 530, 10, 7, "#d0b08a"),
-          pebble(s, 420, 140, 12, 8, "#b8a58e"), pebble(s, 760, 470, 14, 9, "#9fb0c0"))
-    s.add(scallop(s, 340, 500, 1.2, rot=-10), scallop(s, 1120, 330, 1.0, "#ffc7a0", rot=14),
-          snail_shell(s, 700, 250, 1.0), snail_shell(s, 90, 640, 0.9, "#f0b0a0"),
-          starfish(s, 860, 620, 1.2, rot=20), starfish(s, 1320, 160, 0.8, rot=-8,
-                                                        col="#ffb060"))
+            x += wdt + rnd.uniform(140, 280)
+    for _ in range(150):
+        s.add(circle(rnd.uniform(110, 1390), rnd.uniform(SEABED_TOP + 20, 750), rnd.uniform(1.5, 3.2),
+                     fill=rnd.choice(["#b9854d", "#a47040", "#fff4d6", "#e0a98a"]),
+                     opacity=rnd.uniform(0.3, 0.6)))
+    # stones set in the ground, small and dim beside a rock to mine
+    for x, y, rx, ry, col in ((260, 260, 26, 15, "#8f8a84"), (980, 400, 30, 17, "#948c80"),
+                              (620, 560, 22, 13, "#8a8276"), (1280, 620, 28, 16, "#8f877b"),
+                              (420, 700, 24, 14, "#867e72"), (1150, 230, 18, 11, "#9a9288")):
+        s.add(pebble(s, x, y, rx, ry, col))
+        s.add(ellipse(x, y, rx, ry, fill="#7a5a34", opacity=0.3))
+    # a few pebbles and shells on the surface
+    s.add(pebble(s, 210, 96, 16, 10, "#9aa7b6"), pebble(s, 232, 104, 9, 6, "#c7a27a"),
+          pebble(s, 1030, 100, 18, 11, "#a6b2bd"), scallop(s, 560, 104, 0.9, rot=-10),
+          snail_shell(s, 1320, 108, 0.8), starfish(s, 820, 118, 0.8, rot=20))
     return s
 
 
@@ -520,7 +535,7 @@ def bush_3(s):
 
 def pill(s):
     return [rect(8, 12, 306, 92, rx=46, fill="#041a30", opacity=0.25),
-            rect(6, 8, 306, 92, rx=46, fill="#0b2a4c", opacity=0.62),
+            rect(6, 8, 306, 92, rx=46, fill=s.lin(0, 8, 0, 100, [(0, "#1d4f8e"), (1, "#0b2a4c")])),
             rect(6, 8, 306, 92, rx=46, fill="none", stroke="#c6ecff", stroke_width=4,
                  opacity=0.85),
             rect(16, 14, 286, 36, rx=18, fill=s.lin(0, 14, 0, 50, [(0, WHITE, 0.2),
@@ -552,8 +567,18 @@ def info_population(s):
     return s
 
 
-@sprite("info_message", 200, 150)
+# Drawn on a 200 x 150 grid and shown at 0.8, to sit in the dock's top row.
+@sprite("info_message", 160, 120)
 def info_message(s):
+    board = SVG(200, 150)
+    board.defs = s.defs
+    board._n = s._n
+    info_message_board(board)
+    s._n = board._n
+    return s.add(g(board.items, transform="scale(0.8)"))
+
+
+def info_message_board(s):
     wood = s.lin(0, 14, 0, 136, [(0, "#d99a58"), (1, "#a4602c")])
     cork = s.lin(0, 30, 0, 120, [(0, "#f2c98a"), (1, "#e0a862")])
     s.add(rect(12, 18, 178, 126, rx=24, fill="#062038", opacity=0.3))
@@ -642,13 +667,6 @@ def info_box(s, k):
                    opacity=0.9))
         for x in (60, 840):
             s.add(P.sparkle(x, 62, 14, "#fff2a0"))
-    return s
-
-
-@sprite("btn_arrow", 140, 140)
-def btn_arrow(s):
-    s.add(P.round_button_base(s, 140, P.BUTTON_HUES["arrow"]))
-    s.add(g(P.icon_arrow_left(s), transform=tf(68, 66, 1.05)))
     return s
 
 
@@ -1107,27 +1125,32 @@ def gem(s):
 
 # =========================================================================== chest and items
 
-def icon_button(s, size, hue, icon, scale, dy=0.0):
+def icon_button(s, size, hue, icon, scale, dy=0.0, design=None):
+    """A button face with its icon; scale and dy are for a button `design` px wide
+    and shrink with it to `size`."""
+    k = size / design if design else 1
     s.add(P.button_base(s, size, size, hue))
-    s.add(g(icon, transform=tf(size / 2, size / 2 - size * 0.03 + dy, scale)))
+    s.add(g(icon, transform=tf(size / 2, size / 2 - size * 0.03 + dy * k, scale * k)))
     return s
 
 
-@sprite("btn_chest", 160, 160)
+@sprite("btn_chest", L.MODE_BUTTON, L.MODE_BUTTON)
 def btn_chest(s):
-    return icon_button(s, 160, P.BUTTON_HUES["chest"], P.icon_chest(s), 1.2, dy=4)
+    return icon_button(s, L.MODE_BUTTON, P.BUTTON_HUES["chest"], P.icon_chest(s), 1.2, dy=4,
+                       design=160)
 
 
-@sprite("btn_chest_animate", 160, 160)
+@sprite("btn_chest_animate", L.MODE_BUTTON, L.MODE_BUTTON)
 def btn_chest_animate(s):
-    return icon_button(s, 160, P.BUTTON_HUES["chest"], P.icon_chest(s, open_=True), 1.0,
-                       dy=11)
+    return icon_button(s, L.MODE_BUTTON, P.BUTTON_HUES["chest"], P.icon_chest(s, open_=True),
+                       1.0, dy=11, design=160)
 
 
 @sprite("inv_slot", 180, 180)
 def inv_slot(s):
-    s.add(rect(8, 12, 164, 164, rx=34, fill="#041a30", opacity=0.2))
-    s.add(rect(8, 8, 164, 164, rx=34, fill="#0b2a4c", opacity=0.55))
+    # solid: the slot reads as a well in the chest's window, not as glass
+    s.add(rect(8, 12, 164, 164, rx=34, fill="#041a30", opacity=0.35))
+    s.add(rect(8, 8, 164, 164, rx=34, fill=s.lin(0, 8, 0, 172, [(0, "#2a5f9a"), (1, "#15365e")])))
     s.add(rect(8, 8, 164, 164, rx=34, fill="none", stroke="#d4f0ff", stroke_width=5,
                opacity=0.85))
     s.add(rect(20, 20, 140, 140, rx=24, fill="none", stroke="#d4f0ff", stroke_width=2,
@@ -1284,76 +1307,84 @@ def inv_medicine(s):
 
 # =========================================================================== side buttons
 
-@sprite("btn_sell", 160, 160)
+@sprite("btn_sell", L.MODE_BUTTON, L.MODE_BUTTON)
 def btn_sell(s):
-    return icon_button(s, 160, P.BUTTON_HUES["sell"], P.icon_tag_coin(s), 1.12, dy=2)
+    return icon_button(s, L.MODE_BUTTON, P.BUTTON_HUES["sell"], P.icon_tag_coin(s), 1.12, dy=2,
+                       design=160)
 
 
-@sprite("btn_breed", 160, 160)
+@sprite("btn_breed", L.MODE_BUTTON, L.MODE_BUTTON)
 def btn_breed(s):
-    return icon_button(s, 160, P.BUTTON_HUES["breed"], P.icon_two_hearts(s), 1.15, dy=2)
+    return icon_button(s, L.MODE_BUTTON, P.BUTTON_HUES["breed"], P.icon_two_hearts(s), 1.15, dy=2,
+                       design=160)
 
 
-@sprite("btn_fight", 160, 160)
+@sprite("btn_fight", L.MODE_BUTTON, L.MODE_BUTTON)
 def btn_fight(s):
-    return icon_button(s, 160, P.BUTTON_HUES["fight"], P.icon_swords(s), 1.12, dy=4)
+    return icon_button(s, L.MODE_BUTTON, P.BUTTON_HUES["fight"], P.icon_swords(s), 1.12, dy=4,
+                       design=160)
 
 
-@sprite("btn_spin", 160, 160)
+@sprite("btn_spin", L.MODE_BUTTON, L.MODE_BUTTON)
 def btn_spin(s):
-    return icon_button(s, 160, P.BUTTON_HUES["spin"], P.icon_wheel(s), 1.15, dy=2)
+    return icon_button(s, L.MODE_BUTTON, P.BUTTON_HUES["spin"], P.icon_wheel(s), 1.15, dy=2,
+                       design=160)
 
 
-@sprite("btn_shop", 160, 160)
+@sprite("btn_shop", L.MODE_BUTTON, L.MODE_BUTTON)
 def btn_shop(s):
-    return icon_button(s, 160, P.BUTTON_HUES["shop"], P.icon_shop(s), 1.15, dy=2)
+    return icon_button(s, L.MODE_BUTTON, P.BUTTON_HUES["shop"], P.icon_shop(s), 1.15, dy=2,
+                       design=160)
 
 
-@sprite("btn_challenge", 140, 140)
+@sprite("btn_challenge", L.SIDE_BUTTON, L.SIDE_BUTTON)
 def btn_challenge(s):
-    return icon_button(s, 140, P.BUTTON_HUES["challenge"], P.icon_trophy(s), 1.0, dy=0)
+    return icon_button(s, L.SIDE_BUTTON, P.BUTTON_HUES["challenge"], P.icon_trophy(s), 1.0, dy=0,
+                       design=140)
 
 
-@sprite("btn_ad", 140, 140)
+@sprite("btn_ad", L.SIDE_BUTTON, L.SIDE_BUTTON)
 def btn_ad(s):
-    return icon_button(s, 140, P.BUTTON_HUES["ad"], P.icon_play(s), 1.05, dy=2)
+    return icon_button(s, L.SIDE_BUTTON, P.BUTTON_HUES["ad"], P.icon_play(s), 1.05, dy=2,
+                       design=140)
 
 
-@sprite("btn_ad2", 140, 140)
+@sprite("btn_ad2", L.SIDE_BUTTON, L.SIDE_BUTTON)
 def btn_ad2(s):
     # a turning glow ring: uneven sparkles and arcs make the turn visible
-    s.add(circle(70, 70, 69, fill=s.rad(70, 70, 69, [
+    items = [circle(70, 70, 69, fill=s.rad(70, 70, 69, [
         (0, "#fff3a0", 0), (0.7, "#fff3a0", 0), (0.82, "#ffe066", 0.6), (0.9, WHITE, 0.85),
-        (1, "#ffe066", 0)])))
+        (1, "#ffe066", 0)]))]
     for a0, a1 in ((-80, -20), (40, 100), (160, 220)):
         r = 62
         x0, y0 = 70 + r * math.cos(math.radians(a0)), 70 + r * math.sin(math.radians(a0))
         x1, y1 = 70 + r * math.cos(math.radians(a1)), 70 + r * math.sin(math.radians(a1))
-        s.add(path(f"M{x0:.1f},{y0:.1f} A{r},{r} 0 0 1 {x1:.1f},{y1:.1f}", fill="none",
-                   stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.9))
+        items.append(path(f"M{x0:.1f},{y0:.1f} A{r},{r} 0 0 1 {x1:.1f},{y1:.1f}", fill="none",
+                          stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.9))
     for a, sz in ((-20, 10), (100, 10), (220, 10), (-50, 5), (70, 5), (190, 5)):
-        s.add(P.sparkle(70 + 62 * math.cos(math.radians(a)), 70 + 62 * math.sin(math.radians(a)),
-                        sz))
-    return s
+        items.append(P.sparkle(70 + 62 * math.cos(math.radians(a)),
+                               70 + 62 * math.sin(math.radians(a)), sz))
+    return s.add(g(items, transform=f"scale({L.SIDE_BUTTON / 140})"))
 
 
-@sprite("btn_ad3", 140, 140)
+@sprite("btn_ad3", L.SIDE_BUTTON, L.SIDE_BUTTON)
 def btn_ad3(s):
     # a soft shine about the rim: the ad button's picture shows through the middle
-    s.add(circle(70, 70, 70, fill=s.rad(70, 70, 70, [
+    c = L.SIDE_BUTTON / 2
+    s.add(circle(c, c, c, fill=s.rad(c, c, c, [
         (0, WHITE, 0), (0.5, "#fffbe6", 0), (0.72, "#fff2b8", 0.5), (0.86, WHITE, 0.35),
         (1, "#fff2b8", 0)])))
     return s
 
 
-# The badge's number is written 20 px above its position, so the disc sits
-# centred there: the origin is 20 px below the disc's centre.
-@sprite("countdown_badge", 70, 70, origin=(35, 55))
+# A countdown badge writes its number 20 px above its position, so the disc is
+# centred there; it is small enough to stay clear of the next button in the dock.
+@sprite("countdown_badge", 56, 76, origin=(28, 48), mask=(0, 0, 56, 56))
 def countdown_badge(s):
-    s.add(circle(35, 38, 31, fill="#0a2540", opacity=0.3))
-    s.add(circle(35, 35, 31, fill="#5a6470"))
-    s.add(circle(35, 35, 27, fill=s.lin(0, 8, 0, 62, [(0, "#ffffff"), (1, "#e6ebf0")])))
-    s.add(path("M16,24 Q22,12 36,10", fill="none", stroke=WHITE, stroke_width=4,
+    s.add(circle(28, 31, 27, fill="#0a2540", opacity=0.3))
+    s.add(circle(28, 28, 27, fill="#5a6470"))
+    s.add(circle(28, 28, 23, fill=s.lin(0, 5, 0, 51, [(0, "#ffffff"), (1, "#e6ebf0")])))
+    s.add(path("M12,19 Q17,9 29,7", fill="none", stroke=WHITE, stroke_width=3.5,
                stroke_linecap="round", opacity=0.9))
     return s
 
@@ -1368,6 +1399,9 @@ shop_art.add(sprite, globals())
 # the sound and music switches
 import settings_art  # noqa: E402
 settings_art.add(sprite)
+
+# The dock and its arrows (layout_art.py).
+L.add_sprites(sys.modules[__name__])
 
 # the offers, the ad panel and the desktop's simulated video
 import offers_art  # noqa: E402

@@ -47,24 +47,33 @@ def add(sprite, ns):
     # ------------------------------------------------------------ offer box
     # on screen: 800 x 370 about the box's position, lines at -55 .. +5, the
     # buttons' faces centred 153 px below it
-    @sprite("offer_box", 800, 370, origin=(400, 130))
+    # on screen: 800 x 370 about the box's position, lines at -55 .. +5, the
+    # buttons' faces centred 153 px below it; one picture for both offers
     def offer_box(s):
         s.add(*dark_card(s, 6, 6, 788, 350))
         s.add(P.sparkle(60, 52, 14, "#fff2a0"), P.sparkle(740, 52, 14, "#fff2a0"),
               P.sparkle(716, 86, 7, "#fff2a0"))
         return s
 
-    # a face of 300 x 110 on screen, its centre 25 px above the button's position
+    for name in ("info_ad", "info_pop_too_low"):
+        sprite(name, 800, 370, origin=(400, 130))(offer_box)
+
+    # a face of 300 x 110 on screen, its centre 25 px above the button's position:
+    # green for Yes, red for No
     fw, fh = 300, 110
     w, h = round(fw / BTN_XS), round(fh / BTN_YS)
     oy = round((fh / 2 + 25) / BTN_YS)
 
-    @sprite("offer_button", w, h, origin=(w // 2, oy), frames=2)
-    def offer_button(s, k):
-        hue = "#7ee06a" if k == 0 else "#ff8a7a"
-        s.add(squeezed(s, fw, fh, BTN_XS, BTN_YS,
-                        lambda inner: P.button_base(inner, fw, fh, hue, radius=34)))
-        return s
+    def offer_button(hue):
+        def draw(s):
+            s.add(squeezed(s, fw, fh, BTN_XS, BTN_YS,
+                           lambda inner: P.button_base(inner, fw, fh, hue, radius=34)))
+            return s
+        return draw
+
+    for name, hue in (("info_ad_yes", "#7ee06a"), ("info_pop_low_yes", "#7ee06a"),
+                      ("info_ad_no", "#ff8a7a"), ("info_pop_low_no", "#ff8a7a")):
+        sprite(name, w, h, origin=(w // 2, oy))(offer_button(hue))
 
     # ------------------------------------------------------------ ad panel
     # at (460, 800) on screen: x 80 .. 840, y 480 .. 1200; the watch button's face

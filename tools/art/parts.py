@@ -125,6 +125,38 @@ def blob_face(svg, pal, face):
                         "C62,-38 66,-46 70,-58 Z", fill="#bfeaff", stroke="#3f8fd0",
                         stroke_width=3, stroke_linejoin="round"))
         out.append(ellipse(68, -32, 3, 5, fill=WHITE))
+    elif face == "hungry_closed":
+        # a hungry blob blinking: closed eyes under the worried brows
+        for ex in (-34, 34):
+            out.append(path(f"M{ex-19},2 Q{ex},18 {ex+19},2", fill="none", stroke=INK,
+                            stroke_width=5, stroke_linecap="round"))
+        out.append(path("M-52,-30 Q-36,-34 -20,-42", fill="none", stroke=pal["line"],
+                        stroke_width=4.5, stroke_linecap="round"))
+        out.append(path("M52,-30 Q36,-34 20,-42", fill="none", stroke=pal["line"],
+                        stroke_width=4.5, stroke_linecap="round"))
+        out += blush
+        out.append(ellipse(0, 42, 14, 13, fill=MOUTH, stroke=MOUTH, stroke_width=2))
+        out.append(ellipse(0, 49, 9, 5.5, fill="#ff7f9c"))
+        out.append(path("M11,46 C14,54 20,60 20,66 A6,6 0 0 1 8,66 C8,60 10,54 11,46 Z",
+                        fill="#dff6ff", stroke="#7cc3ea", stroke_width=2))
+        out.append(circle(12, 64, 1.8, fill=WHITE))
+    elif face == "sick_closed":
+        # a sick blob blinking: heavy lids shut, the wavy mouth and the sweat drop
+        for ex, tilt in ((-34, 1), (34, -1)):
+            lx0, lx1 = ex - 20, ex + 20
+            ly0, ly1 = (12, 6) if tilt > 0 else (6, 12)
+            out.append(path(f"M{lx0},{ly0} Q{ex},{(ly0 + ly1) / 2 + 10} {lx1},{ly1}", fill="none",
+                            stroke=INK, stroke_width=5, stroke_linecap="round"))
+            out.append(path(f"M{ex-14},34 Q{ex},40 {ex+14},34", fill="none",
+                            stroke=pal["line"], stroke_width=3, stroke_linecap="round",
+                            opacity=0.6))
+        out.append(path("M-18,48 Q-12,42 -6,48 Q0,54 6,48 Q12,42 18,48", fill="none",
+                        stroke=MOUTH, stroke_width=4, stroke_linecap="round",
+                        stroke_linejoin="round"))
+        out.append(path("M70,-58 C76,-46 84,-38 84,-30 A11,11 0 0 1 62,-30 "
+                        "C62,-38 66,-46 70,-58 Z", fill="#bfeaff", stroke="#3f8fd0",
+                        stroke_width=3, stroke_linejoin="round"))
+        out.append(ellipse(68, -32, 3, 5, fill=WHITE))
     elif face == "plain":
         for ex in (-32, 32):
             out.append(ellipse(ex, 6, 11, 14, fill=INK))
@@ -140,7 +172,7 @@ def blob_face(svg, pal, face):
 def blob(svg, cx, cy, s, pal, face, shadow=True, body=BLOB_BODY):
     """A whole blob with its body centre at (cx, cy), scaled by s."""
     parts = blob_body(svg, pal, shadow=shadow, body=body)
-    if face == "sick":
+    if face in ("sick", "sick_closed"):
         # a few faint blotches over the skin
         parts += [circle(-58, -20, 8, fill="#3f7f5a", opacity=0.18),
                   circle(50, 56, 10, fill="#3f7f5a", opacity=0.16),
