@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_support.h"
 #include "game/game.h"
 #include "game/state/progress_file.h"
 #include "platform/files/file_storage.h"
@@ -14,14 +15,8 @@
 
 namespace {
 
-// A fresh folder on the real disk (the temp folder) or on a RAM disk (/dev/shm).
-std::string temp_folder(const char* tag, bool ram = false) {
-    std::random_device rd;
-    std::filesystem::path base = ram ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
-    auto p = base / (std::string("blobtank-bench-") + tag + std::to_string(rd()));
-    std::filesystem::create_directories(p);
-    return p.string();
-}
+using bt::bench::report_frames;
+using bt::bench::temp_folder;
 
 struct ProgressSetup {
     explicit ProgressSetup(const char* tag)
@@ -122,15 +117,6 @@ struct TankRun {
     bt::Platform p;
     bt::Game game;
 };
-
-// Per-frame times as p50, p99 and worst, in microseconds.
-void report_frames(benchmark::State& st, std::vector<double>& us) {
-    if (us.empty()) return;
-    std::sort(us.begin(), us.end());
-    st.counters["p50_us"] = us[us.size() / 2];
-    st.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    st.counters["worst_us"] = us.back();
-}
 
 // A crowded tank: 60 blobs, the chest open (ten badges that read the progress
 // file as they draw) and a hundred coin flights sent to the counter every 40

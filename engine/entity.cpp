@@ -55,24 +55,14 @@ const std::string& Entity::sprite_name() const {
     return sprite_ ? sprite_->name : none;
 }
 
-bool Entity::area_at(double px, double py, Rect& out) const {
-    if (!sprite_) return false;
-    const Rect& m = sprite_->mask;
-    double l = px + (m.left - sprite_->origin_x) * xscale;
-    double r = px + (m.right - sprite_->origin_x) * xscale;
-    double t = py + (m.top - sprite_->origin_y) * yscale;
-    double b = py + (m.bottom - sprite_->origin_y) * yscale;
-    out = {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
-    return true;
-}
-
-bool Entity::area(Rect& out) const { return area_at(x, y, out); }
-
 void Entity::set_timer(int n, double frames) {
     if (n < 0 || n >= kTimerCount) return;
     double cut = std::trunc(frames);
     timers_[static_cast<std::size_t>(n)] = cut > 0 ? static_cast<int>(std::min(cut, 2e9)) : 0;
     armed_[static_cast<std::size_t>(n)] = world_ ? world_->frame() : 0;
+    auto bit = static_cast<std::uint16_t>(1u << n);
+    running_timers_ = cut > 0 ? static_cast<std::uint16_t>(running_timers_ | bit)
+                              : static_cast<std::uint16_t>(running_timers_ & ~bit);
 }
 
 void Entity::remove() {
@@ -83,7 +73,7 @@ void Entity::remove() {
 
 void Entity::head_for(double tx, double ty, double speed) {
     double dx = tx - x, dy = ty - y;
-    double d = std::hypot(dx, dy);
+    double d = std::sqrt(dx * dx + dy * dy);
     if (d <= 1e-9) {
         hspeed = 0;
         vspeed = 0;
@@ -91,11 +81,6 @@ void Entity::head_for(double tx, double ty, double speed) {
     }
     hspeed = dx / d * speed;
     vspeed = dy / d * speed;
-}
-
-bool Entity::overlaps(const Entity& other) const {
-    Rect a, b;
-    return area(a) && other.area(b) && a.overlaps(b);
 }
 
 void Entity::touches(std::initializer_list<std::string_view> kinds) {

@@ -2,6 +2,7 @@
 // overrides the handlers it needs; its own fields are plain members.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -105,9 +106,18 @@ public:
     const SpriteInfo* sprite() const { return sprite_; }
     const std::string& sprite_name() const;
     // The collision area in room coordinates; false when there is no sprite.
-    bool area(Rect& out) const;
+    bool area(Rect& out) const { return area_at(x, y, out); }
     // The area as if the entity stood at (px, py).
-    bool area_at(double px, double py, Rect& out) const;
+    bool area_at(double px, double py, Rect& out) const {
+        if (!sprite_) return false;
+        const Rect& m = sprite_->mask;
+        double l = px + (m.left - sprite_->origin_x) * xscale;
+        double r = px + (m.right - sprite_->origin_x) * xscale;
+        double t = py + (m.top - sprite_->origin_y) * yscale;
+        double b = py + (m.bottom - sprite_->origin_y) * yscale;
+        out = {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+        return true;
+    }
 
     // --- timers: fire in the timers phase N frames after being set ---
     void set_timer(int n, double frames);
@@ -119,7 +129,10 @@ public:
     // Set the velocity to `speed` px per frame towards (tx, ty).
     void head_for(double tx, double ty, double speed);
     // Whether this entity, at its own position, overlaps `other`.
-    bool overlaps(const Entity& other) const;
+    bool overlaps(const Entity& other) const {
+        Rect a, b;
+        return area(a) && other.area(b) && a.overlaps(b);
+    }
 
 protected:
     // Kinds listed here get on_touch calls (see World's frame order), in the
@@ -136,6 +149,8 @@ private:
     const SpriteInfo* sprite_ = nullptr;
     std::array<int, kTimerCount> timers_{};          // frames left, 0 = off
     std::array<std::uint64_t, kTimerCount> armed_{};  // frame in which each was set
+    std::uint16_t running_timers_ = 0;                // bit n: timer n is counting
+    static_assert(kTimerCount <= 16);
     std::vector<int> touch_kinds_;
 };
 

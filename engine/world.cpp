@@ -50,9 +50,20 @@ const KindInfo* World::kind_info(std::string_view name) const {
     return id < 0 ? nullptr : kinds_[static_cast<std::size_t>(id)].get();
 }
 
+// Kinds are named in queries many times a frame, nearly always by the same
+// few constant strings; a small table keyed by where the name's characters
+// live answers those without hashing them. A hit is confirmed against the
+// kind's own name, so a name at a reused address is never mistaken.
 int World::kind_id(std::string_view name) const {
+    auto slot = (reinterpret_cast<std::uintptr_t>(name.data()) >> 3 ^ name.size()) % kKindCacheSize;
+    KindCacheEntry& c = kind_cache_[slot];
+    if (c.data == name.data() && c.size == name.size() && c.id >= 0 &&
+        kinds_[static_cast<std::size_t>(c.id)]->name == name)
+        return c.id;
     auto it = kind_ids_.find(name);
-    return it == kind_ids_.end() ? -1 : it->second;
+    if (it == kind_ids_.end()) return -1;
+    c = {name.data(), name.size(), it->second};
+    return it->second;
 }
 
 void World::report_fault(const std::string& message) const {
@@ -96,6 +107,7 @@ Entity* World::create(std::string_view kind, double x, double y, double depth) {
     raw->y = y;
     raw->depth = depth;
     all_.push_back(std::move(e));
+    ids_.push_back(raw->id_);
     by_kind_[static_cast<std::size_t>(id)].push_back(raw);
     raw->on_create();
     return raw;
@@ -111,11 +123,12 @@ const std::vector<Entity*>* World::kind_list(std::string_view kind) const {
 }
 
 Entity* World::find(EntityId id) const {
-    // all_ is in creation order, so in order of ids.
-    auto it = std::lower_bound(all_.begin(), all_.end(), id,
-                               [](const std::unique_ptr<Entity>& e, EntityId v) { return e->id_ < v; });
-    if (it == all_.end() || (*it)->id_ != id || (*it)->removed_) return nullptr;
-    return it->get();
+    // all_ is in creation order, so in order of ids; ids_ holds them side by
+    // side for a search that stays in one block of memory.
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+    if (it == ids_.end() || *it != id) return nullptr;
+    Entity* e = all_[static_cast<std::size_t>(it - ids_.begin())].get();
+    return e->removed_ ? nullptr : e;
 }
 
 int World::count(std::string_view kind) const {
@@ -137,14 +150,16 @@ Entity* World::first(std::string_view kind) const {
 Entity* World::nearest(std::string_view kind, double x, double y) const {
     const auto* l = kind_list(kind);
     if (!l) return nullptr;
+    // Squared distances order the same as distances, without a root for each.
     Entity* best = nullptr;
-    double best_d = 0;
+    double best_d2 = 0;
     for (Entity* e : *l) {
         if (!alive(e)) continue;
-        double d = std::hypot(e->x - x, e->y - y);
-        if (!best || d < best_d) {
+        double dx = e->x - x, dy = e->y - y;
+        double d2 = dx * dx + dy * dy;
+        if (!best || d2 < best_d2) {
             best = e;
-            best_d = d;
+            best_d2 = d2;
         }
     }
     return best;
@@ -202,10 +217,14 @@ void World::step_frame() {
         std::size_t n = all_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Entity* e = all_[i].get();
+            if (e->running_timers_ == 0) continue;  // most entities run none
             for (int t = 0; t < kTimerCount && alive(e); ++t) {
                 auto ti = static_cast<std::size_t>(t);
                 if (e->timers_[ti] <= 0 || e->armed_[ti] == frame_) continue;
-                if (--e->timers_[ti] == 0) e->on_timer(t);
+                if (--e->timers_[ti] == 0) {
+                    e->running_timers_ &= static_cast<std::uint16_t>(~(1u << t));
+                    e->on_timer(t);
+                }
             }
         }
     }
@@ -243,12 +262,20 @@ void World::step_frame() {
         for (std::size_t i = 0; i < n; ++i) {
             Entity* e = all_[i].get();
             if (!alive(e) || e->touch_kinds_.empty()) continue;
+            // The entity's own area is taken once and again after each of its
+            // touch handlers, the only code that runs (and may move or scale
+            // it) between two of its tests.
+            Rect mine;
+            bool has_area = e->area(mine);
             for (int k : e->touch_kinds_) {
                 const auto& others = by_kind_[static_cast<std::size_t>(k)];
                 std::size_t m = others.size();
-                for (std::size_t j = 0; j < m && alive(e); ++j) {
+                for (std::size_t j = 0; j < m && has_area && alive(e); ++j) {
                     Entity* o = others[j];
-                    if (o != e && alive(o) && e->overlaps(*o)) e->on_touch(*o);
+                    Rect theirs;
+                    if (o == e || !alive(o) || !o->area(theirs) || !mine.overlaps(theirs)) continue;
+                    e->on_touch(*o);
+                    has_area = e->area(mine);
                 }
                 if (!alive(e)) break;
             }
@@ -339,11 +366,18 @@ void World::sweep() {
     std::erase_if(pressed_, [](Entity* e) { return e->removed_; });
     for (auto& l : by_kind_) std::erase_if(l, [](Entity* e) { return e->removed_; });
     std::erase_if(all_, [](const std::unique_ptr<Entity>& e) { return e->removed_; });
+    rebuild_ids();
 }
 
 void World::rebuild_kind_lists() {
     for (auto& l : by_kind_) l.clear();
     for (auto& e : all_) by_kind_[static_cast<std::size_t>(e->kind_id_)].push_back(e.get());
+    rebuild_ids();
+}
+
+void World::rebuild_ids() {
+    ids_.clear();
+    for (auto& e : all_) ids_.push_back(e->id_);
 }
 
 void World::leave_room() {
@@ -358,6 +392,7 @@ void World::leave_room() {
         for (auto& e : all_) e->removed_ = true;
         all_.clear();
     }
+    ids_.clear();
     for (auto& l : by_kind_) l.clear();
 }
 

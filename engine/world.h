@@ -67,6 +67,8 @@
 // whenever it is read.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -223,6 +225,7 @@ private:
     void enter_room(const std::string& name);
     void leave_room();
     void rebuild_kind_lists();
+    void rebuild_ids();
     void sweep();
     void dispatch_pointer(const PointerEvent& e);
     void drag_pressed();
@@ -237,6 +240,13 @@ private:
 
     std::vector<std::unique_ptr<KindInfo>> kinds_;
     StringMap<int> kind_ids_;
+    struct KindCacheEntry {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        int id = -1;
+    };
+    static constexpr std::size_t kKindCacheSize = 64;
+    mutable std::array<KindCacheEntry, kKindCacheSize> kind_cache_{};
     StringMap<Room> rooms_;
     std::unordered_map<std::string, RoomState> suspended_;
     std::string room_;
@@ -244,6 +254,7 @@ private:
     std::string pending_room_;
 
     std::vector<std::unique_ptr<Entity>> all_;
+    std::vector<EntityId> ids_;  // the ids of all_, in the same order
     std::vector<std::vector<Entity*>> by_kind_;
     bool any_removed_ = false;
     EntityId next_id_ = 1;

@@ -17,7 +17,7 @@ void register_camera_kinds(World& w);     // camera.cpp: camera_move, the scroll
 void register_scenery_kinds(World& w);    // scenery.cpp
 void register_hud_kinds(World& w);        // hud.cpp
 void register_notice_kinds(World& w);     // notices.cpp
-void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count
+void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count, fight_count
 void register_audio_toggles(World& w);    // audio_toggles.cpp: btn_sound, btn_music
 // blobs/
 void register_blob_kinds(World& w);       // blob.cpp: blob_blue
@@ -45,7 +45,10 @@ void register_chest_button(World& w);     // chest_button.cpp: btn_chest
 void register_chest_panel(World& w);      // chest_panel.cpp: inv_slot, inv_count, the ten items
 void register_stat_upgrades(World& w);    // stat_upgrades.cpp: overlays, instruction boxes, bursts
 // fight/
-void register_turret(World& w);           // turret.cpp: turret_base, turret_gun
+void register_fight_button(World& w);     // fight_button.cpp: btn_fight
+void register_enemies(World& w);          // enemies.cpp: the enemies and bosses, their faces and weapons, blue_sword
+void register_stat_overlay(World& w);     // stat_overlay.cpp: the hearts and stat displays, fight_mode_hide_stats
+void register_turret(World& w);           // turret.cpp: turret_base, turret_gun, turret_bullet, turret_ammo_icon
 // offers/
 void register_content_director(World& w);  // content_director.cpp: ads_and_content_manager
 void register_ad_offer(World& w);          // ad_offer.cpp: info_ad, info_ad_yes, info_ad_no
@@ -92,6 +95,9 @@ constexpr Registration kRegistrations[] = {
     register_chest_panel,
     register_stat_upgrades,
     // fight/
+    register_fight_button,
+    register_enemies,
+    register_stat_overlay,
     register_turret,
     // rewards/
     // offers/
@@ -102,8 +108,6 @@ constexpr Registration kRegistrations[] = {
 };
 
 constexpr std::string_view kStillToBuild[] = {
-    // fight/
-    "blob_enemy_1", "blob_boss_1", "blob_boss_2", "stat_attack",
     // rewards/
     "spin",
 };

@@ -28,11 +28,6 @@ std::vector<Entity*> icons_of(test::GameHarness& h, std::string_view kind, const
     return out;
 }
 
-// An enemy with a body, for a game that has not built the fight's kinds yet.
-struct EnemyStandIn : Enemy {
-    using Enemy::Enemy;
-    void on_create() override { set_sprite("blob_blue_n"); }
-};
 
 TEST(BlobMotion, BouncesOffTheEdgesOfTheWater) {
     struct Case {
@@ -490,44 +485,34 @@ TEST(BlobFight, ATouchingBlobHurtsTheNearestEnemyOfTheKindByItsAttackEveryFrame)
         const char* kind;
         bool fight_mode;
         double near_dx, far_dx;  // enemies this far right of the blob (0: none)
-        double near_hp_after;    // after three frames, from 100
+        double near_hp_lost;     // in three frames
     };
     const Case cases[] = {
-        {"an enemy in contact", "blob_enemy_1", true, 60, 0, 100 - 3 * 2},
-        {"a first boss in contact", "blob_boss_1", true, 60, 0, 100 - 3 * 2},
-        {"a second boss in contact", "blob_boss_2", true, 60, 0, 100 - 3 * 2},
-        {"only the nearest of two in contact", "blob_enemy_1", true, 60, 150, 100 - 3 * 2},
-        {"an enemy out of reach", "blob_enemy_1", true, 400, 0, 100},
-        {"no fight", "blob_enemy_1", false, 60, 0, 100},
+        {"an enemy in contact", "blob_enemy_1", true, 60, 0, 3 * 2},
+        {"a first boss in contact", "blob_boss_1", true, 60, 0, 3 * 2},
+        {"a second boss in contact", "blob_boss_2", true, 60, 0, 3 * 2},
+        {"only the nearest of two in contact", "blob_enemy_1", true, 60, 150, 3 * 2},
+        {"an enemy out of reach", "blob_enemy_1", true, 400, 0, 0},
+        {"no fight", "blob_enemy_1", false, 60, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempDir dir;
         test::GameHarness h(dir.str());
         World& w = h.world();
-        if (test::built(w, c.kind)) {
-            // The fight's own kinds: they must take the blobs' blows.
-            h.enter_tank();
-            Entity* e = w.create(c.kind, 1500, 600, -100);
-            EXPECT_NE(dynamic_cast<Enemy*>(e), nullptr);
-            continue;
-        }
-        register_family<EnemyStandIn>(w, kEnemyKinds);
         h.enter_tank();
         test::store_field(h, "fight_mode", c.fight_mode ? 1 : 0);  // persisted
         Blob* b = make_blob(h, 1500, 600);
         b->attack = 2;
-        auto* near_enemy = w.create_as<EnemyStandIn>(c.kind, 1500 + c.near_dx, 600, -100);
-        near_enemy->hp = 100;
-        EnemyStandIn* far_enemy = nullptr;
-        if (c.far_dx != 0) {
-            far_enemy = w.create_as<EnemyStandIn>(c.kind, 1500 + c.far_dx, 600, -100);
-            far_enemy->hp = 100;
-        }
+        auto* near_enemy = w.create_as<Enemy>(c.kind, 1500 + c.near_dx, 600, -100);
+        ASSERT_NE(near_enemy, nullptr);
+        double near_hp = near_enemy->hp;
+        Enemy* far_enemy = nullptr;
+        if (c.far_dx != 0) far_enemy = w.create_as<Enemy>(c.kind, 1500 + c.far_dx, 600, -100);
         h.frames(3);
-        EXPECT_DOUBLE_EQ(near_enemy->hp, c.near_hp_after);
+        EXPECT_DOUBLE_EQ(near_enemy->hp, near_hp - c.near_hp_lost);
         if (far_enemy) {
-            EXPECT_DOUBLE_EQ(far_enemy->hp, 100);
+            EXPECT_DOUBLE_EQ(far_enemy->hp, near_hp);
         }
     }
 }

@@ -206,6 +206,7 @@ TEST(BreedingScenario, ANewGameShowsTheBangOnRedInItsFirstFrame) {
         red_disc |= sp.sprite == "countdown_badge" && sp.x == badge->x && sp.y == badge->y && sp.tint == kRedTint;
     EXPECT_TRUE(red_disc);
     auto bang = test::drawn_texts(h, "!");
+    std::erase_if(bang, [&](const DrawnText& t) { return t.x != badge->x; });  // the fight badge has one too
     ASSERT_EQ(bang.size(), 1u);
     EXPECT_EQ(bang[0].x, badge->x);
     EXPECT_EQ(bang[0].y, badge->y - 20);
@@ -466,7 +467,9 @@ TEST(BreedingSim, ABreedingPlayedThroughTheDriver) {
     EXPECT_EQ(snaps[1]["state"]["pop"], 3);
     EXPECT_EQ(test::stored_value(dir, "breed_available"), 0);
     EXPECT_LE(test::stored_value(dir, "breed_timer"), 30);
-    EXPECT_FALSE(has_text(snaps[1], "!"));
+    bool bang_on_breed_badge = false;  // the fight badge has its own "!"
+    for (const auto& t : snaps[1]["texts"]) bang_on_breed_badge |= t["text"] == "!" && t["x"] == 288 + 50;
+    EXPECT_FALSE(bang_on_breed_badge);
 }
 
 }  // namespace

@@ -378,6 +378,47 @@ TEST_F(EngineTest, QueriesByKindSeeOnlyLivingEntities) {
     (void)c;
 }
 
+// A kind named by text that is changed in place (the same characters'
+// address) is still looked up by what the text says now.
+TEST_F(EngineTest, AKindNameIsReadForWhatItSaysNotWhereItLives) {
+    world.start("a");
+    probe("p");
+    std::string name = "probe";
+    EXPECT_EQ(world.count(name), 1);
+    const char* where = name.data();
+    name = "fixed";
+    ASSERT_EQ(name.data(), where);
+    EXPECT_EQ(world.count(name), 0);
+    EXPECT_EQ(world.kind_id(name), world.kind_id("fixed"));
+    name = "probe";
+    EXPECT_EQ(world.count(name), 1);
+}
+
+// A touch handler that moves its entity away ends its touches in that same
+// frame: each test is made with the entity where the last handler left it.
+TEST_F(EngineTest, ATouchHandlerThatMovesItsEntitySeesTheRestFromWhereItIsNow) {
+    struct Runner : Probe {
+        void on_touch(Entity& other) override {
+            Probe::on_touch(other);
+            x += 1000;
+        }
+    };
+    world.register_kind<Runner>("runner");
+    world.start("a");
+    auto* r = world.create_as<Runner>("runner", 0, 0);
+    r->tag = "r";
+    r->watch({"probe"});
+    probe("near1", 20, 0);
+    probe("near2", 40, 0);
+    probe("far", 1040, 0);
+    log.clear();
+    world.step_frame();
+    std::vector<std::string> touches;
+    for (const auto& l : log)
+        if (l.rfind("r:touch:", 0) == 0) touches.push_back(l);
+    EXPECT_EQ(touches, (std::vector<std::string>{"r:touch:near1", "r:touch:far"}));
+}
+
 // Any entity can be referred to by its id, whatever its kind; a reference
 // reads as nothing once its entity is removed, also after the sweep, and
 // while its room is suspended.

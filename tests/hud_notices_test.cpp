@@ -9,13 +9,7 @@
 namespace bt {
 namespace {
 
-// The texts of the last frame that read `text`.
-std::vector<DrawnText> texts(test::GameHarness& h, const std::string& text) {
-    std::vector<DrawnText> out;
-    for (const auto& t : h.plat->canvas.texts)
-        if (t.text == text) out.push_back(t);
-    return out;
-}
+std::vector<DrawnText> texts(test::GameHarness& h, const std::string& text) { return test::drawn_texts(h, text); }
 
 bool drawn_at(test::GameHarness& h, const std::string& text, double x, double y) {
     for (const auto& t : texts(h, text))

@@ -7,6 +7,7 @@
 
 #include "game/shop/shop.h"
 #include "game/state/progress_file.h"
+#include "game/world/countdown_badge.h"
 #include "test_support.h"
 
 namespace bt {
@@ -19,9 +20,10 @@ TEST(ItemFlights, EachBurstsThenHeadsForItsTargetAndLandsChangingNothing) {
         test::GameHarness h(dir.str());
         h.enter_tank();
         World& w = h.world();
-        // The breed button steps its cooldown in the file every 60 frames on its
-        // own; without it, any change to the file is the flight's.
-        for (Entity* e : w.list("btn_breed")) e->remove();
+        // The breed and fight buttons step their cooldowns in the file every 60
+        // frames on their own; without them, any change to the file is the flight's.
+        for (const CountdownBadgeRow& badge : kCountdownBadges)
+            for (Entity* e : w.list(badge.button)) e->remove();
         Entity* target = w.first(row.target);
         ASSERT_NE(target, nullptr);
         std::string before = format_progress(h.state());

@@ -172,9 +172,9 @@ TEST_F(StatUpgradeTest, APackWithNoneLeftDoesNothingAndDuringAFightOnlyHealthSho
     EXPECT_EQ(overlays(), 0);
     tap("btn_chest");
 
-    // the fight's own stat display stands in for the attack and defence numbers
-    h.world().register_kind<GameEntity>("stat_attack");
-    h.world().create("stat_attack", 0, 0);
+    // in a fight the blobs wear the fight's stat displays instead
+    test::store_field(h, "fight_mode", 1);
+    create_follower(h.world(), "stat_attack", blobs[0]->x, blobs[0]->y, -101, *blobs[0]);
     for (const char* field : {"attack_packs", "defence_packs", "health_packs"}) test::store_field(h, field, 1);
     use_pack("inv_attack_pack");
     use_pack("inv_defence_pack");

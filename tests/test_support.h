@@ -210,6 +210,14 @@ inline std::vector<DrawnText> drawn_texts(GameHarness& h, std::string_view text)
     return out;
 }
 
+// The text of the last frame written at screen point (x, y) in `font`, or
+// nullptr when there is none.
+inline const DrawnText* text_at(const GameHarness& h, double x, double y, Font font) {
+    for (const auto& t : h.plat->canvas.texts)
+        if (std::fabs(t.x - x) < 1e-6 && std::fabs(t.y - y) < 1e-6 && t.font == font) return &t;
+    return nullptr;
+}
+
 struct SimRun {
     int status = -1;  // the exit status, or -1 when it did not exit normally
     std::string out, err;

@@ -26,6 +26,11 @@ inline constexpr CountdownBadgeRow kCountdownBadges[] = {
      .field = &GameState::breed_timer,
      .threshold = 30,
      .available = &GameState::breed_available},
+    {.kind = "fight_count",
+     .button = "btn_fight",
+     .field = &GameState::fight_timer,
+     .threshold = 45,
+     .available = &GameState::fight_available},
 };
 
 inline constexpr double kBadgeDx = 50, kBadgeDy = 50;

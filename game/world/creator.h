@@ -37,6 +37,20 @@ public:
         return true;
     }
     void describe(FieldSink& out) const override { out.entity("creator", creator.get()); }
+
+protected:
+    // Moves to the creator's position plus (dx, dy) and returns the creator;
+    // once the creator is gone, removes itself and returns nullptr.
+    Owner* follow(double dx = 0, double dy = 0) {
+        Owner* o = creator.get();
+        if (!o) {
+            this->remove();
+            return nullptr;
+        }
+        this->x = o->x + dx;
+        this->y = o->y + dy;
+        return o;
+    }
 };
 
 // Creates an entity of `kind` that follows `owner`. Returns nullptr for a kind

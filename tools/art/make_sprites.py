@@ -1403,6 +1403,10 @@ settings_art.add(sprite)
 # The dock and its arrows (layout_art.py).
 L.add_sprites(sys.modules[__name__])
 
+# fight mode: enemies, bosses, weapons, stat displays, the turret's bullet and ammunition
+import fight_art  # noqa: E402
+fight_art.register(sprite)
+
 # the offers, the ad panel and the desktop's simulated video
 import offers_art  # noqa: E402
 offers_art.add(sprite, globals())
