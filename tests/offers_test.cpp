@@ -8,6 +8,7 @@
 #include "game/chest/chest.h"
 #include "game/offers/offers.h"
 #include "game/shop/shop.h"
+#include "fight_fixture.h"
 #include "test_support.h"
 
 namespace bt {
@@ -496,6 +497,50 @@ TEST(OffersSim, TheDriversAdEventsReachTheOfferAndTheRewardIsPaidAndLogged) {
     for (const auto& e : snaps[0]["entities"]) EXPECT_FALSE(e["kind"].get<std::string>().starts_with("info_ad"));
     EXPECT_NE(r.err.find("advertising event: dismissed"), std::string::npos);
     EXPECT_NE(r.err.find("advertising event: reward"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bt
+
+namespace bt {
+namespace {
+
+// With the real fight: the wave whose blobs die down to one is ended by the
+// population check, its enemies go unpaid, and the next wave ends as usual
+// when its own last enemy dies.
+TEST(OffersFight, AFightDownToOneBlobEndsAndTheNextWaveEndsWithItsOwnLastEnemy) {
+    test::FightTank t;
+    t.start_wave(1);
+    ASSERT_TRUE(t.s().fight_mode);
+    ASSERT_GT(t.s().enemy_count, 0);
+    auto blobs = t.blobs();
+    for (std::size_t i = 1; i < blobs.size(); ++i) blobs[i]->hp = 0;
+    int f = 0;
+    while (t.s().fight_mode && f < 500) {
+        t.h.frames(1);
+        ++f;
+    }
+    EXPECT_FALSE(t.s().fight_mode) << "still fighting after 500 frames";
+    EXPECT_EQ(t.s().enemy_count, 0);
+    EXPECT_EQ(test::stored_value(t.dir, "fight_mode"), 0);
+    t.h.frames(20);
+    EXPECT_EQ(t.count(kBasicEnemy), 0);  // they faded out
+    EXPECT_EQ(t.s().coins, 0);           // unpaid
+
+    test::store_field(t.h, "fight_available", 1);
+    t.start_wave(2);
+    ASSERT_TRUE(t.s().fight_mode);
+    auto enemies = t.enemies();
+    ASSERT_FALSE(enemies.empty());
+    EXPECT_EQ(t.s().enemy_count, static_cast<double>(enemies.size()));
+    for (std::size_t i = 0; i + 1 < enemies.size(); ++i) enemies[i]->hp = 0;
+    t.h.frames(2);
+    EXPECT_TRUE(t.s().fight_mode);
+    EXPECT_EQ(t.s().enemy_count, 1);
+    enemies.back()->hp = 0;
+    t.h.frames(2);
+    EXPECT_FALSE(t.s().fight_mode);
+    EXPECT_EQ(t.s().enemy_count, 0);
 }
 
 }  // namespace
