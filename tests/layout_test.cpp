@@ -151,83 +151,102 @@ constexpr DockTarget kDockTargets[] = {
     {.kind = "info_message", .sprite = "info_message"},
 };
 
-// Everywhere else the game puts a thing a player taps, on screen. A band runs
-// across the whole screen, from y to y_to (what drifts or is spawned anywhere in
-// the tank). A piece whose picture is not drawn yet counts as the largest box
-// it may become: `reach` px either side and above and below its place.
+// Everywhere else the game puts a thing a player taps, on screen, with the area
+// it takes there.
+struct TapArea {
+    std::string what;
+    Rect area;
+};
+
+// Places that kinds still being built take at fixed view offsets. A built kind
+// is made there to read its area; one not built yet counts with its picture if
+// the manifest has one, else as the largest box it may become: kReachX either
+// side and kReachY above and below its place.
 struct TapPlace {
-    std::string_view what;
-    std::string_view sprite;
+    std::string_view what, kind;
     double x, y;
-    double y_to = NAN;
     double xscale = 1, yscale = 1;
 };
 constexpr double kReachX = 300, kReachY = 200;
+constexpr TapPlace kPlacesOfKindsToCome[] = {
+    {.what = "ad panel", .kind = "btn_ad_bg", .x = 460, .y = 800},
+    {.what = "ad panel's watch button", .kind = "btn_ad_watch", .x = 460, .y = 945},
+    {.what = "ad panel's close button", .kind = "btn_ad_no", .x = 460, .y = 1115},
+    {.what = "challenge panel", .kind = "btn_dev_bg", .x = 460, .y = 800},
+    {.what = "challenge claim button", .kind = "btn_dev_ok", .x = 460, .y = 1035},
+    // the offers with their Yes and No (the video offer 50 px above the director)
+    {.what = "video offer", .kind = "info_ad", .x = 540, .y = 288},
+    {.what = "video offer's Yes", .kind = "info_ad_yes", .x = 350, .y = 466, .xscale = 0.49, .yscale = 0.88},
+    {.what = "video offer's No", .kind = "info_ad_no", .x = 730, .y = 466, .xscale = 0.49, .yscale = 0.88},
+    {.what = "rescue offer", .kind = "info_pop_too_low", .x = 540, .y = 285},
+    {.what = "rescue offer's Yes", .kind = "info_pop_low_yes", .x = 350, .y = 463, .xscale = 0.49, .yscale = 0.88},
+    {.what = "rescue offer's No", .kind = "info_pop_low_no", .x = 730, .y = 463, .xscale = 0.49, .yscale = 0.88},
+    {.what = "spin wheel", .kind = "spin", .x = 540, .y = 855},
+    {.what = "fight stat toggle", .kind = "fight_mode_hide_stats", .x = 540, .y = 1285, .yscale = 0.5},
+};
 
-const std::vector<TapPlace>& tap_places() {
-    static const std::vector<TapPlace> places = [] {
-        std::vector<TapPlace> p = {
-            // the tank: blobs anywhere in the water, poop on the floor, the rock
-            {.what = "a blob in the water", .sprite = "blob_blue_n", .x = 0, .y = 10, .y_to = 1180},
-            {.what = "poop on the floor", .sprite = "blob_poop_2", .x = 0, .y = 1222, .y_to = 1222},
-            {.what = "a rock", .sprite = "rock_coins", .x = 0, .y = 1300, .y_to = 1800},
-            // the shop's four pages and its arrows
-            {.what = "shop offer", .sprite = "shop_attack_pack", .x = 455, .y = 400},
-            {.what = "shop offer", .sprite = "shop_health_pack", .x = 455, .y = 550},
-            {.what = "shop offer", .sprite = "shop_defence_pack", .x = 455, .y = 700},
-            {.what = "shop offer", .sprite = "shop_medicine", .x = 455, .y = 850},
-            {.what = "shop offer", .sprite = "shop_food", .x = 455, .y = 1000},
-            {.what = "shop offer", .sprite = "shop_pick_1", .x = 455, .y = 400},
-            {.what = "shop offer", .sprite = "shop_pick_2", .x = 455, .y = 550},
-            {.what = "shop offer", .sprite = "shop_pick_3", .x = 455, .y = 700},
-            {.what = "shop offer", .sprite = "shop_pick_4", .x = 455, .y = 925},
-            {.what = "shop offer", .sprite = "shop_pick_5", .x = 455, .y = 475},
-            {.what = "shop offer", .sprite = "shop_food_bush", .x = 455, .y = 700},
-            {.what = "shop offer", .sprite = "shop_gift", .x = 455, .y = 850},
-            {.what = "shop offer", .sprite = "shop_hospital", .x = 455, .y = 1000},
-            {.what = "shop offer", .sprite = "shop_turret", .x = 455, .y = 400},
-            {.what = "shop offer", .sprite = "shop_turret_ammo", .x = 455, .y = 550},
-            {.what = "shop offer", .sprite = "shop_poop_cleaner", .x = 455, .y = 700},
-            {.what = "shop page arrow", .sprite = "arrow_left", .x = 247, .y = 1155, .xscale = 0.54, .yscale = 0.85},
-            {.what = "shop page arrow", .sprite = "arrow_right", .x = 662, .y = 1155, .xscale = 0.54, .yscale = 0.85},
-            // the ad and challenge panels with their buttons
-            {.what = "ad panel", .sprite = "btn_ad_bg", .x = 460, .y = 800},
-            {.what = "ad panel's watch button", .sprite = "btn_ad_watch", .x = 460, .y = 945},
-            {.what = "ad panel's close button", .sprite = "btn_ad_no", .x = 460, .y = 1115},
-            {.what = "challenge panel", .sprite = "btn_dev_bg", .x = 460, .y = 800},
-            {.what = "challenge claim button", .sprite = "btn_dev_ok", .x = 460, .y = 1035},
-            // the offers with their Yes and No (the video offer 50 px above the director)
-            {.what = "video offer", .sprite = "info_ad", .x = 540, .y = 288},
-            {.what = "video offer's Yes", .sprite = "info_ad_yes", .x = 350, .y = 466, .xscale = 0.49, .yscale = 0.88},
-            {.what = "video offer's No", .sprite = "info_ad_no", .x = 730, .y = 466, .xscale = 0.49, .yscale = 0.88},
-            {.what = "rescue offer", .sprite = "info_pop_too_low", .x = 540, .y = 285},
-            {.what = "rescue offer's Yes", .sprite = "info_pop_low_yes", .x = 350, .y = 463, .xscale = 0.49,
-             .yscale = 0.88},
-            {.what = "rescue offer's No", .sprite = "info_pop_low_no", .x = 730, .y = 463, .xscale = 0.49,
-             .yscale = 0.88},
-            // the spin wheel and the fight's stat toggle
-            {.what = "spin wheel", .sprite = "spin", .x = 540, .y = 855},
-            {.what = "fight stat toggle", .sprite = "fight_mode_hide_stats", .x = 540, .y = 1285, .yscale = 0.5},
-        };
-        // the open chest: slots, items and their count badges
-        for (const ChestSlot& s : kChestSlots) {
-            p.push_back({.what = "chest slot", .sprite = "inv_slot", .x = s.x, .y = s.y});
-            p.push_back({.what = "chest item", .sprite = s.kind, .x = s.x, .y = s.y});
-            p.push_back({.what = "chest badge", .sprite = "inv_count", .x = s.x + kBadgeDx, .y = s.y + kBadgeDy});
-        }
-        return p;
-    }();
-    return places;
+// Reads the areas of every living entity whose kind `pick` accepts.
+template <class Pick>
+void take_areas(World& w, std::string_view what, std::vector<TapArea>& out, Pick pick) {
+    for (const auto& e : w.entities()) {
+        Rect r;
+        if (!e->removed() && pick(e->kind()) && e->area(r)) out.push_back({std::string(what) + " " + e->kind(), r});
+    }
 }
 
-// The area a place may take on screen.
-Rect place_area(const TapPlace& p) {
-    if (!std::isnan(p.y_to)) {
-        std::optional<Rect> top = picture_area(p.sprite, 0, p.y), bottom = picture_area(p.sprite, 0, p.y_to);
-        return {0, top->top, kScreenWidth, bottom->bottom};
+// Needs the tank with its view at the left end (screen and room agree).
+std::vector<TapArea> tap_areas(test::GameHarness& h) {
+    World& w = h.world();
+    std::vector<TapArea> out;
+    // the tank: blobs anywhere in the water, poop on the floor, the rock band
+    struct Band {
+        const char* what;
+        const char* sprite;
+        double top, bottom;
+    };
+    for (const Band& b : {Band{"a blob in the water", "blob_blue_n", 10, 1180},
+                          Band{"poop on the floor", "blob_poop_2", 1222, 1222},
+                          Band{"a rock", "rock_coins", 1300, 1800}})
+        out.push_back({b.what, {0, picture_area(b.sprite, 0, b.top)->top, kScreenWidth,
+                                picture_area(b.sprite, 0, b.bottom)->bottom}});
+    // the shop, page by page, and the open chest, as the game lays them out
+    if (test::built(w, "btn_shop")) {
+        Entity* shop = w.first("btn_shop");
+        shop->on_tap();
+        h.frames(1);
+        for (int page = 0; page < 4; ++page) {
+            take_areas(w, "shop:", out, [](std::string_view k) {
+                return k.starts_with("shop_") || k == "arrow_left" || k == "arrow_right";
+            });
+            if (Entity* next = w.first("arrow_right")) next->on_tap();
+            h.frames(1);
+        }
+        shop->on_tap();
+        h.frames(1);
     }
-    if (std::optional<Rect> a = picture_area(p.sprite, p.x, p.y, p.xscale, p.yscale)) return *a;
-    return {p.x - kReachX, p.y - kReachY, p.x + kReachX, p.y + kReachY};
+    Entity* chest = w.first("btn_chest");
+    chest->on_tap();
+    h.frames(1);
+    EXPECT_TRUE(w.exists("inv_food"));
+    take_areas(w, "chest:", out, [](std::string_view k) { return k.starts_with("inv_"); });
+    chest->on_tap();
+    h.frames(1);
+    // what is still to come
+    for (const TapPlace& p : kPlacesOfKindsToCome) {
+        if (test::built(w, p.kind)) {
+            if (Entity* e = w.create(p.kind, p.x, p.y)) {
+                Rect r;
+                if (e->area(r)) out.push_back({std::string(p.what), r});
+                e->remove();
+            }
+        } else if (std::optional<Rect> a = picture_area(p.kind, p.x, p.y, p.xscale, p.yscale)) {
+            out.push_back({std::string(p.what), *a});
+        } else {
+            out.push_back({std::string(p.what), {p.x - kReachX, p.y - kReachY, p.x + kReachX, p.y + kReachY}});
+        }
+    }
+    h.frames(1);
+    return out;
 }
 
 std::string describe(const Rect& r) {
@@ -274,10 +293,13 @@ std::vector<PlacedTarget> placed_dock_targets(test::GameHarness& h) {
 TEST(Layout, NothingTheLayoutPlacesLiesOverAnotherThingAPlayerTaps) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
-    h.arrive_tank();
+    h.enter_tank();
     ASSERT_EQ(h.world().view_x(), 0);
     std::vector<PlacedTarget> targets = placed_dock_targets(h);
     ASSERT_EQ(targets.size(), std::size(kDockTargets));
+    std::vector<TapArea> places = tap_areas(h);
+    ASSERT_EQ(h.world().view_x(), 0);
+    EXPECT_GE(places.size(), 3u + 30u + 16u);  // the bands, the chest's pieces, the shop's offers
 
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const Rect& a = targets[i].area;
@@ -286,10 +308,9 @@ TEST(Layout, NothingTheLayoutPlacesLiesOverAnotherThingAPlayerTaps) {
             << kind << " reaches off the screen: " << describe(a);
         for (std::size_t j = i + 1; j < targets.size(); ++j)
             EXPECT_FALSE(a.overlaps(targets[j].area)) << kind << " overlaps " << targets[j].target->kind;
-        for (const TapPlace& p : tap_places())
-            EXPECT_FALSE(a.overlaps(place_area(p)))
-                << kind << " at " << describe(a) << " overlaps " << p.what << " (" << p.sprite << ") at "
-                << describe(place_area(p));
+        for (const TapArea& p : places)
+            EXPECT_FALSE(a.overlaps(p.area))
+                << kind << " at " << describe(a) << " overlaps " << p.what << " at " << describe(p.area);
     }
 }
 

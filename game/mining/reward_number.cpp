@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLifeFrames = 54, kFadeFrames = 20;
 constexpr double kRise = 1.2;
-constexpr double kStartAbove = 70;  // above where it was earned
+constexpr double kStartAbove = 110;  // above where it was earned
 constexpr double kSameReward = 80;  // pickups this close, made in one frame, are one reward
 constexpr double kDepth = -600;
 

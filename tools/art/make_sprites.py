@@ -274,9 +274,12 @@ def blob_load(s):
 
 @sprite("tank_water", L.SCREEN_W, L.SCREEN_H, origin=(0, 0))
 def tank_water(s):
-    s.add(rect(0, 0, 1080, L.SCREEN_H, fill=s.lin(0, 0, 0, 1920, [
-        (0, "#aaeef6"), (0.06, "#74daf0"), (0.25, "#3ab4e2"), (0.45, "#2295d0"),
-        (0.6, "#1d82c2"), (0.72, "#3a8fbf"), (0.86, "#8eb6b0"), (1, "#e6cd98")])))
+    # water all the way down, deepening (in the tank the seabed covers the lower
+    # part; the message room shows all of it)
+    h = L.SCREEN_H
+    s.add(rect(0, 0, 1080, h, fill=s.lin(0, 0, 0, h, [
+        (0, "#aaeef6"), (115 / h, "#74daf0"), (480 / h, "#3ab4e2"), (864 / h, "#2295d0"),
+        (1152 / h, "#1d82c2"), (1700 / h, "#1a6fae"), (1, "#144f86")])))
     # bright surface line at the top of the water
     surf = wave_line(-20, 1100, 12, [(4, 270, 0.0), (2, 135, 1.0)])
     s.add(path(filled_below(surf, 0, -20, 1100), fill=WHITE, opacity=0.55))
