@@ -16,6 +16,11 @@ int main(int argc, char** argv) {
     app.add_option("--font", desktop.font, "Font file for every text (default: Quicksand Bold, found by fontconfig)");
     app.add_option("--ad-unit", desktop.ad_unit,
                    "Rewarded-video ad unit identifier for the advertising extension (default: the build's BT_AD_UNIT)");
+    auto* exp = app.add_option("--export-save", desktop.export_save,
+                               "Write the game to FILE, one portable save file the browser version loads");
+    app.add_option("--import-save", desktop.import_save,
+                   "Replace the game with a portable save FILE (the game there is kept aside first)")
+        ->excludes(exp);
 
     bt::sim::Options sim;
     CLI::App* simcmd = app.add_subcommand("sim", "Run the game headless from a script and print snapshots");
@@ -34,5 +39,6 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
     if (*simcmd) return bt::sim::run(sim);
+    if (!desktop.export_save.empty() || !desktop.import_save.empty()) return bt::transfer_save(desktop);
     return bt::run_desktop(desktop);
 }

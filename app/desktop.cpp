@@ -41,13 +41,15 @@ SDL_Point default_window_size() {
     return {std::max(w, 180), std::max(h, 390)};
 }
 
-std::string save_folder(const DesktopOptions& opts, std::string& error) {
-    if (!opts.save_dir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(opts.save_dir, ec);
-        if (ec) error = "cannot make the save folder " + opts.save_dir + ": " + ec.message();
-        return opts.save_dir;
-    }
+struct SdlSession {
+    bool ok = false;
+    SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+    ~SdlSession() { SDL_Quit(); }
+};
+
+}  // namespace
+
+std::string default_save_folder(std::string& error) {
     char* pref = SDL_GetPrefPath("BlobTank", "blobtank");
     if (!pref) {
         error = std::string("no folder for the save files: ") + SDL_GetError();
@@ -59,14 +61,6 @@ std::string save_folder(const DesktopOptions& opts, std::string& error) {
     return dir;
 }
 
-struct SdlSession {
-    bool ok = false;
-    SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
-    ~SdlSession() { SDL_Quit(); }
-};
-
-}  // namespace
-
 int run_desktop(const DesktopOptions& opts) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touch is read as touch; mouse clicks must not turn into fake touches.
@@ -76,12 +70,9 @@ int run_desktop(const DesktopOptions& opts) {
         std::fprintf(stderr, "blobtank: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    std::string save_dir = save_folder_or_say(opts);
+    if (save_dir.empty()) return 1;
     std::string error;
-    std::string save_dir = save_folder(opts, error);
-    if (!error.empty()) {
-        std::fprintf(stderr, "blobtank: %s\n", error.c_str());
-        return 1;
-    }
     // One copy of the game per save folder: a second one would tear the files.
     FileStorage storage(save_dir);
     if (!storage.claim(error)) {

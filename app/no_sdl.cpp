@@ -14,6 +14,11 @@ int run_desktop(const DesktopOptions&) {
     return 1;
 }
 
+std::string default_save_folder(std::string& error) {
+    error = "this build knows no folder of its own for the save files: name one with --save-dir";
+    return {};
+}
+
 bool screenshots_available() { return false; }
 
 bool save_screenshot(const DrawList&, const std::string&, std::string& error, const std::string&) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/frame_runner.h"
+#include "app/inspect.h"
 #include "app/screenshot.h"
+#include "engine/number_text.h"
 #include "game/game.h"
 #include "platform/common/random_seeds.h"
 #include "platform/headless/headless.h"
@@ -30,53 +32,10 @@ struct Command {
     std::vector<std::string> args;
 };
 
-const char* font_name(Font f) {
-    switch (f) {
-        case Font::small: return "small";
-        case Font::medium: return "medium";
-        case Font::main: return "main";
-    }
-    return "medium";
-}
-
-const char* colour_name(Colour c) {
-    switch (c) {
-        case Colour::white: return "white";
-        case Colour::black: return "black";
-        case Colour::red: return "red";
-        case Colour::yellow: return "yellow";
-    }
-    return "white";
-}
-
-// Whole numbers print as integers, so snapshots read naturally.
-nlohmann::ordered_json num(double v) {
-    if (std::trunc(v) == v && std::fabs(v) < 9.0e15) return static_cast<long long>(v);
-    return v;
-}
-
-class JsonFields : public FieldSink {
-public:
-    explicit JsonFields(nlohmann::ordered_json& out) : out_(out) {}
-    void number(std::string_view name, double value) override { out_[std::string(name)] = num(value); }
-    void boolean(std::string_view name, bool value) override { out_[std::string(name)] = value; }
-    void text(std::string_view name, std::string_view value) override {
-        out_[std::string(name)] = std::string(value);
-    }
-    void entity(std::string_view name, const Entity* value) override {
-        out_[std::string(name)] = value ? value->id() : 0;
-    }
-
-private:
-    nlohmann::ordered_json& out_;
-};
-
 bool parse_double(const std::string& s, double& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    if (b != e && *b == '+') ++b;
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e && std::isfinite(out);
+    std::string_view v = s;
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    return parse_number_text(v, out);
 }
 
 bool parse_int(const std::string& s, long long& out) {
@@ -182,15 +141,7 @@ public:
         game_->pointer_up();
     }
     void set(const Command& c) {
-        const FieldDef* f = find_field(c.args[0]);
-        double v = c.args[1] == "true" ? 1 : c.args[1] == "false" ? 0 : number(c, 1);
-        if (f->persisted) {
-            game_->progress().load();
-            f->set(game_->state(), v);
-            game_->progress().save();
-        } else {
-            f->set(game_->state(), v);
-        }
+        set_field(*game_, *find_field(c.args[0]), c.args[1] == "true" ? 1 : c.args[1] == "false" ? 0 : number(c, 1));
     }
     void spawn(const Command& c) {
         World& w = game_->world();
@@ -215,71 +166,11 @@ public:
         if (index < 0 || index >= static_cast<long long>(all.size()))
             throw ScriptError{"no entity " + std::to_string(index) + " of kind '" + kind + "' (there are " +
                               std::to_string(all.size()) + ")"};
-        Entity* e = all[static_cast<std::size_t>(index)];
-        Rect r;
-        double px = e->x, py = e->y;
-        if (e->area(r)) {
-            px = (r.left + r.right) / 2;
-            py = (r.top + r.bottom) / 2;
-        }
-        return {px - w.view_x(), py - w.view_y()};
-    }
-
-    nlohmann::ordered_json snapshot() {
-        World& w = game_->world();
-        nlohmann::ordered_json s;
-        s["frame"] = w.frame();
-        s["room"] = w.room();
-        s["view"] = {{"cx", num(w.view_x())}, {"cy", num(w.view_y())}};
-        nlohmann::ordered_json st = nlohmann::ordered_json::object();
-        for (const auto& f : state_fields()) {
-            if (f.is_bool())
-                st[std::string(f.name)] = f.get(game_->state()) != 0;
-            else
-                st[std::string(f.name)] = num(f.get(game_->state()));
-        }
-        s["state"] = st;
-        nlohmann::ordered_json ents = nlohmann::ordered_json::array();
-        for (const auto& up : w.entities()) {
-            const Entity& e = *up;
-            if (e.removed()) continue;
-            nlohmann::ordered_json j;
-            j["id"] = e.id();
-            j["kind"] = e.kind();
-            j["x"] = num(e.x);
-            j["y"] = num(e.y);
-            j["depth"] = num(e.depth);
-            j["alpha"] = num(e.alpha);
-            j["angle"] = num(e.angle);
-            j["xscale"] = num(e.xscale);
-            j["yscale"] = num(e.yscale);
-            j["hspeed"] = num(e.hspeed);
-            j["vspeed"] = num(e.vspeed);
-            j["sprite"] = e.sprite() ? nlohmann::ordered_json(e.sprite_name()) : nlohmann::ordered_json(nullptr);
-            nlohmann::ordered_json timers = nlohmann::ordered_json::object();
-            for (int t = 0; t < kTimerCount; ++t)
-                if (e.timer(t) > 0) timers[std::to_string(t)] = e.timer(t);
-            j["timers"] = timers;
-            nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-            JsonFields sink(fields);
-            e.describe(sink);
-            j["fields"] = fields;
-            ents.push_back(std::move(j));
-        }
-        s["entities"] = ents;
-        nlohmann::ordered_json texts = nlohmann::ordered_json::array();
-        for (const auto& t : runner_->frame().texts)
-            texts.push_back({{"text", t.text},
-                             {"x", num(t.x)},
-                             {"y", num(t.y)},
-                             {"font", font_name(t.font)},
-                             {"colour", colour_name(t.colour)}});
-        s["texts"] = texts;
-        return s;
+        return tap_point(w, *all[static_cast<std::size_t>(index)]);
     }
 
     void write_snapshot(const std::string& where) {
-        std::string text = snapshot().dump(1) + "\n";
+        std::string text = snapshot(*runner_).dump(1) + "\n";
         if (where == "-") {
             std::fwrite(text.data(), 1, text.size(), stdout);
             std::fflush(stdout);

@@ -2,10 +2,11 @@
 # Installs what is missing, builds everything (tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the benchmarks) and runs every test; then
 # builds the game and its tests once more without the SDL platform, as on a
-# machine that has no SDL at all, and runs those too.
+# machine that has no SDL at all, and runs those too; last, builds the browser
+# version and plays it in Chromium on a phone-sized touch screen.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --web
 build="$root/build-test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBT_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
@@ -21,3 +22,8 @@ cmake -S "$root" -B "$nosdl" -DCMAKE_BUILD_TYPE=Debug -DBT_SDL=OFF -DBT_BENCH=OF
   -DCMAKE_DISABLE_FIND_PACKAGE_Fontconfig=ON --no-warn-unused-cli >/dev/null
 cmake --build "$nosdl" -j "$(nproc)"
 ctest --test-dir "$nosdl" --output-on-failure -j "$(nproc)"
+
+# The browser version (scripts/web.sh): its page in Chromium, and its headless
+# driver against the native one.
+"$root/scripts/web.sh" --build-only --native "$build/blobtank"
+ctest --test-dir "$root/build-web" --output-on-failure

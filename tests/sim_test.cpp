@@ -110,6 +110,20 @@ TEST(Sim, TapKindReachesTheMessageBoardAndTheBackButton) {
     EXPECT_EQ(count_kind(back, "blob_blue"), 2);
 }
 
+TEST(Sim, SnapshotsShowWhereThePointerIsInTheRoom) {
+    test::TempDir dir;
+    test::SimRun r = test::run_sim(dir, "wait 121\ndown 300 1500\nwait 1\ndump -\nmove 320 1510\nup\nwait 1\ndump -\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto held = test::snapshots(r.out).at(0);
+    double cx = held["view"]["cx"], cy = held["view"]["cy"];
+    EXPECT_EQ(held["touch"]["down"], true);
+    EXPECT_EQ(held["touch"]["x"], 300 + cx);
+    EXPECT_EQ(held["touch"]["y"], 1500 + cy);
+    auto released = last_snapshot(r.out);
+    EXPECT_EQ(released["touch"]["down"], false);
+    EXPECT_EQ(released["touch"]["x"], 320 + double(released["view"]["cx"]));  // the last known point
+}
+
 // Built without the SDL platform the driver runs every script but those that
 // ask for a picture, and says why before anything runs.
 TEST(Sim, AScreenshotIsAPngOrARefusalNamingTheMissingPlatform) {

@@ -1,9 +1,10 @@
 #include "game/state/progress_file.h"
 
-#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "engine/number_text.h"
 
 namespace bt {
 
@@ -22,21 +23,7 @@ bool parse_number(std::string_view v, double& out) {
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = trim(v.substr(1, v.size() - 2));
     if (!v.empty() && v.front() == '+') v.remove_prefix(1);
     if (v.empty()) return false;
-    double d = 0;
-    auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
-    if (ec != std::errc() || ptr != v.data() + v.size() || !std::isfinite(d)) return false;
-    out = d;
-    return true;
-}
-
-void format_number(std::string& out, double v) {
-    char buf[64];
-    std::to_chars_result r;
-    if (std::trunc(v) == v && std::fabs(v) < 9.0e15)
-        r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-    else
-        r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
+    return parse_number_text(v, out);
 }
 
 void note(ProgressParse& p, std::string what) {
@@ -49,12 +36,6 @@ bool in_range(const FieldDef& f, double& v) {
     v = std::clamp(v, f.min_value, f.max_value);
     if (f.min_value == 0 && f.max_value == 1) v = v < 0.5 ? 0 : 1;
     return v == was;
-}
-
-std::string number_text(double v) {
-    std::string out;
-    format_number(out, v);
-    return out;
 }
 
 }  // namespace
@@ -119,7 +100,7 @@ std::string format_progress(const ProgressValues& values) {
     for (std::size_t i = 0; i < kPersistedCount; ++i) {
         out.append(keys[i]->name);
         out.push_back('=');
-        format_number(out, values[i]);
+        append_number(out, values[i]);
         out.push_back('\n');
     }
     return out;

@@ -26,13 +26,29 @@ void SdlAudio::warn_once(const std::string& what) {
     if (warned_.insert(what).second && log_) log_->write(LogLevel::warning, what);
 }
 
+// A sound is <name>.ogg, or <name>.wav where there is no compressed one.
+template <typename T, typename Load>
+T* SdlAudio::load(std::string_view name, Load load_file, std::string& tried) {
+    for (const char* ext : {".ogg", ".wav"}) {
+        std::string path = dir_ + "/" + std::string(name) + ext;
+        SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb");
+        if (!probe) continue;
+        SDL_RWclose(probe);
+        tried = path;
+        return load_file(path.c_str());
+    }
+    tried = dir_ + "/" + std::string(name) + ".ogg";
+    SDL_SetError("no such file");
+    return nullptr;
+}
+
 void SdlAudio::play_music(std::string_view track, int priority, bool loop) {
     if (!open_) return;
     bool playing = music_ && Mix_PlayingMusic();
     if (playing && track == track_) return;
     if (playing && priority < priority_) return;
-    std::string path = dir_ + "/" + std::string(track) + ".wav";
-    std::unique_ptr<Mix_Music, MusicDeleter> m(Mix_LoadMUS(path.c_str()));
+    std::string path;
+    std::unique_ptr<Mix_Music, MusicDeleter> m(load<Mix_Music>(track, Mix_LoadMUS, path));
     if (!m) {
         warn_once("cannot play music " + path + ": " + Mix_GetError());
         return;
@@ -49,8 +65,8 @@ void SdlAudio::play_sound(std::string_view sound) {
     if (!open_ || sound_muted_ || paused_) return;
     auto [it, fresh] = chunks_.try_emplace(std::string(sound));
     if (fresh) {
-        std::string path = dir_ + "/" + it->first + ".wav";
-        it->second.reset(Mix_LoadWAV(path.c_str()));
+        std::string path;
+        it->second.reset(load<Mix_Chunk>(it->first, [](const char* p) { return Mix_LoadWAV(p); }, path));
         if (!it->second) warn_once("cannot play sound " + path + ": " + Mix_GetError());
     }
     if (it->second) Mix_PlayChannel(-1, it->second.get(), 0);

@@ -1,4 +1,5 @@
-// Audio on SDL2_mixer: looping music and sound effects from assets/sounds/.
+// Audio on SDL2_mixer: looping music and sound effects from assets/sounds/,
+// compressed (OGG Vorbis) where they are long, plain WAV where they are short.
 // Without a sound device (a build machine, a muted session) every call is
 // silently a no-op, and the game plays on.
 #pragma once
@@ -16,7 +17,7 @@ namespace bt::sdl {
 
 class SdlAudio : public Audio {
 public:
-    // `sounds_dir` holds <name>.wav files. `log` (may be null) hears once
+    // `sounds_dir` holds <name>.ogg files, or <name>.wav for short sounds. `log` (may be null) hears once
     // about each file that cannot be played.
     SdlAudio(std::string sounds_dir, Log* log);
     ~SdlAudio() override;
@@ -43,6 +44,8 @@ private:
         void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
     };
     void warn_once(const std::string& what);
+    template <typename T, typename Load>
+    T* load(std::string_view name, Load load_file, std::string& tried);
 
     std::string dir_;
     Log* log_;

@@ -1,0 +1,46 @@
+# Dependencies of the browser build. SDL2, SDL2_image, SDL2_ttf and SDL2_mixer
+# are the static libraries scripts/web-libs.sh builds (pass the folder it
+# prints as BT_WEB_LIBS); the header-only libraries are Debian's, copied, because
+# putting /usr/include on the include path would hide Emscripten's C++ library.
+set(BT_TESTS OFF)
+set(BT_DESKTOP OFF)  # no window of its own: the page is the window
+set(BT_BENCH OFF)
+
+set(BT_WEB_INCLUDE "${CMAKE_BINARY_DIR}/system-headers")
+foreach(dir nlohmann CLI)
+  if(NOT EXISTS "/usr/include/${dir}")
+    message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/install-deps.sh")
+  endif()
+  file(COPY "/usr/include/${dir}" DESTINATION "${BT_WEB_INCLUDE}")
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${BT_WEB_INCLUDE}")
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+target_include_directories(CLI11::CLI11 INTERFACE "${BT_WEB_INCLUDE}")
+
+set(BT_WEB_LIBS "" CACHE PATH "Folder of the browser's SDL libraries (scripts/web-libs.sh)")
+if(NOT EXISTS "${BT_WEB_LIBS}/lib/cmake/SDL2")
+  message(FATAL_ERROR "BT_WEB_LIBS must name the folder scripts/web-libs.sh prints")
+endif()
+# Emscripten's sysroot has package files of its own for SDL2 (for its
+# downloadable ports), which must not be the ones found.
+foreach(pkg SDL2 SDL2_image SDL2_ttf SDL2_mixer)
+  set(${pkg}_DIR "${BT_WEB_LIBS}/lib/cmake/${pkg}" CACHE PATH "" FORCE)
+endforeach()
+list(APPEND CMAKE_FIND_ROOT_PATH "${BT_WEB_LIBS}")
+find_package(SDL2 REQUIRED CONFIG)
+# SDL2_image reads PNG with its built-in stb_image, yet its package file asks
+# for libpng all the same; an empty stand-in answers that.
+add_library(PNG::PNG INTERFACE IMPORTED)
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+foreach(lib SDL2 SDL2_image SDL2_ttf SDL2_mixer)
+  if(NOT TARGET ${lib}::${lib})
+    add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
+  endif()
+endforeach()
+
+# The game reports bad files and scripts with exceptions.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

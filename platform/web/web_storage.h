@@ -1,0 +1,26 @@
+// The browser's storage: the save files live in a folder of Emscripten's file
+// system that is kept in IndexedDB (IDBFS). The page mounts the folder and
+// loads it from IndexedDB before the program starts; every write lands in
+// memory at once, and sync() copies the folder back to IndexedDB.
+//
+// Copying is asynchronous. One copy runs at a time; a sync() asked for while
+// one runs makes one more copy start when it ends, so the newest files always
+// reach IndexedDB and never two copies race.
+#pragma once
+
+#include <string>
+
+#include "platform/files/file_storage.h"
+
+namespace bt::web {
+
+class WebStorage : public FileStorage {
+public:
+    // Takes back the files a closed page could not copy to IndexedDB in
+    // time (web/blobtank_lib.js keeps them aside for this).
+    explicit WebStorage(std::string folder);
+    // Starts copying the folder to IndexedDB, or queues one more copy.
+    void sync() override;
+};
+
+}  // namespace bt::web

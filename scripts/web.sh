@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the browser version of Blob Tank and serves it on localhost.
+#
+#   scripts/web.sh [--port N]      build, then serve on http://127.0.0.1:N/ (default 8080)
+#   scripts/web.sh --build-only    build only: the page is in build-web/site/
+#   --native PROGRAM               the desktop program the web tests compare
+#                                  with and carry games to (scripts/test.sh)
+#
+# Installs what is missing first (Emscripten, Node.js, Chromium; see
+# install-deps.sh --web) and builds the SDL libraries for the browser once
+# into a cache outside the tree (scripts/web-libs.sh).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+port=8080
+serve=true
+native=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --port) port=$2; shift 2 ;;
+    --build-only) serve=false; shift ;;
+    --native) native=(-DBT_NATIVE_BLOBTANK="$2"); shift 2 ;;
+    *) echo "usage: $0 [--port N] [--build-only] [--native PROGRAM]" >&2; exit 2 ;;
+  esac
+done
+
+"$root/scripts/install-deps.sh" --web
+# Emscripten's optimised links need Debian's acorn, found through NODE_PATH.
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+libs=$("$root/scripts/web-libs.sh" | tail -n1)
+build="$root/build-web"
+emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBT_WEB_LIBS="$libs" "${native[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+$serve || exit 0
+echo "Blob Tank in the browser: open http://127.0.0.1:$port/ (Ctrl+C stops the server)"
+exec node "$root/web/serve.mjs" "$build/site" "$port"

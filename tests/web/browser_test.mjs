@@ -1,0 +1,413 @@
+// The browser build in Debian's Chromium, as a phone shows it: a 360 x 740
+// touch screen at device scale 2. Serves the built site on localhost and plays
+// it with real touch events through the DevTools protocol.
+//
+//   BT_SITE=build-web/site [BT_NATIVE=build/blobtank] [BT_SHOTS=dir] node tests/web/browser_test.mjs
+//
+// BT_NATIVE, the desktop program, carries a game between it and the browser;
+// BT_SHOTS keeps the screenshots taken on the way.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { launchChromium } from './browser.mjs';
+import { serve } from '../../web/serve.mjs';
+
+const site = process.env.BT_SITE;
+if (!site || !fs.existsSync(path.join(site, 'index.html'))) {
+  console.error('BT_SITE must name the built site (build-web/site)');
+  process.exit(2);
+}
+const native = process.env.BT_NATIVE;
+const shots = process.env.BT_SHOTS || fs.mkdtempSync(path.join(os.tmpdir(), 'blobtank-shots-'));
+fs.mkdirSync(shots, { recursive: true });
+
+const PHONE = { width: 360, height: 740 };
+const SCALE = 2;
+let LOGICAL;  // the game's logical screen, read from it once it runs
+
+let server, browser, context, page, cdp, url;
+const problems = [];  // page errors and failed requests, checked at the end
+
+// The letterboxed picture on a CSS viewport: its scale and offset (the game
+// must be running: LOGICAL is its screen).
+function letterbox(vp) {
+  const s = Math.min(vp.width / LOGICAL.width, vp.height / LOGICAL.height);
+  return { s, x: (vp.width - LOGICAL.width * s) / 2, y: (vp.height - LOGICAL.height * s) / 2 };
+}
+const toCss = (vp, lx, ly) => {
+  const b = letterbox(vp);
+  return [b.x + lx * b.s, b.y + ly * b.s];
+};
+const toLogical = (vp, cx, cy) => {
+  const b = letterbox(vp);
+  return [(cx - b.x) / b.s, (cy - b.y) / b.s];
+};
+// Whether the touch landed where the finger was, to within a device pixel and
+// a half (SDL spreads a finger over the screen's pixels less one).
+function landed(vp, s, cx, cy) {
+  const [lx, ly] = toLogical(vp, cx, cy);
+  const near = 1.5 / (letterbox(vp).s * SCALE);
+  const [tx, ty] = [s.touch.x - s.view.cx, s.touch.y - s.view.cy];
+  assert.ok(Math.abs(tx - lx) <= near && Math.abs(ty - ly) <= near,
+    `touch at (${cx}, ${cy}) should land at (${lx}, ${ly}), landed at (${tx}, ${ty})`);
+}
+
+// Runs fn(arg) in the page. Not through page.evaluate: that counts as a user
+// gesture and would let sound start before the first touch.
+async function game(fn, arg) {
+  const r = await cdp.send('Runtime.evaluate', {
+    expression: `(${fn.toString()})(${arg === undefined ? '' : JSON.stringify(arg)})`,
+    awaitPromise: true, returnByValue: true, userGesture: false,
+  });
+  if (r.exceptionDetails) throw new Error(`in the page: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+  return r.result.value;
+}
+// Waits until fn(arg) is true in the page.
+async function until(fn, arg, timeout = 20000, what = fn.toString()) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    try {
+      if (await game(fn, arg)) return;
+    } catch (e) {
+      if (Date.now() > end) throw e;  // not ready yet (a reload in progress), unless it never is
+    }
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 30));
+  }
+}
+const snapshot = () => game(() => Module.blobtank.snapshot());
+const frames = async (n) => {
+  const start = (await snapshot()).frame;
+  await until((f) => Module.blobtank.snapshot().frame >= f, start + n);
+};
+const started = () => until(() => window.blobtankFirstPicture > 0, undefined, 30000, 'the first picture');
+const inRoom = (room) => until((r) => Module.blobtank.snapshot().room === r, room, 20000, room);
+
+async function touch(type, x, y) {
+  await cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, radiusX: 4, radiusY: 4, force: 1, id: 1 }],
+  });
+}
+async function tap(x, y) {
+  await touch('touchStart', x, y);
+  await touch('touchEnd', x, y);
+}
+// Taps the entity where a finger would, on the current viewport.
+async function tapKind(kind, index = 0) {
+  const p = await game(([k, i]) => Module.blobtank.tapPoint(k, i), [kind, index]);
+  assert.ok(p, `no ${kind} to tap`);
+  const vp = page.viewportSize();
+  const [x, y] = toCss(vp, p[0], p[1]);
+  await tap(x, y);
+}
+
+// Size, and whether the picture shows anything: many colours, not all dark.
+async function picture(name) {
+  const png = await page.screenshot({ path: path.join(shots, `${name}.png`) });
+  return game(async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const x = c.getContext('2d');
+    x.drawImage(img, 0, 0);
+    const d = x.getImageData(0, 0, c.width, c.height).data;
+    const colours = new Set();
+    let lit = 0, n = 0;
+    for (let i = 0; i < d.length; i += 4 * 97) {
+      colours.add((d[i] >> 4) << 8 | (d[i + 1] >> 4) << 4 | d[i + 2] >> 4);
+      if (d[i] + d[i + 1] + d[i + 2] > 60) lit++;
+      n++;
+    }
+    return { width: img.width, height: img.height, colours: colours.size, lit: lit / n };
+  }, png.toString('base64'));
+}
+
+// The save files as IndexedDB holds them, as text.
+const stored = () => game(async () => {
+  const db = await new Promise((resolve, reject) => {
+    const r = indexedDB.open('/save');
+    r.onsuccess = () => resolve(r.result);
+    r.onerror = () => reject(r.error);
+  });
+  const out = {};
+  for (const name of ['morvel.sav', 'morvel2.save']) {
+    const rec = await new Promise((resolve) => {
+      const r = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get('/save/' + name);
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => resolve(undefined);
+    });
+    out[name] = rec ? { text: new TextDecoder().decode(rec.contents), time: rec.timestamp.getTime() } : null;
+  }
+  db.close();
+  return out;
+});
+// Picks a save file in the page's menu, up to its confirmation.
+async function choose(file) {
+  await page.click('#menu-button');
+  const chooser = page.waitForEvent('filechooser');
+  await page.click('#load');
+  await (await chooser).setFiles(file);
+}
+// Loads a save file that the page must refuse with a message like `reason`.
+async function refused(file, reason, shot) {
+  await game(() => { document.getElementById('toast').style.display = 'none'; });
+  await choose(file);
+  await page.click('#confirm-yes');
+  await until(() => document.getElementById('toast').style.display === 'block', undefined, 5000, 'the message');
+  assert.match(await page.textContent('#toast'), reason);
+  if (shot) await picture(shot);
+  await frames(5);
+}
+const storedValue = (text, key) => Number((text.match(new RegExp(`^${key}=(.*)$`, 'm')) || [])[1]);
+
+
+describe('the browser build on a phone', () => {
+  before(async () => {
+    server = await serve(site, 0);
+    url = `http://127.0.0.1:${server.address().port}/`;
+    browser = await launchChromium();
+    context = await browser.newContext({ viewport: PHONE, deviceScaleFactor: SCALE, hasTouch: true, isMobile: true });
+    page = await context.newPage();
+    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
+    page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`); });
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+    cdp = await context.newCDPSession(page);
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+    console.log(`screenshots in ${shots}`);
+  });
+
+  it('shows the loading room, then the tank, sharp at the phone\'s own pixels', async () => {
+    await page.goto(url);
+    await started();
+    const first = await game(() => window.blobtankFirstPicture);
+    console.log(`first picture ${Math.round(first)} ms after the page was asked for`);
+    assert.equal((await snapshot()).room, 'Room_init');
+    const loading = await picture('loading');
+    assert.deepEqual([loading.width, loading.height], [PHONE.width * SCALE, PHONE.height * SCALE]);
+    assert.ok(loading.colours > 20 && loading.lit > 0.5, `loading room looks blank: ${JSON.stringify(loading)}`);
+
+    await inRoom('Room_tank');
+    const [width, height] = await game(() => Module.blobtank.screen);
+    LOGICAL = { width, height };
+    const canvas = await game(() => [canvas.width, canvas.height]);
+    assert.deepEqual(canvas, [PHONE.width * SCALE, PHONE.height * SCALE], 'drawn at device pixels');
+    await frames(2);
+    const tank = await picture('tank');
+    assert.ok(tank.colours > 40 && tank.lit > 0.5, `tank looks blank: ${JSON.stringify(tank)}`);
+    const s = await snapshot();
+    assert.equal(s.state.pop, 2);
+    assert.equal(s.entities.filter((e) => e.kind === 'blob_blue').length, 2);
+  });
+
+  it('plays the sound of the very first tap', async () => {
+    const s = await snapshot();
+    assert.ok(await game((v) => Module.blobtank.spawn('rock_coins', v.cx + 540, v.cy + 1250), s.view));
+    await frames(1);
+    assert.notEqual((await game(() => Module.blobtank.audio())).context, 'running', 'no sound before a touch');
+    await tapKind('rock_coins');
+    await until(() => {
+      const a = Module.blobtank.audio();
+      return a.context === 'running' && a.effects > 0;
+    }, undefined, 5000, 'the sound of the tap');
+    // and it plays through to its end, rather than waiting in a silent mixer
+    await until(() => Module.blobtank.audio().effects === 0, undefined, 5000, 'the end of the sound');
+    assert.equal((await game(() => Module.blobtank.audio())).music, 'music');
+  });
+
+  it('lands touches near the top, the middle and the bottom on their logical points', async () => {
+    const b = letterbox(PHONE);
+    const top = b.y, bottom = b.y + LOGICAL.height * b.s, left = b.x, right = b.x + LOGICAL.width * b.s;
+    const points = [
+      [180, top + 2], [left + 3, top + 3], [right - 4, 300], [180, 370], [60, bottom - 3], [right - 2, bottom - 1],
+    ];
+    for (const [x, y] of points) {
+      await tap(x, y);
+      await frames(1);
+      landed(PHONE, await snapshot(), x, y);
+    }
+    // On the bars beside the picture (above and below, or left and right) a touch does nothing.
+    const before_bar = (await snapshot()).touch;
+    if (top >= 2) {
+      await tap(180, top / 2);
+      await tap(180, (bottom + PHONE.height) / 2);
+    }
+    if (left >= 2) {
+      await tap(left / 2, 370);
+      await tap((right + PHONE.width) / 2, 370);
+    }
+    await frames(1);
+    assert.deepEqual((await snapshot()).touch, before_bar);
+  });
+
+  it('scrolls the tank while a scroll arrow is held', async () => {
+    const start = (await snapshot()).view.cx;
+    const p = await game(() => Module.blobtank.tapPoint('btn_arrow_right'));
+    const [x, y] = toCss(PHONE, p[0], p[1]);
+    await touch('touchStart', x, y);
+    await frames(30);
+    await touch('touchEnd', x, y);
+    await frames(1);
+    const moved = (await snapshot()).view.cx;
+    assert.ok(moved > start + 100, `view went from ${start} to ${moved}`);
+    await picture('scrolled');
+  });
+
+  it('leads from the message board to Room3 and back', async () => {
+    await tapKind('info_message');
+    await inRoom('Room3');
+    await frames(2);
+    const room3 = await picture('room3');
+    assert.ok(room3.colours > 10, 'Room3 looks blank');
+    await tapKind('message_room_back');
+    await inRoom('Room_tank');
+  });
+
+  it('opens the chest', async () => {
+    await tapKind('btn_chest');
+    await frames(2);
+    const chest = (await snapshot()).entities.find((e) => e.kind === 'btn_chest');
+    assert.equal(chest.fields.inv_open, true);
+    await picture('chest');
+    await tapKind('btn_chest');
+    await frames(2);
+  });
+
+  it('lays the picture out again when the phone turns', async () => {
+    const turned = { width: PHONE.height, height: PHONE.width };
+    await page.setViewportSize(turned);
+    await until((w) => canvas.width === w, turned.width * SCALE, 5000, 'the turned canvas');
+    await frames(2);
+    const shot = await picture('turned');
+    assert.deepEqual([shot.width, shot.height], [turned.width * SCALE, turned.height * SCALE]);
+    const [x, y] = [turned.width / 2, turned.height / 2];
+    await tap(x, y);
+    await frames(1);
+    landed(turned, await snapshot(), x, y);
+    await page.setViewportSize(PHONE);
+    await until((w) => canvas.width === w, PHONE.width * SCALE, 5000, 'the canvas upright again');
+  });
+
+  it('keeps coins through a reload at once after they were set', async () => {
+    assert.ok(await game(() => Module.blobtank.setField('coins', 4321)));
+    const blobs = (await snapshot()).entities.filter((e) => e.kind === 'blob_blue').length;
+    await page.reload();
+    await started();
+    await inRoom('Room_tank');
+    const s = await snapshot();
+    assert.equal(s.state.coins, 4321);
+    assert.equal(s.entities.filter((e) => e.kind === 'blob_blue').length, blobs);
+    // The quick copy the closing page left is in IndexedDB now, and gone.
+    await until(() => localStorage.getItem('blobtank-saves-not-yet-in-indexeddb') === null, undefined, 5000,
+      'the quick copy to reach IndexedDB');
+    assert.equal(storedValue((await stored())['morvel.sav'].text, 'coins'), 4321);
+    await picture('reloaded');
+  });
+
+  it('copies the saves to IndexedDB when the page is hidden', async () => {
+    assert.ok(await game(() => Module.blobtank.setField('coins', 777)));
+    const syncs = await game(() => Module.blobtank.saves.done);
+    const hidden_at = Date.now();
+    await game(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await until((n) => Module.blobtank.saves.done > n && !Module.blobtank.saves.running, syncs, 5000,
+      'the copy to IndexedDB');
+    const files = await stored();
+    assert.equal(storedValue(files['morvel.sav'].text, 'coins'), 777);
+    assert.ok(files['morvel2.save'].time >= hidden_at - 50, 'the roster was written once more when hidden');
+    // Hidden, the game stands still; shown again it goes on.
+    const frame = (await snapshot()).frame;
+    await page.waitForTimeout(200);
+    assert.equal((await snapshot()).frame, frame);
+    await game(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await frames(5);
+  });
+
+  it('carries a game from the desktop and back, and refuses a damaged save file', { skip: !native }, async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'blobtank-carry-'));
+    const desk = path.join(dir, 'desktop');
+    const script = path.join(dir, 'script.txt');
+    fs.writeFileSync(script, 'wait 121\nset coins 2468\nset rubies 13\nwait 40\n');
+    execFileSync(native, ['sim', '--seed', '5', '--save-dir', desk, '--script', script]);
+    const file = path.join(dir, 'from-desktop.blobtank.json');
+    execFileSync(native, ['--save-dir', desk, '--export-save', file]);
+
+    // A damaged file: refused with a message, the game here unchanged.
+    const damaged = path.join(dir, 'damaged.blobtank.json');
+    const doc = JSON.parse(fs.readFileSync(file, 'utf8'));
+    fs.writeFileSync(damaged, JSON.stringify({ ...doc, 'morvel.sav': '[stats]\ncoins=lots\n' }));
+    const coins_before = (await snapshot()).state.coins;
+    await refused(damaged, /cannot be loaded: the progress file is damaged/, 'refused');
+    assert.equal((await snapshot()).state.coins, coins_before);
+    // A large one (megabytes of it) is read whole and refused the same way.
+    const large = path.join(dir, 'large.blobtank.json');
+    fs.writeFileSync(large, JSON.stringify({ ...doc, 'morvel.sav': '[stats]\n' + ';'.repeat(3 << 20) }));
+    await refused(large, /cannot be loaded: the progress file is too large/);
+    assert.equal((await snapshot()).state.coins, coins_before);
+
+    // The desktop's game, loaded: the page reloads into it.
+    await choose(file);
+    await picture('confirm');
+    await Promise.all([page.waitForEvent('load'), page.click('#confirm-yes')]);
+    await started();
+    await inRoom('Room_tank');
+    const s = await snapshot();
+    assert.equal(s.state.coins, 2468);
+    assert.equal(s.state.rubies, 13);
+    const files = await stored();
+    assert.equal(files['morvel.sav'].text, fs.readFileSync(path.join(desk, 'morvel.sav'), 'utf8'));
+
+    // And back: the browser's download loads on the desktop.
+    await game(() => Module.blobtank.setField('coins', 1357));
+    await page.click('#menu-button');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+    const back = path.join(dir, 'from-browser.blobtank.json');
+    await download.saveAs(back);
+    assert.match(download.suggestedFilename(), /^blobtank-\d{4}-\d{2}-\d{2}\.blobtank\.json$/);
+    const home = path.join(dir, 'home');
+    execFileSync(native, ['--save-dir', home, '--import-save', back]);
+    const carried = JSON.parse(fs.readFileSync(back, 'utf8'));
+    assert.equal(fs.readFileSync(path.join(home, 'morvel.sav'), 'utf8'), carried['morvel.sav']);
+    assert.equal(fs.readFileSync(path.join(home, 'morvel2.save'), 'utf8'), carried['morvel2.save']);
+    assert.equal(storedValue(carried['morvel.sav'], 'coins'), 1357);
+    fs.rmSync(dir, { recursive: true, force: true });
+  });
+
+  it('starts with no network after the first visit', async () => {
+    await game(() => navigator.serviceWorker.ready.then(() => true));
+    await until(async () => {
+      const names = await caches.keys();
+      if (names.length !== 1) return false;
+      return (await (await caches.open(names[0])).keys()).length >= 9;
+    }, undefined, 20000, 'the offline copy');
+    await context.setOffline(true);
+    server.close();
+    problems.length = 0;
+    await page.goto(url);
+    await started();
+    await inRoom('Room_tank');
+    const s = await snapshot();
+    assert.equal(s.room, 'Room_tank');
+    await picture('offline');
+    await context.setOffline(false);
+  });
+
+  it('ran without errors on the page', () => {
+    assert.deepEqual(problems, []);
+  });
+});
