@@ -17,7 +17,7 @@ void register_camera_kinds(World& w);     // camera.cpp: camera_move, the scroll
 void register_scenery_kinds(World& w);    // scenery.cpp
 void register_hud_kinds(World& w);        // hud.cpp
 void register_notice_kinds(World& w);     // notices.cpp
-void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count, fight_count
+void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count, fight_count, spin_count
 void register_audio_toggles(World& w);    // audio_toggles.cpp: btn_sound, btn_music
 // blobs/
 void register_blob_kinds(World& w);       // blob.cpp: blob_blue
@@ -49,6 +49,10 @@ void register_fight_button(World& w);     // fight_button.cpp: btn_fight
 void register_enemies(World& w);          // enemies.cpp: the enemies and bosses, their faces and weapons, blue_sword
 void register_stat_overlay(World& w);     // stat_overlay.cpp: the hearts and stat displays, fight_mode_hide_stats
 void register_turret(World& w);           // turret.cpp: turret_base, turret_gun, turret_bullet, turret_ammo_icon
+// rewards/
+void register_spin_wheel_kinds(World& w);  // spin_wheel.cpp: btn_spin, spin, spin_triangle
+void register_gift_kinds(World& w);        // gifts.cpp: gift_triangle, gift_ui_win, gift_ui_lose
+void register_challenge_kinds(World& w);   // challenges.cpp: btn_challenge, btn_dev_bg, btn_dev_ok
 // offers/
 void register_content_director(World& w);  // content_director.cpp: ads_and_content_manager
 void register_ad_offer(World& w);          // ad_offer.cpp: info_ad, info_ad_yes, info_ad_no
@@ -100,6 +104,9 @@ constexpr Registration kRegistrations[] = {
     register_stat_overlay,
     register_turret,
     // rewards/
+    register_spin_wheel_kinds,
+    register_gift_kinds,
+    register_challenge_kinds,
     // offers/
     register_content_director,
     register_ad_offer,
@@ -107,10 +114,8 @@ constexpr Registration kRegistrations[] = {
     register_side_buttons,
 };
 
-constexpr std::string_view kStillToBuild[] = {
-    // rewards/
-    "spin",
-};
+// Every kind is built now; a name added here is declared ahead of its behaviour.
+constexpr std::array<std::string_view, 0> kStillToBuild{};
 
 }  // namespace
 

@@ -206,7 +206,7 @@ TEST(BreedingScenario, ANewGameShowsTheBangOnRedInItsFirstFrame) {
         red_disc |= sp.sprite == "countdown_badge" && sp.x == badge->x && sp.y == badge->y && sp.tint == kRedTint;
     EXPECT_TRUE(red_disc);
     auto bang = test::drawn_texts(h, "!");
-    std::erase_if(bang, [&](const DrawnText& t) { return t.x != badge->x; });  // the fight badge has one too
+    std::erase_if(bang, [&](const DrawnText& t) { return t.x != badge->x; });  // the fight and spin badges have one too
     ASSERT_EQ(bang.size(), 1u);
     EXPECT_EQ(bang[0].x, badge->x);
     EXPECT_EQ(bang[0].y, badge->y - 20);
@@ -457,9 +457,13 @@ TEST(BreedingSim, ABreedingPlayedThroughTheDriver) {
     auto snaps = test::snapshots(r.out);
     ASSERT_EQ(snaps.size(), 2u);
     EXPECT_EQ(snaps[0]["state"]["breed_mode"], 3);
-    auto has_text = [](const nlohmann::json& snap, const std::string& text) {
+    // a text anywhere, or only at the breed badge's place
+    auto has_text = [](const nlohmann::json& snap, const std::string& text, bool at_breed_badge = false) {
+        double badge_x = NAN;
+        for (const auto& e : snap["entities"])
+            if (e["kind"] == "breed_count") badge_x = e["x"];
         for (const auto& t : snap["texts"])
-            if (t["text"] == text) return true;
+            if (t["text"] == text && (!at_breed_badge || t["x"] == badge_x)) return true;
         return false;
     };
     EXPECT_TRUE(has_text(snaps[0], "Breeding is taking place."));
@@ -467,9 +471,7 @@ TEST(BreedingSim, ABreedingPlayedThroughTheDriver) {
     EXPECT_EQ(snaps[1]["state"]["pop"], 3);
     EXPECT_EQ(test::stored_value(dir, "breed_available"), 0);
     EXPECT_LE(test::stored_value(dir, "breed_timer"), 30);
-    bool bang_on_breed_badge = false;  // the fight badge has its own "!"
-    for (const auto& t : snaps[1]["texts"]) bang_on_breed_badge |= t["text"] == "!" && t["x"] == 288 + 50;
-    EXPECT_FALSE(bang_on_breed_badge);
+    EXPECT_FALSE(has_text(snaps[1], "!", true));
 }
 
 }  // namespace

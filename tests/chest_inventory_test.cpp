@@ -34,19 +34,11 @@ std::vector<std::string> badge_numbers(test::GameHarness& h) {
     return out;
 }
 
-// Blobs out of the panel's way, so taps on the panel reach only the panel.
-void park_blobs(test::GameHarness& h) {
-    h.world().for_each_as<Blob>("blob_blue", [](Blob& b) {
-        b.x = 3000;
-        b.y = 600;
-    });
-}
-
 TEST(Chest, AFirstOpeningOnANewGameShowsEveryItemGreyedAndEveryBadgeAtZero) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     h.enter_tank();
-    park_blobs(h);
+    test::park_blobs(h);
     ChestButton& c = chest(h);
     EXPECT_FALSE(c.inv_open);
     EXPECT_EQ(c.depth, -500);
@@ -104,7 +96,7 @@ TEST(Chest, ABadgeShowsACountBankedWhileOpenAtOnceAndTheGreyStays) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     h.enter_tank();
-    park_blobs(h);
+    test::park_blobs(h);
     test::store_field(h, "medicine", 2);
     test::tap_entity(h, chest(h));
     Entity* ruby_item = h.world().first("inv_ruby");
@@ -163,7 +155,7 @@ TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
         // a stand-in for a wheel, for a game that has none yet
         if (blocker == "spin" && !test::built(h.world(), "spin")) h.world().register_kind<GameEntity>("spin");
         h.enter_tank();
-        park_blobs(h);
+        test::park_blobs(h);
         if (blocker == "spin") {
             ASSERT_NE(h.world().create(blocker, 540, 300, -1000), nullptr);
         }
@@ -205,7 +197,7 @@ TEST(Chest, FoodAndMedicineActOnEveryBlobOnlyWhileOneIsLeft) {
         test::GameHarness h(dir.str());
         h.enter_tank();
         h.world().create("blob_blue", 3000, 600);
-        park_blobs(h);
+        test::park_blobs(h);
         std::vector<Blob*> blobs;
         h.world().for_each_as<Blob>("blob_blue", [&](Blob& b) {
             b.sick = true;
@@ -242,7 +234,7 @@ TEST(Chest, GemItemsAreOnlyShownAndLeaveTheChestOpen) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     h.enter_tank();
-    park_blobs(h);
+    test::park_blobs(h);
     test::store_field(h, "rubies", 3);
     test::tap_entity(h, chest(h));
     tap_item(h, "inv_ruby");

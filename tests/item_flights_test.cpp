@@ -26,7 +26,7 @@ TEST(ItemFlights, EachBurstsThenHeadsForItsTargetAndLandsChangingNothing) {
             for (Entity* e : w.list(badge.button)) e->remove();
         Entity* target = w.first(row.target);
         ASSERT_NE(target, nullptr);
-        std::string before = format_progress(h.state());
+        GameState before = h.state();
         auto* f = w.create_as<ItemFlight>(row.kind, target->x - 600, target->y - 700, -900);
         ASSERT_NE(f, nullptr);
         EXPECT_FALSE(f->move);
@@ -53,8 +53,9 @@ TEST(ItemFlights, EachBurstsThenHeadsForItsTargetAndLandsChangingNothing) {
         EXPECT_EQ(h.plat->audio.sounds, std::vector<std::string>{"coin"});
         bool bounces = row.kind != "move_food_pack" && row.kind != "move_medicine" && row.kind != "move_bullet";
         EXPECT_EQ(bounced, bounces);
-        EXPECT_EQ(format_progress(h.state()), before);
-        EXPECT_EQ(dir.read("morvel.sav"), before);
+        before.spin_timer = h.state().spin_timer;  // the free-spin countdown steps on its own
+        EXPECT_EQ(format_progress(h.state()), format_progress(before));
+        EXPECT_EQ(dir.read("morvel.sav"), format_progress(before));
     }
 }
 

@@ -38,11 +38,7 @@ void thin_out(test::GameHarness& h, int keep) {
     ASSERT_EQ(h.state().pop, keep);
 }
 
-void tap_kind(test::GameHarness& h, std::string_view kind, int i = 0) {
-    auto list = h.world().list(kind);
-    ASSERT_GT(list.size(), static_cast<std::size_t>(i)) << "no " << kind;
-    test::tap_entity(h, *list[i]);
-}
+using test::tap_kind;
 
 class Offers : public ::testing::Test {
 protected:

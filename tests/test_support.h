@@ -185,6 +185,34 @@ inline void tap_entity(GameHarness& h, const Entity& e) {
     tap_screen(h, (r.left + r.right) / 2 - h.world().view_x(), (r.top + r.bottom) / 2 - h.world().view_y());
 }
 
+// Seeds the world's random generator so that its next choice among `values`
+// is `want` (which must be one of them).
+template <class T>
+inline void rig_next_choice(GameHarness& h, std::initializer_list<T> values, T want) {
+    for (std::uint64_t s = 1;; ++s) {
+        Random r(s);
+        if (r.choose(values) == want) {
+            h.world().random().seed(s);
+            return;
+        }
+    }
+}
+
+// A tap on the first entity of `kind`.
+inline void tap_kind(GameHarness& h, std::string_view kind) {
+    Entity* e = h.world().first(kind);
+    ASSERT_NE(e, nullptr) << kind;
+    tap_entity(h, *e);
+}
+
+// The starter blobs moved far off screen, so taps on panels reach only what is meant.
+inline void park_blobs(GameHarness& h) {
+    h.world().for_each_as<Blob>("blob_blue", [](Blob& b) {
+        b.x = 3000;
+        b.y = 600;
+    });
+}
+
 // Takes the starter blobs out of the tank (and `pop` back to 0), so a test can
 // put in just the blobs it needs.
 inline void empty_the_tank(GameHarness& h) {

@@ -13,6 +13,7 @@
 #include "game/chest/chest_slots.h"
 #include "game/chest/stat_upgrade.h"
 #include "game/holds.h"
+#include "game/rewards/rewards.h"
 
 namespace bt {
 
@@ -98,8 +99,12 @@ public:
             case ItemUse::upgrade:
                 if (const StatUpgrade* up = stat_upgrade_for(slot_.item)) start_stat_upgrade(world(), *up);
                 break;
-            case ItemUse::gift:     // opening a gift comes with the gifts
-            case ItemUse::wheel:    // a token's spin comes with the wheel
+            case ItemUse::gift:
+                open_gift(world());
+                break;
+            case ItemUse::wheel:
+                open_wheel_with_token(world());
+                break;
             case ItemUse::shown_only:
                 break;
         }

@@ -31,6 +31,11 @@ inline constexpr CountdownBadgeRow kCountdownBadges[] = {
      .field = &GameState::fight_timer,
      .threshold = 45,
      .available = &GameState::fight_available},
+    {.kind = "spin_count",
+     .button = "btn_spin",
+     .field = &GameState::spin_timer,
+     .threshold = 100,
+     .available = &GameState::spin_available},
 };
 
 inline constexpr double kBadgeDx = 50, kBadgeDy = 50;

@@ -1410,6 +1410,10 @@ L.add_sprites(sys.modules[__name__])
 import fight_art  # noqa: E402
 fight_art.register(sprite)
 
+# the spin wheel, the challenges and the gift roll
+import rewards_art  # noqa: E402
+rewards_art.add(sprite, globals())
+
 # the offers, the ad panel and the desktop's simulated video
 import offers_art  # noqa: E402
 offers_art.add(sprite, globals())

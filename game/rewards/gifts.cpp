@@ -1,0 +1,169 @@
+// Gifts. The chest's gift item takes one gift (saved at once) and starts a
+// roll along the fight button's row: a strip of ten tiles, win and lose in
+// turn, slides left under a fixed pointer (gift_triangle, screen-fixed) at the
+// shared speed `roll_speed`. Each win tile still in play slows the strip by
+// 0.01 px a frame, and the speed is set to exactly 0 once it has risen to
+// 0.01; the pointer then decides once (four coin_move_250 when it overlaps a
+// win tile), puts the scroll arrows back at their places in the tank's layout
+// and goes; the tiles fade over 90 frames. The arrows are away for the roll,
+// and a second gift is refused while one runs, so there is never more than one
+// strip or one pair of arrows; a new roll clears what still fades of the last.
+#include <algorithm>
+#include <string>
+
+#include "game/chest/chest.h"
+#include "game/game.h"
+#include "game/mining/mining.h"
+#include "game/rewards/rewards.h"
+#include "game/rooms.h"
+#include "game/world/widgets.h"
+
+namespace bt {
+
+namespace {
+
+struct GiftTileRow {
+    std::string_view kind;
+    bool wins;
+};
+constexpr GiftTileRow kGiftTiles[] = {
+    {.kind = "gift_ui_win", .wins = true},
+    {.kind = "gift_ui_lose", .wins = false},
+};
+
+// The strip, as offsets from the fight button.
+struct StripPlace {
+    double dx;
+    std::string_view kind;
+};
+constexpr StripPlace kStrip[] = {
+    {.dx = 244, .kind = "gift_ui_win"},   {.dx = 475, .kind = "gift_ui_lose"},
+    {.dx = 715, .kind = "gift_ui_win"},   {.dx = 940, .kind = "gift_ui_lose"},
+    {.dx = 1180, .kind = "gift_ui_win"},  {.dx = 1410, .kind = "gift_ui_lose"},
+    {.dx = 1647, .kind = "gift_ui_win"},  {.dx = 1880, .kind = "gift_ui_lose"},
+    {.dx = 2120, .kind = "gift_ui_win"},  {.dx = 2355, .kind = "gift_ui_lose"},
+};
+
+constexpr double kPointerDx = -450;
+constexpr double kCreateDepth = -250, kPointerDepth = -992, kTileDepth = -991, kPrizeDepth = -900;
+constexpr double kLeftLimit = -1300;  // from the fight button
+constexpr double kSlowing = 0.01;
+constexpr double kTileFade = 0.01;
+constexpr double kPointerStartAlpha = 0.2, kPointerFadeIn = 0.1;
+constexpr double kWinFlights = 4;
+constexpr std::string_view kArrows[] = {"btn_arrow_left", "btn_arrow_right"};
+
+struct Place {
+    double x, y;
+};
+
+// The fight button's position in the room now; without one, the place the
+// tank's layout gives it (or keeps for it until it is built).
+Place fight_button(const World& w) {
+    if (w.kind_info("btn_fight"))
+        if (const Entity* f = w.first("btn_fight")) return {f->x, f->y};
+    const Room* tank = w.find_room(kRoomTank);
+    for (const auto* rows : {tank ? &tank->layout : nullptr, &tank_rows_to_come()})
+        if (rows)
+            for (const Placement& p : *rows)
+                if (p.kind == "btn_fight") return {w.view_x() + p.x, w.view_y() + p.y};
+    return {w.view_x() + 540, w.view_y() + 1800};
+}
+
+// Puts back the scroll arrows the roll took away, where the tank's layout
+// places them on screen.
+void restore_arrows(World& w) {
+    const Room* tank = w.find_room(kRoomTank);
+    if (!tank) return;
+    for (std::string_view arrow : kArrows) {
+        if (w.exists(arrow)) continue;
+        for (const Placement& p : tank->layout)
+            if (p.kind == arrow) w.create(arrow, w.view_x() + p.x, w.view_y() + p.y, -900);
+    }
+}
+
+GameState& game_state(const World& w) { return w.context<Game>().state(); }
+
+class GiftPointer : public ScreenFixed {
+public:
+    bool fade_in = true;
+    bool prize_given = false;
+
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite("gift_triangle");
+        depth = kPointerDepth;
+        alpha = kPointerStartAlpha;
+    }
+    void on_update() override {
+        ScreenFixed::on_update();
+        if (fade_in) {
+            alpha = std::min(1.0, alpha + kPointerFadeIn);
+            if (alpha >= 1) fade_in = false;
+        }
+        if (state().roll_speed != 0 || prize_given) return;
+        prize_given = true;
+        World& w = world();
+        if (w.overlapping(*this, "gift_ui_win")) pay_coin_flights(w, "coin_move_250", kWinFlights, x, y, kPrizeDepth);
+        restore_arrows(w);
+        remove();
+    }
+    void describe(FieldSink& out) const override {
+        out.boolean("fade_in", fade_in);
+        out.boolean("prize_given", prize_given);
+    }
+};
+
+class GiftTile : public GameEntity {
+public:
+    explicit GiftTile(const GiftTileRow& row) : row_(row) {}
+
+    void on_create() override {
+        set_sprite(row_.kind);
+        depth = kTileDepth;
+    }
+    void on_update() override {
+        double& speed = state().roll_speed;
+        hspeed = speed;
+        if (row_.wins) {
+            speed += kSlowing;
+            if (at_or_above(speed, kSlowing)) speed = 0;
+        }
+        if (x <= fight_button(world()).x + kLeftLimit) {
+            remove();
+            return;
+        }
+        if (speed == 0) alpha -= kTileFade;
+        if (faded_out()) remove();
+    }
+
+private:
+    const GiftTileRow& row_;
+};
+
+}  // namespace
+
+bool gift_roll_running(const World& w) { return w.exists("gift_triangle") || game_state(w).roll_speed != 0; }
+
+void open_gift(World& w) {
+    Game& game = w.context<Game>();
+    if (gift_roll_running(w) || game.state().presents < 1) return;
+    game.progress().load();
+    game.state().presents -= 1;
+    game.progress().save();
+    set_chest_open(w, false);
+    game.state().roll_speed = w.random().real(-15, -10);
+    // what still fades of the last strip would join the new one
+    for (const GiftTileRow& t : kGiftTiles) w.for_each(t.kind, [](Entity& e) { e.remove(); });
+    Place f = fight_button(w);
+    w.create("gift_triangle", f.x + kPointerDx, f.y, kCreateDepth);
+    for (const StripPlace& t : kStrip) w.create(t.kind, f.x + t.dx, f.y, kCreateDepth);
+    for (std::string_view arrow : kArrows) w.for_each(arrow, [](Entity& e) { e.remove(); });
+}
+
+void register_gift_kinds(World& w) {
+    w.register_kind<GiftPointer>("gift_triangle");
+    register_family<GiftTile>(w, kGiftTiles);
+}
+
+}  // namespace bt

@@ -1,0 +1,278 @@
+// The spin wheel: the free-spin countdown and its badge, the spin button's tap
+// (which always uses up a waiting free spin), the token spin from the chest, the
+// 511-frame turn with its prize at frame 500 paid from the prize table, the
+// tick, and a wheel left untapped holding the chest back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/blobs/blob.h"
+#include "game/chest/chest.h"
+#include "game/holds.h"
+#include "game/rewards/rewards.h"
+#include "game/shop/shop.h"
+#include "test_support.h"
+
+namespace bt {
+namespace {
+
+class SpinScene {
+public:
+    explicit SpinScene(std::uint64_t seed = 7) : h(dir.str(), seed) {
+        h.enter_tank();
+        test::park_blobs(h);
+    }
+    void tap(std::string_view kind) { test::tap_kind(h, kind); }
+    // The next draw of the world's random generator gives start angle `angle`.
+    void rig_start_angle(double angle) {
+        test::rig_next_choice(h, {0.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 315.0}, angle);
+    }
+    Entity* wheel() { return h.world().first("spin"); }
+    double stored(std::string_view key) { return test::stored_value(dir, key); }
+    bool badge_shows(std::string_view text) {
+        Entity* b = h.world().first("spin_count");
+        for (const DrawnText& t : test::drawn_texts(h, std::string(text)))
+            if (b && t.x == b->x && t.y == b->y - 20) return true;
+        return false;
+    }
+
+    test::TempDir dir;
+    test::GameHarness h;
+};
+
+TEST(SpinWheel, ANewGameWaitsWithAFreeSpinWhoseFirstTapOpensTheWheelAndRestartsTheCountdown) {
+    SpinScene s;
+    EXPECT_EQ(s.stored("spin_available"), 1);
+    EXPECT_EQ(s.stored("spin_timer"), 100000);
+    EXPECT_TRUE(s.badge_shows("!"));
+    EXPECT_EQ(s.h.world().first("spin_count")->tint, 0xFF0000u);
+
+    s.tap("btn_spin");
+    EXPECT_TRUE(s.h.world().exists("spin"));
+    EXPECT_TRUE(s.h.world().exists("spin_triangle"));
+    EXPECT_EQ(s.stored("spin_available"), 0);
+    EXPECT_EQ(s.stored("spin_timer"), 99);
+    s.h.frames(1);
+    EXPECT_TRUE(s.badge_shows("99"));
+    EXPECT_EQ(s.h.world().first("spin_count")->tint, kNoTint);
+    // one step every 60 frames
+    s.h.frames(61);
+    EXPECT_EQ(s.stored("spin_timer"), 98);
+}
+
+TEST(SpinWheel, TheWheelAndPointerSitAtTheirScreenPlacesWhereverTheTankIsScrolled) {
+    SpinScene s;
+    s.h.world().first("camera_move")->x = 2000;
+    s.h.frames(1);
+    s.tap("btn_spin");
+    World& w = s.h.world();
+    EXPECT_DOUBLE_EQ(s.wheel()->x - w.view_x(), 540);
+    EXPECT_DOUBLE_EQ(s.wheel()->y - w.view_y(), 855);
+    EXPECT_EQ(s.wheel()->depth, -998);
+    EXPECT_DOUBLE_EQ(w.first("spin_triangle")->x - w.view_x(), 540);
+    EXPECT_DOUBLE_EQ(w.first("spin_triangle")->y - w.view_y(), 355);
+    EXPECT_EQ(w.first("spin_triangle")->depth, -999);
+}
+
+// Every refused tap is told by the red tint and the notice; a free spin that
+// was waiting is used up all the same, and sell mode always ends.
+TEST(SpinWheel, ARefusedTapTintsTheButtonAndStillUsesUpAWaitingFreeSpin) {
+    struct Case {
+        const char* name;
+        void (*setup)(SpinScene&);
+        double timer_after;
+    };
+    const Case cases[] = {
+        {"the shop is open", [](SpinScene& s) { s.tap("btn_shop"); }, 99},
+        {"a wheel is on screen", [](SpinScene& s) { create_wheel(s.h.world()); }, 99},
+        {"no free spin waits",
+         [](SpinScene& s) {
+             test::store_field(s.h, &GameState::spin_available, 0);
+             test::store_field(s.h, &GameState::spin_timer, 40);
+         },
+         40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpinScene s;
+        c.setup(s);
+        s.h.state().sell_mode = 1;
+        int wheels = s.h.world().count("spin");
+        s.tap("btn_spin");
+        EXPECT_EQ(s.h.world().count("spin"), wheels);
+        EXPECT_EQ(s.h.world().first("btn_spin")->tint, 0xFF0000u);
+        EXPECT_TRUE(s.h.world().exists("info_timer"));
+        EXPECT_EQ(s.h.state().sell_mode, 0);
+        EXPECT_EQ(s.stored("spin_available"), 0);
+        EXPECT_EQ(s.stored("spin_timer"), c.timer_after);
+        s.h.frames(10);
+        EXPECT_EQ(s.h.world().first("btn_spin")->tint, kNoTint);
+    }
+}
+
+TEST(SpinWheel, TheTurnLasts511FramesRestsAtStartPlus27415AndFadesOutBy540) {
+    for (double start : {0.0, 135.0, 315.0}) {
+        SCOPED_TRACE(start);
+        SpinScene s;
+        s.tap("btn_spin");
+        s.rig_start_angle(start);
+        Entity* wheel = s.wheel();
+        s.tap("spin");  // frame 1 of the turn
+        EXPECT_EQ(test::field(*wheel, "prize_number"), start);
+        s.h.frames(509);
+        EXPECT_FALSE(test::field(*wheel, "spin_end"));
+        EXPECT_GT(test::field(*wheel, "spin_speed"), 0);
+        s.h.frames(1);  // frame 511
+        EXPECT_TRUE(test::field(*wheel, "spin_end"));
+        EXPECT_EQ(test::field(*wheel, "spin_speed"), 0);
+        EXPECT_NEAR(wheel->angle - start, 3 * 360 + kSpinRestTurn, 1e-6);
+        double rest = wheel->angle;
+        s.h.frames(28);  // frame 539
+        EXPECT_TRUE(s.h.world().exists("spin"));
+        EXPECT_EQ(wheel->angle, rest);
+        s.h.frames(1);  // frame 540
+        EXPECT_FALSE(s.h.world().exists("spin"));
+        EXPECT_FALSE(s.h.world().exists("spin_triangle"));
+    }
+}
+
+TEST(SpinWheel, TappingATurningWheelOnlyPressesIt) {
+    SpinScene s;
+    s.tap("btn_spin");
+    s.rig_start_angle(90);
+    s.tap("spin");
+    s.rig_start_angle(270);
+    s.h.frames(20);
+    s.tap("spin");
+    EXPECT_EQ(test::field(*s.wheel(), "prize_number"), 90);
+    EXPECT_DOUBLE_EQ(s.wheel()->xscale, 0.9);
+    s.h.frames(10);
+    EXPECT_DOUBLE_EQ(s.wheel()->xscale, 1);
+}
+
+// Each start angle pays its own row 500 frames after the tap: the item counted at once with
+// one flight, or the coins as flights banked on arrival; spin_timer back to 99.
+TEST(SpinWheel, EachStartAnglePaysItsRowAtFrame500) {
+    for (const SpinPrize& p : kSpinPrizes) {
+        SCOPED_TRACE(p.start_angle);
+        SpinScene s;
+        s.tap("btn_spin");
+        test::store_field(s.h, &GameState::spin_timer, 40);
+        s.rig_start_angle(p.start_angle);
+        s.tap("spin");
+        s.h.frames(499);
+        EXPECT_EQ(s.stored("spin_timer"), 40 - 8);  // steps go on while the wheel turns
+        EXPECT_EQ(test::coins_in_flight(s.h.world()).flights, 0);
+        s.h.frames(1);  // 500 frames after the tap
+        EXPECT_EQ(s.stored("spin_timer"), 99);
+        World& w = s.h.world();
+        if (p.coin_flight.empty()) {
+            const ItemRow& item = item_row(p.item);
+            s.h.game->progress().load();  // the count as stored
+            EXPECT_EQ(s.h.state().*item.count, p.items);
+            ASSERT_EQ(w.count(item.flight), 1);
+            EXPECT_EQ(test::coins_in_flight(w).flights, 0);
+            EXPECT_EQ(w.first(item.flight)->depth, -900);
+        } else {
+            test::CoinsInFlight c = test::coins_in_flight(w);
+            EXPECT_EQ(c.flights, p.coin_flights);
+            EXPECT_EQ(w.count(p.coin_flight), p.coin_flights);
+            EXPECT_EQ(c.total, std::stod(std::string(p.label)));
+            EXPECT_EQ(s.stored("coins"), 0);  // banked only on arrival
+            // each flight banks its own share as it lands, the last one the rest
+            for (int f = 0; f < 400 && test::coins_in_flight(w).flights > 0; ++f) {
+                s.h.frames(1);
+                EXPECT_EQ(s.stored("coins"), c.total - test::coins_in_flight(w).total);
+            }
+            EXPECT_EQ(s.stored("coins"), c.total);
+        }
+    }
+}
+
+TEST(SpinWheel, ATokenSpinSpendsOneTokenShutsTheChestAndLeavesAWaitingFreeSpinAlone) {
+    SpinScene s;
+    test::store_field(s.h, &GameState::spin_tokens, 1);
+    s.tap("btn_chest");
+    s.tap("inv_spin");
+    EXPECT_TRUE(s.h.world().exists("spin"));
+    EXPECT_FALSE(chest_open(s.h.world()));
+    EXPECT_EQ(s.stored("spin_tokens"), 0);
+    EXPECT_EQ(s.stored("spin_available"), 1);
+    s.rig_start_angle(0);
+    s.tap("spin");
+    s.h.frames(500);
+    // the prize restarts the number but the free spin still waits: red, showing 99
+    EXPECT_EQ(s.stored("spin_timer"), 99);
+    EXPECT_EQ(s.stored("spin_available"), 1);
+    s.h.frames(1);
+    EXPECT_TRUE(s.badge_shows("99"));
+    EXPECT_EQ(s.h.world().first("spin_count")->tint, 0xFF0000u);
+    s.h.frames(60);
+    // using the free spin now does not restart the countdown, which is below 99
+    s.h.frames(40);
+    ASSERT_FALSE(s.h.world().exists("spin"));
+    double before = s.stored("spin_timer");
+    s.tap("btn_spin");
+    EXPECT_TRUE(s.h.world().exists("spin"));
+    EXPECT_EQ(s.stored("spin_available"), 0);
+    EXPECT_EQ(s.stored("spin_timer"), before);
+}
+
+TEST(SpinWheel, ATokenTapIsIgnoredWithNoTokenOrWithAWheelOnScreen) {
+    SpinScene s;
+    s.tap("btn_chest");
+    s.tap("inv_spin");
+    EXPECT_FALSE(s.h.world().exists("spin"));
+    EXPECT_TRUE(chest_open(s.h.world()));
+
+    test::store_field(s.h, &GameState::spin_tokens, 3);
+    create_wheel(s.h.world());
+    open_wheel_with_token(s.h.world());
+    s.h.frames(1);
+    EXPECT_EQ(s.h.world().count("spin"), 1);
+    EXPECT_EQ(s.stored("spin_tokens"), 3);
+}
+
+TEST(SpinWheel, AWheelNeverTappedStaysAndKeepsTheChestShut) {
+    SpinScene s;
+    s.tap("btn_spin");
+    s.h.frames(3000);
+    EXPECT_TRUE(s.h.world().exists("spin"));
+    s.tap("btn_chest");
+    EXPECT_FALSE(chest_open(s.h.world()));
+    EXPECT_FALSE(s.h.world().exists("inv_slot"));
+}
+
+// The sector under the pointer changes about 28 times in a turn; the tick
+// plays on a change, never twice within 5 frames.
+TEST(SpinWheel, TheTurningWheelTicksAsSectorEdgesPassTheGapBeingAtLeastFiveFrames) {
+    SpinScene s;
+    s.tap("btn_spin");
+    s.tap("spin");
+    std::vector<std::uint64_t> ticks;
+    for (int f = 0; f < 540; ++f) {
+        s.h.plat->audio.sounds.clear();
+        s.h.frames(1);
+        for (const std::string& snd : s.h.plat->audio.sounds)
+            if (snd == "item_drop") ticks.push_back(s.h.world().frame());
+    }
+    EXPECT_GE(ticks.size(), 20u);
+    EXPECT_LE(ticks.size(), 31u);
+    for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 5u);
+}
+
+TEST(SpinWheel, AbsurdStoredCountdownsNeverStopTheButtonOrTheBadge) {
+    for (double v : {-1e15, 1e15, 0.5, 100.5}) {
+        SCOPED_TRACE(v);
+        SpinScene s;
+        test::store_field(s.h, &GameState::spin_available, 0);
+        test::store_field(s.h, &GameState::spin_timer, v);
+        s.h.frames(2);
+        s.tap("btn_spin");
+        s.h.frames(2);
+        EXPECT_TRUE(s.h.world().exists("spin_count"));
+    }
+}
+
+}  // namespace
+}  // namespace bt
