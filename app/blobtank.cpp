@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     app.add_flag("--windowed", desktop.windowed, "Open in a window instead of full screen");
     app.add_option("--assets", desktop.assets_dir, "Folder holding the game's sprites and sounds");
     app.add_option("--font", desktop.font, "Font file for every text (default: Quicksand Bold, found by fontconfig)");
+    app.add_option("--ad-unit", desktop.ad_unit,
+                   "Rewarded-video ad unit identifier for the advertising extension (default: the build's BT_AD_UNIT)");
     auto* exp = app.add_option("--export-save", desktop.export_save,
                                "Write the game to FILE, one portable save file the browser version loads");
     app.add_option("--import-save", desktop.import_save,

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "app/frame_runner.h"
-#include "platform/common/no_ads.h"
 #include "platform/common/random_seeds.h"
+#include "platform/common/simulated_ads.h"
 #include "platform/files/file_storage.h"
 #include "platform/fonts/font_lookup.h"
 #include "platform/sdl/sdl_audio.h"
@@ -24,14 +24,6 @@ namespace bt {
 namespace {
 
 using sdl::StderrLog;
-
-// A modal SDL message box would stop the frame loop, so messages are logged.
-class LoggedMessages : public MessageBox {
-public:
-    void show(std::string_view text) override {
-        std::fprintf(stderr, "blobtank: message: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-};
 
 // Room for the window: the logical screen's shape, about 85% of the usable
 // display height.
@@ -115,17 +107,24 @@ int run_desktop(const DesktopOptions& opts) {
         StderrLog log;
         sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log, find_game_font(opts.font, &log));
         sdl::SdlAudio audio(assets + "/sounds", &log);
-        NoAds ads;
-        LoggedMessages messages;
+        // A rewarded video the player can watch, and messages over the tank:
+        // SDL's own message box would stop the frame loop.
+        SimulatedAds ads;
+        OverlayMessageBox messages;
         RandomSeeds seeds;
         FrameRunner runner({.storage = &storage,
                             .audio = &audio,
                             .ads = &ads,
                             .log = &log,
                             .message_box = &messages,
-                            .seeds = &seeds});
+                            .seeds = &seeds,
+                            .ad_unit = opts.ad_unit});
         runner.game().saves().start_thread();  // the files are written beside the frames, not in them
-        sdl::PointerInput input(window, [&runner](const PointerEvent& p) { runner.game().world().post_pointer(p); });
+        // The message and the video over the tank have the pointer first.
+        sdl::PointerInput input(window, [&](const PointerEvent& p) {
+            if (messages.take_pointer(p) || ads.take_pointer(p)) return;
+            runner.game().world().post_pointer(p);
+        });
 
         const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -149,12 +148,20 @@ int run_desktop(const DesktopOptions& opts) {
             runner.set_visible((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0);
             if (!runner.visible()) {
                 SDL_WaitEventTimeout(nullptr, 100);
+                last = SDL_GetPerformanceCounter();  // the video, too, waits
                 continue;
             }
 
             Uint64 now = SDL_GetPerformanceCounter();
-            runner.tick(static_cast<double>(now - last) / ticks_per_second, canvas);
+            double elapsed = static_cast<double>(now - last) / ticks_per_second;
+            // While the video covers the screen the game holds (its last frame
+            // stays under the video): an offer cannot fade away during a video
+            // the player watches, so a watched video always pays.
+            runner.tick(ads.playing() ? 0 : elapsed, canvas);
             last = now;
+            ads.advance(elapsed);
+            messages.draw(canvas);
+            ads.draw(canvas);
             SDL_RenderPresent(renderer);
 
             // Without vsync (software renderer) presenting returns at once:

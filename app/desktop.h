@@ -13,6 +13,7 @@ struct DesktopOptions {
     std::string font;         // font file; empty: found through fontconfig
     std::string export_save;  // write the portable save file here instead of playing
     std::string import_save;  // load this portable save file instead of playing
+    std::string ad_unit;      // rewarded-video ad unit; empty: the build's setting
 };
 
 int run_desktop(const DesktopOptions& opts);

@@ -135,6 +135,7 @@ enum class AdEventType { initialised, loaded, load_failed, shown, show_failed, d
 
 struct AdEvent {
     AdEventType type = AdEventType::other;
+    std::string detail;  // what the extension said with it, for the log
 };
 
 // The advertising extension. It is initialised once at start-up, before the

@@ -55,6 +55,9 @@ void register_gift_kinds(World& w);        // gifts.cpp: gift_triangle, gift_ui_
 void register_challenge_kinds(World& w);   // challenges.cpp: btn_challenge, btn_dev_bg, btn_dev_ok
 // offers/
 void register_content_director(World& w);  // content_director.cpp: ads_and_content_manager
+void register_ad_offer(World& w);          // ad_offer.cpp: info_ad, info_ad_yes, info_ad_no
+void register_rescue_offer(World& w);      // rescue_offer.cpp: info_pop_too_low, info_pop_low_yes, info_pop_low_no
+void register_side_buttons(World& w);      // side_buttons.cpp: btn_ad, btn_ad2, btn_ad3, the ad panel, btn_star
 
 namespace {
 
@@ -106,12 +109,13 @@ constexpr Registration kRegistrations[] = {
     register_challenge_kinds,
     // offers/
     register_content_director,
+    register_ad_offer,
+    register_rescue_offer,
+    register_side_buttons,
 };
 
-constexpr std::string_view kStillToBuild[] = {
-    // offers/
-    "info_pop_too_low",
-};
+// Every kind is built now; a name added here is declared ahead of its behaviour.
+constexpr std::array<std::string_view, 0> kStillToBuild{};
 
 }  // namespace
 

@@ -91,18 +91,19 @@ const std::vector<Placement> kTankLayout = {
 
     // side buttons, at the left end of the dock's top row
     {.kind = "btn_challenge",           .x = 110,  .y = 1985},
-};
 
-// The tank's places for kinds still being built, in the order they take in
-// the layout above: the side buttons after the dock. A row moves up into
-// kTankLayout in the change that registers its kind. The gift strip runs along
-// the fight button's row, its pointer 450 px left of the button, on screen; the
-// side buttons sit at the ends of the dock's top row, the message board between.
-const std::vector<Placement> kTankRowsToCome = {
+    // the ad button under its two decorations, at the right end of the dock's top row
     {.kind = "btn_ad",                  .x = 970,  .y = 1985},
     {.kind = "btn_ad2",                 .x = 970,  .y = 1985},
     {.kind = "btn_ad3",                 .x = 970,  .y = 1985},
 };
+
+// The tank's places for kinds still being built (none now). A row moves up
+// into kTankLayout in the change that registers its kind. The gift strip runs
+// along the fight button's row, its pointer 450 px left of the button, on
+// screen; the side buttons sit at the ends of the dock's top row, the message
+// board between.
+const std::vector<Placement> kTankRowsToCome = {};
 
 const std::vector<Placement> kRoom3Layout = {
     {.kind = "message_room_title",      .x = 540,  .y = 620},

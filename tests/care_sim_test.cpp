@@ -30,7 +30,9 @@ TEST(CareSim, PoopOnTheFloorIsCleanedAndPaidWithTheFacilitiesBought) {
         "wait 121\n"
         "set food_bush 1\nset poop_cleaner 1\nset hospital 1\n";
     for (int x = 1600; x <= 2800; x += 150) script += "spawn blob_poop " + std::to_string(x) + " 1222 -300\n";
-    for (int x = 2300; x <= 2380; x += 20) script += "spawn blob_poop " + std::to_string(x) + " 700 -300\n";
+    // Two in three new poops are dropped at once: enough in the water that one is
+    // still falling whatever the generator's state.
+    for (int x = 2300; x <= 2520; x += 20) script += "spawn blob_poop " + std::to_string(x) + " 700 -300\n";
     script +=
         "wait 1\ndump -\n"    // poop lies about; nothing shows yet
         "wait 260\ndump -\n"  // the bush and the hospital have checked

@@ -36,8 +36,10 @@ public:
     GameState& s() { return h.state(); }
 
     // The starter blobs fade out of the tank (and out of `pop`), for a scene of
-    // the test's own.
+    // the test's own. The content director goes too: its population check would
+    // end a fight of one blob or none within 500 frames.
     void clear_blobs() {
+        if (Entity* director = w().first("ads_and_content_manager")) director->remove();
         for (Blob* b : blobs()) b->hp = 0;
         h.frames(10);
     }

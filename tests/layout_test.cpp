@@ -54,8 +54,9 @@ TEST(Layout, AKindNameThatIsNoKindIsReportedOnce) {
     test::GameHarness h(dir.str());
     h.enter_tank();
     World& w = h.world();
-    ASSERT_FALSE(kinds_still_to_build().empty());
-    std::string_view declared = kinds_still_to_build().front();
+    // a name declared ahead of its behaviour (every kind of the game is built now)
+    std::string_view declared = "kind_to_come";
+    w.declare_kind(declared);
     EXPECT_EQ(w.create(declared, 0, 0), nullptr);
     EXPECT_FALSE(w.exists(declared));
     EXPECT_TRUE(w.faults().empty());

@@ -84,7 +84,8 @@ TEST(CoinFlights, AFlightBornOnTheCounterWaitsOutItsBurstThenBanksAndTheCounterB
     Entity* coin = h.world().create("coin_move_100", counter->x, counter->y);
     ASSERT_TRUE(coin->overlaps(*counter));
 
-    for (int f = 1; f <= 30; ++f) {
+    // Its burst may leave it on the counter: it banks as the burst ends, not before.
+    for (int f = 1; f < 30; ++f) {
         h.frames(1);
         ASSERT_EQ(h.state().coins, 0) << "banked in frame " << f << " of its burst";
         ASSERT_EQ(h.world().count("coin_move_100"), 1);

@@ -1372,9 +1372,10 @@ def btn_ad2(s):
 
 @sprite("btn_ad3", L.SIDE_BUTTON, L.SIDE_BUTTON)
 def btn_ad3(s):
+    # a soft shine about the rim: the ad button's picture shows through the middle
     c = L.SIDE_BUTTON / 2
     s.add(circle(c, c, c, fill=s.rad(c, c, c, [
-        (0, WHITE, 0.8), (0.45, "#fffbe6", 0.55), (0.75, "#fff2b8", 0.25),
+        (0, WHITE, 0), (0.5, "#fffbe6", 0), (0.72, "#fff2b8", 0.5), (0.86, WHITE, 0.35),
         (1, "#fff2b8", 0)])))
     return s
 
@@ -1412,6 +1413,10 @@ fight_art.register(sprite)
 # the spin wheel, the challenges and the gift roll
 import rewards_art  # noqa: E402
 rewards_art.add(sprite, globals())
+
+# the offers, the ad panel and the desktop's simulated video
+import offers_art  # noqa: E402
+offers_art.add(sprite, globals())
 
 
 # =========================================================================== output

@@ -1,0 +1,75 @@
+// The offer box: a box with a Yes and a No button, used by the rewarded-video
+// offer and by the population rescue offer. The box creates its two buttons
+// 190 px left and right of it and 178 px below; the three are screen-fixed at
+// depth -400, show for 600 frames (timer 0), then fade (`fade`, 0.1 a frame)
+// and go away together. No withdraws the offer: every box and every Yes
+// button of its kind go, and the No button itself. What the box says and what
+// Yes does belong to each offer.
+#pragma once
+
+#include <string_view>
+
+#include "game/world/widgets.h"
+
+namespace bt {
+
+// The three kinds of one offer.
+struct OfferKinds {
+    std::string_view box, yes, no;
+};
+
+// Removes every box of the offer and every button of `other_button`'s kind,
+// then `self` (the button that was used).
+void withdraw_offer(World& w, const OfferKinds& kinds, std::string_view other_button, Entity& self);
+
+// What the box, its Yes and its No share: the anchoring, the depth and the fade.
+class OfferPart : public ScreenFixed {
+public:
+    static constexpr int kLifetime = 600;
+    static constexpr double kDepth = -400;
+
+    bool fade = false;
+
+    void on_create() override;
+    void on_timer(int n) override;
+    void on_update() override;
+    void describe(FieldSink& out) const override { out.boolean("fade", fade); }
+};
+
+// The box: on creation it places its two buttons. `text` draws its lines.
+class OfferBox : public OfferPart {
+public:
+    static constexpr double kButtonDx = 190, kButtonDy = 178;
+
+    explicit OfferBox(const OfferKinds& kinds) : kinds_(kinds) {}
+    void on_create() override;
+    void on_draw(DrawContext& dc) override;
+
+protected:
+    virtual void text(DrawContext& dc) = 0;
+    const OfferKinds& kinds_;
+};
+
+// A Yes or No button: its picture squeezed to 0.49 by 0.88, its word in black
+// 25 px above its position.
+class OfferButton : public OfferPart {
+public:
+    OfferButton(const OfferKinds& kinds, std::string_view word) : kinds_(kinds), word_(word) {}
+    void on_create() override;
+    void on_draw(DrawContext& dc) override;
+
+protected:
+    const OfferKinds& kinds_;
+
+private:
+    std::string_view word_;
+};
+
+// No: withdraws the offer and changes nothing else.
+class OfferNo : public OfferButton {
+public:
+    explicit OfferNo(const OfferKinds& kinds) : OfferButton(kinds, "No") {}
+    void on_tap() override { withdraw_offer(world(), kinds_, kinds_.yes, *this); }
+};
+
+}  // namespace bt

@@ -1,0 +1,161 @@
+// The side buttons: btn_ad opens and closes the ad panel; btn_ad2 (a turning
+// ring that also bobs) and btn_ad3 (a still glow) lie over it and do nothing.
+// Each sheds one sparkle (btn_star) on its creation, somewhere within 111 px
+// left or right and 65 px above or below it. The ad panel is btn_ad_bg at view
+// offset (460, 800) with its watch button (btn_ad_watch, 460, 945), which
+// shows the rewarded video, and its close button (btn_ad_no, 460, 1115). The
+// panel shares its place with the challenge panel and lies on top of it.
+#include "game/offers/offers.h"
+#include "game/world/widgets.h"
+
+namespace bt {
+
+namespace {
+
+constexpr std::string_view kPanelKinds[] = {"btn_ad_bg", "btn_ad_watch", "btn_ad_no"};
+
+struct SideButtonRow {
+    std::string_view kind;
+    double depth;
+    double turn = 0;          // degrees a frame
+    bool bobs = false;        // up and down on a 55-frame rhythm
+    bool opens_panel = false;
+};
+
+constexpr SideButtonRow kSideButtons[] = {
+    {.kind = "btn_ad", .depth = -200, .opens_panel = true},
+    {.kind = "btn_ad2", .depth = -206, .turn = 1, .bobs = true},
+    {.kind = "btn_ad3", .depth = -207},
+};
+
+enum class PanelAction { none, watch, close };
+
+struct PanelPartRow {
+    std::string_view kind;
+    double x, y;  // view offset
+    double depth;
+    PanelAction action = PanelAction::none;
+};
+
+constexpr PanelPartRow kPanelParts[] = {
+    {.kind = "btn_ad_bg", .x = 460, .y = 800, .depth = -1000},
+    {.kind = "btn_ad_watch", .x = 460, .y = 945, .depth = -1001, .action = PanelAction::watch},
+    {.kind = "btn_ad_no", .x = 460, .y = 1115, .depth = -1001, .action = PanelAction::close},
+};
+
+// btn_ad2's bob: the spec'd half-pixel step would vanish under the anchoring,
+// so the bob moves the anchored place itself, 0.1 px a frame, turning every 55
+// frames (down first): 5.5 px each way.
+constexpr double kBobStep = 0.1;
+constexpr int kBobFrames = 55;
+constexpr int kBobTimer = 1;
+
+constexpr double kStarSpreadX = 111, kStarSpreadY = 65;
+constexpr double kStarDepth = -201;
+
+class SideButton : public ScreenFixed {
+public:
+    explicit SideButton(const SideButtonRow& row) : row_(row) {}
+
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite(row_.kind);
+        depth = row_.depth;
+        world().create("btn_star", x + rng().real(-kStarSpreadX, kStarSpreadX),
+                       y + rng().real(-kStarSpreadY, kStarSpreadY), kStarDepth);
+        if (row_.bobs) set_timer(kBobTimer, kBobFrames);
+    }
+    void on_timer(int n) override {
+        if (n != kBobTimer) return;
+        bob_ = -bob_;
+        set_timer(kBobTimer, kBobFrames);
+    }
+    void on_update() override {
+        if (row_.bobs) anchor_.set_offset(anchor_.offset_x(), anchor_.offset_y() + bob_);
+        ScreenFixed::on_update();
+        angle += row_.turn;
+    }
+    void on_tap() override {
+        if (!row_.opens_panel) return;
+        if (world().exists("btn_ad_bg")) {
+            close_ad_panel(world());
+            return;
+        }
+        double cx = world().view_x(), cy = world().view_y();
+        for (const PanelPartRow& p : kPanelParts) world().create(p.kind, cx + p.x, cy + p.y, p.depth);
+    }
+
+private:
+    const SideButtonRow& row_;
+    double bob_ = kBobStep;
+};
+
+class PanelPart : public ScreenFixed {
+public:
+    explicit PanelPart(const PanelPartRow& row) : row_(row) {}
+
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite(row_.kind);
+        depth = row_.depth;
+    }
+    void on_tap() override {
+        switch (row_.action) {
+            case PanelAction::watch: watch_video_from_panel(world()); break;
+            case PanelAction::close: close_ad_panel(world()); break;
+            case PanelAction::none: break;
+        }
+    }
+
+private:
+    const PanelPartRow& row_;
+};
+
+// btn_star: grows from 0.11 to 0.9 by 0.01 a frame, shrinks again and is gone
+// at 0.1, turning 1 degree a frame: 159 frames in all. One of two pictures.
+class Sparkle : public ScreenFixed {
+public:
+    static constexpr double kStartScale = 0.11, kTopScale = 0.9, kEndScale = 0.1, kStep = 0.01;
+
+    bool up = true;
+
+    void on_create() override {
+        ScreenFixed::on_create();
+        set_sprite("btn_star");
+        frame = rng().choose({0, 1});
+        xscale = yscale = kStartScale;
+    }
+    void on_update() override {
+        if (up) grow(kStep);
+        if (at_or_above(xscale, kTopScale)) up = false;
+        if (!up) grow(-kStep);
+        if (at_or_below(xscale, kEndScale)) {
+            remove();
+            return;
+        }
+        angle += 1;
+        ScreenFixed::on_update();
+    }
+    void describe(FieldSink& out) const override { out.boolean("up", up); }
+
+private:
+    void grow(double d) {
+        xscale += d;
+        yscale += d;
+    }
+};
+
+}  // namespace
+
+void close_ad_panel(World& w) {
+    for (std::string_view kind : kPanelKinds)
+        for (Entity* e : w.list(kind)) e->remove();
+}
+
+void register_side_buttons(World& w) {
+    register_family<SideButton>(w, kSideButtons);
+    register_family<PanelPart>(w, kPanelParts);
+    w.register_kind<Sparkle>("btn_star");
+}
+
+}  // namespace bt

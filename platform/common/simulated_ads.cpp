@@ -1,0 +1,93 @@
+#include "platform/common/simulated_ads.h"
+
+#include <cmath>
+
+namespace bt {
+
+void SimulatedAds::answer(AdEventType type, std::string detail) { answers_.push_back({type, std::move(detail)}); }
+
+void SimulatedAds::initialise(std::string_view ad_unit) {
+    std::string detail = "simulated rewarded video";
+    if (!ad_unit.empty()) detail += " in place of " + std::string(ad_unit);
+    answer(AdEventType::initialised, detail);
+}
+
+void SimulatedAds::load() {
+    if (state_ != State::idle) return;  // one is on its way, ready or playing
+    state_ = State::loading;
+    left_ = kLoadSeconds;
+}
+
+void SimulatedAds::show() {
+    if (state_ == State::playing) return;
+    if (state_ != State::ready) {
+        answer(AdEventType::show_failed, "no video loaded");
+        return;
+    }
+    state_ = State::playing;
+    left_ = kVideoSeconds;
+}
+
+std::optional<AdEvent> SimulatedAds::next_event() {
+    if (answers_.empty()) return std::nullopt;
+    AdEvent e = std::move(answers_.front());
+    answers_.pop_front();
+    return e;
+}
+
+void SimulatedAds::advance(double seconds) {
+    if (!(seconds > 0) || state_ == State::idle || state_ == State::ready) return;
+    left_ -= seconds;
+    if (left_ > 0) return;
+    if (state_ == State::loading) {
+        state_ = State::ready;
+        answer(AdEventType::loaded);
+    } else {
+        state_ = State::idle;
+        answer(AdEventType::shown);
+        answer(AdEventType::reward, "1 reward");
+    }
+}
+
+bool SimulatedAds::take_pointer(const PointerEvent& e) {
+    if (!playing() || e.kind != PointerKind::down) return false;
+    double top = kScreenHeight / 2 - kCloseRise;
+    if (std::hypot(e.x - kCloseX, e.y - top) <= kCloseRadius) {
+        state_ = State::idle;
+        answer(AdEventType::dismissed, "closed after " + std::to_string(static_cast<int>(kVideoSeconds - left_)) + " s");
+    }
+    return true;
+}
+
+void SimulatedAds::draw(Canvas& canvas) const {
+    if (!playing()) return;
+    double mid = kScreenHeight / 2;
+    canvas.sprite_stretched("ad_shade", 0, 0, 0, kScreenWidth, kScreenHeight, 0.88, kNoTint);
+    canvas.sprite({.sprite = "ad_video_card", .x = 540, .y = mid});
+    canvas.text("Rewarded video", 520, mid - 478, Font::medium, Colour::white, Align::centre, 1);
+    int secs = static_cast<int>(std::ceil(left_));
+    std::string count = "Reward in " + std::to_string(secs);
+    canvas.text(count, 540, mid + 470, Font::medium, Colour::yellow, Align::centre, 1);
+    canvas.sprite({.sprite = "ad_video_close", .x = kCloseX, .y = mid - kCloseRise});
+}
+
+bool OverlayMessageBox::take_pointer(const PointerEvent& e) {
+    if (swallowing_) {
+        if (e.kind == PointerKind::up) swallowing_ = false;
+        return true;
+    }
+    if (!showing() || e.kind != PointerKind::down) return false;
+    queue_.pop_front();
+    swallowing_ = true;
+    return true;
+}
+
+void OverlayMessageBox::draw(Canvas& canvas) const {
+    if (!showing()) return;
+    double mid = kScreenHeight / 2;
+    canvas.sprite({.sprite = "message_box", .x = 540, .y = mid});
+    canvas.text(text(), 600, mid - 25, Font::medium, Colour::white, Align::centre, 1);
+    canvas.text("Tap to close", 600, mid + 60, Font::small, Colour::yellow, Align::centre, 1);
+}
+
+}  // namespace bt

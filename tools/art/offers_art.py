@@ -1,0 +1,158 @@
+"""Sprites of the offers: the offer box with its Yes and No buttons (shared by the
+rewarded-video offer and the rescue offer), the ad panel, the side buttons' sparkles,
+and the desktop's simulated rewarded video and message box.
+
+make_sprites.py calls add() with its sprite registrar and its own namespace.
+
+The offer buttons are drawn squeezed (0.49 wide, 0.88 high): each is designed at its
+size on screen and stretched back into its picture, so it shows undistorted.
+"""
+
+import math
+
+from svglib import SVG, circle, ellipse, rect, path, poly, line, g, tf, lighten, darken
+import parts as P
+from parts import WHITE
+from shop_art import squeezed
+
+NAVY = "#0f3f66"
+BTN_XS, BTN_YS = 0.49, 0.88
+
+
+def dark_card(s, x, y, w, h, r=40, glow="#b4e2ff"):
+    """The look of the notice boxes: deep blue glass with a light rim."""
+    return [rect(x + 4, y + 10, w, h, rx=r, fill="#041a30", opacity=0.3),
+            rect(x, y, w, h, rx=r, fill="#0d2348", opacity=0.9),
+            rect(x, y, w, h, rx=r, fill="none", stroke=glow, stroke_width=5, opacity=0.9),
+            rect(x + 14, y + 14, w - 28, h - 28, rx=r - 10, fill="none", stroke=glow,
+                 stroke_width=2, opacity=0.3),
+            rect(x + 18, y + 8, w - 36, 60, rx=28, fill=s.lin(0, y + 8, 0, y + 68, [
+                (0, WHITE, 0.14), (1, WHITE, 0)]))]
+
+
+def icon_cross(svg, fill=WHITE, line_c="#5e0716"):
+    d = "M-26,-14 L-14,-26 L0,-12 L14,-26 L26,-14 L12,0 L26,14 L14,26 L0,12 L-14,26 L-26,14 L-12,0 Z"
+    return [path(d, fill=line_c, transform="translate(0,3)"),
+            path(d, fill=fill, stroke=line_c, stroke_width=4, stroke_linejoin="round")]
+
+
+def coin_pile(s, cx, cy, k):
+    out = []
+    for i, (dx, dy) in enumerate(((-46, 12), (46, 12), (0, 0), (-22, -26), (24, -28))):
+        out.append(P.coin(s, cx + dx * k, cy + dy * k, 34 * k))
+    return out
+
+
+def add(sprite, ns):
+    # ------------------------------------------------------------ offer box
+    # on screen: 800 x 370 about the box's position, lines at -55 .. +5, the
+    # buttons' faces centred 153 px below it
+    # on screen: 800 x 370 about the box's position, lines at -55 .. +5, the
+    # buttons' faces centred 153 px below it; one picture for both offers
+    def offer_box(s):
+        s.add(*dark_card(s, 6, 6, 788, 350))
+        s.add(P.sparkle(60, 52, 14, "#fff2a0"), P.sparkle(740, 52, 14, "#fff2a0"),
+              P.sparkle(716, 86, 7, "#fff2a0"))
+        return s
+
+    for name in ("info_ad", "info_pop_too_low"):
+        sprite(name, 800, 370, origin=(400, 130))(offer_box)
+
+    # a face of 300 x 110 on screen, its centre 25 px above the button's position:
+    # green for Yes, red for No
+    fw, fh = 300, 110
+    w, h = round(fw / BTN_XS), round(fh / BTN_YS)
+    oy = round((fh / 2 + 25) / BTN_YS)
+
+    def offer_button(hue):
+        def draw(s):
+            s.add(squeezed(s, fw, fh, BTN_XS, BTN_YS,
+                           lambda inner: P.button_base(inner, fw, fh, hue, radius=34)))
+            return s
+        return draw
+
+    for name, hue in (("info_ad_yes", "#7ee06a"), ("info_pop_low_yes", "#7ee06a"),
+                      ("info_ad_no", "#ff8a7a"), ("info_pop_low_no", "#ff8a7a")):
+        sprite(name, w, h, origin=(w // 2, oy))(offer_button(hue))
+
+    # ------------------------------------------------------------ ad panel
+    # at (460, 800) on screen: x 80 .. 840, y 480 .. 1200; the watch button's face
+    # at 945, the close button's at 1115
+    @sprite("btn_ad_bg", 760, 720, origin=(380, 320))
+    def btn_ad_bg(s):
+        body = s.lin(0, 0, 0, 720, [(0, "#fff6dc"), (1, "#ffe1a0")])
+        band = s.lin(0, 8, 0, 330, [(0, "#ffb347"), (1, "#e07010")])
+        s.add(rect(10, 18, 740, 696, rx=46, fill="#041a30", opacity=0.3),
+              rect(6, 6, 748, 700, rx=46, fill="#7a3a08"),
+              rect(14, 14, 732, 684, rx=40, fill=body),
+              path("M14,330 L14,54 Q14,14 54,14 L706,14 Q746,14 746,54 L746,330 Z", fill=band),
+              rect(30, 22, 700, 40, rx=20, fill=s.lin(0, 22, 0, 62, [(0, WHITE, 0.35),
+                                                                   (1, WHITE, 0)])),
+              rect(14, 326, 732, 8, fill="#ffe066"))
+        # a screen playing a video, coins spilling out of it
+        s.add(g(P.icon_play(s), transform=tf(300, 168, 2.5)))
+        s.add(*coin_pile(s, 560, 220, 1.1))
+        for x, y, r in ((90, 70, 16), (660, 70, 12), (470, 90, 9), (120, 280, 10)):
+            s.add(P.sparkle(x, y, r, "#fff6b0"))
+        s.add(rect(6, 6, 748, 700, rx=46, fill="none", stroke="#ffffff", stroke_width=4,
+                   opacity=0.8))
+        return s
+
+    @sprite("btn_ad_watch", 460, 150)
+    def btn_ad_watch(s):
+        s.add(*P.button_base(s, 460, 150, "#34c46a", radius=44))
+        s.add(g(P.icon_play(s), transform=tf(150, 72, 1.1)))
+        s.add(*coin_pile(s, 320, 80, 0.8))
+        return s
+
+    @sprite("btn_ad_no", 240, 120)
+    def btn_ad_no(s):
+        s.add(*P.button_base(s, 240, 120, "#ff5a4a", radius=36))
+        s.add(g(icon_cross(s), transform=tf(120, 56, 1.2)))
+        return s
+
+    # ------------------------------------------------------------ sparkles
+    @sprite("btn_star", 120, 120, frames=2)
+    def btn_star(s, k):
+        s.add(circle(60, 60, 40, fill=s.rad(60, 60, 40, [(0, "#fff6c0", 0.7),
+                                                         (1, "#fff6c0", 0)])))
+        if k == 0:
+            s.add(P.sparkle(60, 60, 58, "#fff2a0"), P.sparkle(60, 60, 34, WHITE))
+        else:
+            s.add(g([P.sparkle(0, 0, 56, "#ffe066")], transform="translate(60,60) rotate(45)"),
+                  P.sparkle(60, 60, 44, "#fff6b0"), circle(60, 60, 10, fill=WHITE))
+        return s
+
+    # ------------------------------------------------------------ desktop video
+    @sprite("ad_shade", 16, 16)
+    def ad_shade(s):
+        s.add(rect(0, 0, 16, 16, fill="#020a18"))
+        return s
+
+    @sprite("ad_video_card", 900, 1100)
+    def ad_video_card(s):
+        s.add(*dark_card(s, 6, 6, 888, 1088, r=50))
+        # the "video": a bright tank with blobs bouncing under a coin shower
+        scr = s.lin(0, 120, 0, 820, [(0, "#8fe3ff"), (1, "#2d7fd8")])
+        s.add(rect(60, 130, 780, 640, rx=30, fill=scr, stroke="#b4e2ff", stroke_width=4),
+              path("M60,680 Q250,640 450,680 T840,670 L840,740 Q840,770 810,770 L90,770 "
+                   "Q60,770 60,740 Z", fill="#efcf94"))
+        s.add(P.blob(s, 300, 560, 1.2, P.BLOB_BLUE, "open"), P.blob(s, 600, 590, 0.9,
+                                                                    P.BLOB_ORANGE, "plain"))
+        for x, y, r in ((180, 250, 30), (420, 210, 36), (700, 270, 28), (560, 380, 24),
+                        (260, 390, 22)):
+            s.add(P.coin(s, x, y, r))
+        s.add(g(P.icon_play(s), transform=tf(450, 900, 1.4)))
+        return s
+
+    @sprite("ad_video_close", 130, 130)
+    def ad_video_close(s):
+        s.add(*P.round_button_base(s, 130, "#8a93a6"))
+        s.add(g(icon_cross(s, line_c="#2a2f3a"), transform=tf(65, 62, 1.15)))
+        return s
+
+    @sprite("message_box", 900, 300)
+    def message_box(s):
+        s.add(*dark_card(s, 6, 6, 888, 280, r=44, glow="#ffe066"))
+        s.add(*coin_pile(s, 110, 150, 0.75))
+        return s
