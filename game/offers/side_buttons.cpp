@@ -43,7 +43,7 @@ constexpr PanelPartRow kPanelParts[] = {
     {.kind = "btn_ad_no", .x = 460, .y = 1115, .depth = -1001, .action = PanelAction::close},
 };
 
-// btn_ad2's bob: the spec'd half-pixel step would vanish under the anchoring,
+// btn_ad2's bob: a half-pixel step of its own would vanish under the anchoring,
 // so the bob moves the anchored place itself, 0.1 px a frame, turning every 55
 // frames (down first): 5.5 px each way.
 constexpr double kBobStep = 0.1;
