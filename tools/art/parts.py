@@ -64,6 +64,36 @@ def eye_open(ex, ey, rx=21, ry=25, prx=15, pry=19, look=(2, 3), big_shine=False)
     return out
 
 
+def hungry_lower_face(pal, blush):
+    """Worried brows, blush, the open mouth and a drool drop from its corner: a hungry
+    face, open-eyed or blinking."""
+    return [
+        path("M-52,-30 Q-36,-34 -20,-42", fill="none", stroke=pal["line"],
+             stroke_width=4.5, stroke_linecap="round"),
+        path("M52,-30 Q36,-34 20,-42", fill="none", stroke=pal["line"],
+             stroke_width=4.5, stroke_linecap="round"),
+        *blush,
+        ellipse(0, 42, 14, 13, fill=MOUTH, stroke=MOUTH, stroke_width=2),
+        ellipse(0, 49, 9, 5.5, fill="#ff7f9c"),
+        path("M11,46 C14,54 20,60 20,66 A6,6 0 0 1 8,66 C8,60 10,54 11,46 Z",
+             fill="#dff6ff", stroke="#7cc3ea", stroke_width=2),
+        circle(12, 64, 1.8, fill=WHITE),
+    ]
+
+
+def sick_mouth_and_sweat():
+    """The wavy mouth and the sweat drop at the side of the head: a sick face, open-eyed
+    or blinking."""
+    return [
+        path("M-18,48 Q-12,42 -6,48 Q0,54 6,48 Q12,42 18,48", fill="none",
+             stroke=MOUTH, stroke_width=4, stroke_linecap="round", stroke_linejoin="round"),
+        path("M70,-58 C76,-46 84,-38 84,-30 A11,11 0 0 1 62,-30 "
+             "C62,-38 66,-46 70,-58 Z", fill="#bfeaff", stroke="#3f8fd0",
+             stroke_width=3, stroke_linejoin="round"),
+        ellipse(68, -32, 3, 5, fill=WHITE),
+    ]
+
+
 def blob_face(svg, pal, face):
     out = []
     blush = [ellipse(-60, 34, 14, 8, fill=pal["blush"], opacity=0.75),
@@ -94,17 +124,7 @@ def blob_face(svg, pal, face):
         out += eye_open(-34, 2, rx=23, ry=27, prx=18, pry=22, look=(1, 2), big_shine=True)
         out += eye_open(34, 2, rx=23, ry=27, prx=18, pry=22, look=(-1, 2), big_shine=True)
         # worried brows: inner ends raised
-        out.append(path("M-52,-30 Q-36,-34 -20,-42", fill="none", stroke=pal["line"],
-                        stroke_width=4.5, stroke_linecap="round"))
-        out.append(path("M52,-30 Q36,-34 20,-42", fill="none", stroke=pal["line"],
-                        stroke_width=4.5, stroke_linecap="round"))
-        out += blush
-        out.append(ellipse(0, 42, 14, 13, fill=MOUTH, stroke=MOUTH, stroke_width=2))
-        out.append(ellipse(0, 49, 9, 5.5, fill="#ff7f9c"))
-        # drool drop from the mouth corner
-        out.append(path("M11,46 C14,54 20,60 20,66 A6,6 0 0 1 8,66 C8,60 10,54 11,46 Z",
-                        fill="#dff6ff", stroke="#7cc3ea", stroke_width=2))
-        out.append(circle(12, 64, 1.8, fill=WHITE))
+        out += hungry_lower_face(pal, blush)
     elif face == "sick":
         for ex, tilt in ((-34, 1), (34, -1)):
             out += eye_open(ex, 8, rx=20, ry=22, prx=13, pry=15, look=(0, 6))
@@ -117,29 +137,13 @@ def blob_face(svg, pal, face):
             out.append(path(f"M{ex-14},34 Q{ex},40 {ex+14},34", fill="none",
                             stroke=pal["line"], stroke_width=3, stroke_linecap="round",
                             opacity=0.6))
-        out.append(path("M-18,48 Q-12,42 -6,48 Q0,54 6,48 Q12,42 18,48", fill="none",
-                        stroke=MOUTH, stroke_width=4, stroke_linecap="round",
-                        stroke_linejoin="round"))
-        # sweat drop at the side of the head
-        out.append(path("M70,-58 C76,-46 84,-38 84,-30 A11,11 0 0 1 62,-30 "
-                        "C62,-38 66,-46 70,-58 Z", fill="#bfeaff", stroke="#3f8fd0",
-                        stroke_width=3, stroke_linejoin="round"))
-        out.append(ellipse(68, -32, 3, 5, fill=WHITE))
+        out += sick_mouth_and_sweat()
     elif face == "hungry_closed":
         # a hungry blob blinking: closed eyes under the worried brows
         for ex in (-34, 34):
             out.append(path(f"M{ex-19},2 Q{ex},18 {ex+19},2", fill="none", stroke=INK,
                             stroke_width=5, stroke_linecap="round"))
-        out.append(path("M-52,-30 Q-36,-34 -20,-42", fill="none", stroke=pal["line"],
-                        stroke_width=4.5, stroke_linecap="round"))
-        out.append(path("M52,-30 Q36,-34 20,-42", fill="none", stroke=pal["line"],
-                        stroke_width=4.5, stroke_linecap="round"))
-        out += blush
-        out.append(ellipse(0, 42, 14, 13, fill=MOUTH, stroke=MOUTH, stroke_width=2))
-        out.append(ellipse(0, 49, 9, 5.5, fill="#ff7f9c"))
-        out.append(path("M11,46 C14,54 20,60 20,66 A6,6 0 0 1 8,66 C8,60 10,54 11,46 Z",
-                        fill="#dff6ff", stroke="#7cc3ea", stroke_width=2))
-        out.append(circle(12, 64, 1.8, fill=WHITE))
+        out += hungry_lower_face(pal, blush)
     elif face == "sick_closed":
         # a sick blob blinking: heavy lids shut, the wavy mouth and the sweat drop
         for ex, tilt in ((-34, 1), (34, -1)):
@@ -150,13 +154,7 @@ def blob_face(svg, pal, face):
             out.append(path(f"M{ex-14},34 Q{ex},40 {ex+14},34", fill="none",
                             stroke=pal["line"], stroke_width=3, stroke_linecap="round",
                             opacity=0.6))
-        out.append(path("M-18,48 Q-12,42 -6,48 Q0,54 6,48 Q12,42 18,48", fill="none",
-                        stroke=MOUTH, stroke_width=4, stroke_linecap="round",
-                        stroke_linejoin="round"))
-        out.append(path("M70,-58 C76,-46 84,-38 84,-30 A11,11 0 0 1 62,-30 "
-                        "C62,-38 66,-46 70,-58 Z", fill="#bfeaff", stroke="#3f8fd0",
-                        stroke_width=3, stroke_linejoin="round"))
-        out.append(ellipse(68, -32, 3, 5, fill=WHITE))
+        out += sick_mouth_and_sweat()
     elif face == "plain":
         for ex in (-32, 32):
             out.append(ellipse(ex, 6, 11, 14, fill=INK))
