@@ -12,7 +12,7 @@ namespace bt {
 
 // state/
 void register_state_kinds(World& w);      // startup.cpp: room_init, loading, blob_load, SaveLoad
-// world/
+// tank/
 void register_camera_kinds(World& w);     // camera.cpp: camera_move, the scroll arrows
 void register_scenery_kinds(World& w);    // scenery.cpp
 void register_hud_kinds(World& w);        // hud.cpp
@@ -66,7 +66,7 @@ using Registration = void (*)(World&);
 constexpr Registration kRegistrations[] = {
     // state/
     register_state_kinds,
-    // world/
+    // tank/
     register_camera_kinds,
     register_scenery_kinds,
     register_hud_kinds,

@@ -7,7 +7,7 @@
 
 #include "game/shop/shop.h"
 #include "game/state/progress_file.h"
-#include "game/world/countdown_badge.h"
+#include "game/tank/countdown_badge.h"
 #include "test_support.h"
 
 namespace bt {

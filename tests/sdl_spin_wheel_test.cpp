@@ -62,8 +62,11 @@ TEST(SpinWheel, AtRestThePointerShowsTheSectorOfThePrizePaid) {
             };
             EXPECT_LT(dist(p.colour), 150) << "at " << dy << ": " << c[0] << "," << c[1] << "," << c[2] << " want "
                                            << r << "," << g << "," << b;
-            for (const SpinPrize& other : kSpinPrizes)
-                if (&other != &p) EXPECT_LT(dist(p.colour), dist(other.colour)) << "at " << dy;
+            for (const SpinPrize& other : kSpinPrizes) {
+                if (&other != &p) {
+                    EXPECT_LT(dist(p.colour), dist(other.colour)) << "at " << dy;
+                }
+            }
         }
     }
     for (const auto& w : log.warnings) ADD_FAILURE() << w;

@@ -9,7 +9,7 @@
 
 #include "game/game.h"
 #include "game/state/roster.h"
-#include "game/world/creator.h"
+#include "game/tank/creator.h"
 
 namespace bt {
 

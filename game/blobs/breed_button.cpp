@@ -13,7 +13,7 @@
 #include "engine/tolerance.h"
 #include "game/blobs/breeding.h"
 #include "game/holds.h"
-#include "game/world/countdown_badge.h"
+#include "game/tank/countdown_badge.h"
 
 namespace bt {
 

@@ -10,7 +10,7 @@
 #include "game/blobs/blob.h"
 #include "game/blobs/breeding.h"
 #include "game/holds.h"
-#include "game/world/creator.h"
+#include "game/tank/creator.h"
 
 namespace bt {
 

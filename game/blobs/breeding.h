@@ -2,7 +2,7 @@
 // `breed_mode` and the breed button's request flags, which the blobs clear.
 #pragma once
 
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

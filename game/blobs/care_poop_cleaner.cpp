@@ -14,7 +14,7 @@
 #include <numbers>
 
 #include "game/game.h"
-#include "game/world/creator.h"
+#include "game/tank/creator.h"
 
 namespace bt {
 

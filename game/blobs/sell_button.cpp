@@ -5,7 +5,7 @@
 // Timer 0 ends the press feedback.
 #include "game/blobs/breeding.h"
 #include "game/holds.h"
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

@@ -2,7 +2,7 @@
 // (tested through chest_open() of game/holds.h) and the way to shut it.
 #pragma once
 
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

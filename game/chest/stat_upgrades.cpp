@@ -9,7 +9,7 @@
 //   swell, shields drift apart turning slowly.
 #include "game/chest/chest.h"
 #include "game/chest/stat_upgrade.h"
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

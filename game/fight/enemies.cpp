@@ -12,7 +12,7 @@
 #include "game/blobs/blob.h"
 #include "game/fight/fight.h"
 #include "game/mining/mining.h"
-#include "game/world/creator.h"
+#include "game/tank/creator.h"
 
 namespace bt {
 

@@ -9,9 +9,9 @@
 
 #include "game/fight/fight.h"
 #include "game/holds.h"
-#include "game/world/countdown_badge.h"
-#include "game/world/creator.h"
-#include "game/world/widgets.h"
+#include "game/tank/countdown_badge.h"
+#include "game/tank/creator.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

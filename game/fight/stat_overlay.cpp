@@ -11,8 +11,8 @@
 
 #include "game/blobs/blob.h"
 #include "game/fight/fight.h"
-#include "game/world/creator.h"
-#include "game/world/widgets.h"
+#include "game/tank/creator.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

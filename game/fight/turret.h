@@ -6,7 +6,7 @@
 #pragma once
 
 #include "game/fight/fight.h"
-#include "game/world/creator.h"
+#include "game/tank/creator.h"
 
 namespace bt {
 

@@ -3,7 +3,7 @@
 // it is drawn enlarged with its sparkling sprite; timer 0 brings it back ten
 // frames after the last contact.
 #include "game/mining/mining.h"
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

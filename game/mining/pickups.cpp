@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "game/mining/mining.h"
-#include "game/world/flight.h"
+#include "game/tank/flight.h"
 
 namespace bt {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/mining/mining.h"
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

@@ -14,7 +14,7 @@
 #include "game/holds.h"
 #include "game/mining/mining.h"
 #include "game/offers/offers.h"
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

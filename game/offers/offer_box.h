@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

@@ -6,7 +6,7 @@
 // shows the rewarded video, and its close button (btn_ad_no, 460, 1115). The
 // panel shares its place with the challenge panel and lies on top of it.
 #include "game/offers/offers.h"
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

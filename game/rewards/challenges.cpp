@@ -11,7 +11,7 @@
 #include "game/game.h"
 #include "game/mining/mining.h"
 #include "game/rewards/rewards.h"
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

@@ -16,7 +16,7 @@
 #include "game/mining/mining.h"
 #include "game/rewards/rewards.h"
 #include "game/rooms.h"
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

@@ -16,8 +16,8 @@
 #include "game/holds.h"
 #include "game/mining/mining.h"
 #include "game/rewards/rewards.h"
-#include "game/world/countdown_badge.h"
-#include "game/world/widgets.h"
+#include "game/tank/countdown_badge.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "game/shop/catalogue.h"
-#include "game/world/flight.h"
-#include "game/world/widgets.h"
+#include "game/tank/flight.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

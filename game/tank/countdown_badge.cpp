@@ -1,14 +1,14 @@
 // One behaviour for every countdown badge, told apart by its row of
 // kCountdownBadges. The badge has no timers or fields of its own: it reads its
 // button's position and the countdown from the game state every frame.
-#include "game/world/countdown_badge.h"
+#include "game/tank/countdown_badge.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/tolerance.h"
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

@@ -7,8 +7,8 @@
 // - sand_bg2: moved only by the scroll arrows; it keeps within the stretch the
 //   arrows give it over the camera's range, so holding an arrow at the end of
 //   the tank does not slide it off the screen.
-#include "game/world/widgets.h"
-#include "game/world/world_kinds.h"
+#include "game/tank/widgets.h"
+#include "game/tank/camera.h"
 
 namespace bt {
 

@@ -6,8 +6,8 @@
 // far background sand_bg2 by 19, and are drawn at 0.9.
 #include <cmath>
 
-#include "game/world/widgets.h"
-#include "game/world/world_kinds.h"
+#include "game/tank/widgets.h"
+#include "game/tank/camera.h"
 
 namespace bt {
 

@@ -6,7 +6,7 @@
 // feedback (timer 0).
 #include <array>
 
-#include "game/world/widgets.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

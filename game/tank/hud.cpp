@@ -9,8 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/world/widgets.h"
-#include "game/world/world_kinds.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 

@@ -6,8 +6,7 @@
 // stays where it was created on screen, with two lines. Each is drawn as a solid
 // box sized to its text; of the pinned ones only the newest shows.
 #include "game/blobs/breeding.h"
-#include "game/world/widgets.h"
-#include "game/world/world_kinds.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 
