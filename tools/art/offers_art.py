@@ -2,7 +2,8 @@
 rewarded-video offer and the rescue offer), the ad panel, the side buttons' sparkles,
 and the desktop's simulated rewarded video and message box.
 
-make_sprites.py calls add() with its sprite registrar and its own namespace.
+make_sprites.py calls add() with its sprite registrar and, by name, the drawings the
+shop reuses.
 
 The offer buttons are drawn squeezed (0.49 wide, 0.88 high): each is designed at its
 size on screen and stretched back into its picture, so it shows undistorted.

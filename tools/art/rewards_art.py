@@ -1,7 +1,8 @@
 """Sprites of the rewards: the spin wheel and its pointer, the challenge panel and its
 claim button, the gift roll's pointer and tiles.
 
-make_sprites.py calls add() with its sprite registrar and its own namespace.
+make_sprites.py calls add() with its sprite registrar and, by name, the drawings the
+shop reuses.
 
 The wheel's sectors must agree with the game's prize table (game/rewards/rewards.h,
 kSpinPrizes): the prize of start angle a is centred, in the unturned picture, on the

@@ -1,7 +1,8 @@
 """Sprites of the shop, the turret and the stat upgrades.
 
-make_sprites.py calls add() with its sprite registrar and its own namespace, so the
-pictures here can reuse the chest items and facilities drawn there.
+make_sprites.py calls add() with its sprite registrar and the drawings of
+care_art.py, mining_art.py and chest_art.py by name, so the pictures here can reuse
+the chest items, pickaxes and facilities drawn there.
 
 Offers are drawn stretched (1.1 wide, 0.85 or about 1.72 high), like the shop's page
 arrows (0.54 by 0.85): each is designed at its size on screen and squeezed back into
