@@ -85,7 +85,7 @@ nlohmann::ordered_json snapshot(FrameRunner& runner) {
         j["sprite"] = e.sprite() ? nlohmann::ordered_json(e.sprite_name()) : nlohmann::ordered_json(nullptr);
         nlohmann::ordered_json timers = nlohmann::ordered_json::object();
         for (int t = 0; t < kTimerCount; ++t)
-            if (e.timer(t) > 0) timers[std::to_string(t)] = e.timer(t);
+            if (int left = e.timer(TimerSlot::at(t)); left > 0) timers[std::to_string(t)] = left;
         j["timers"] = timers;
         nlohmann::ordered_json fields = nlohmann::ordered_json::object();
         JsonFields sink(fields);

@@ -55,7 +55,8 @@ const std::string& Entity::sprite_name() const {
     return sprite_ ? sprite_->name : none;
 }
 
-void Entity::set_timer(int n, double frames) {
+void Entity::set_timer(TimerSlot slot, double frames) {
+    int n = slot.index();
     if (n < 0 || n >= kTimerCount) return;
     double cut = std::trunc(frames);
     timers_[static_cast<std::size_t>(n)] = cut > 0 ? static_cast<int>(std::min(cut, 2e9)) : 0;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/platform.h"
@@ -56,6 +57,33 @@ private:
 
 inline constexpr int kTimerCount = 12;
 
+// A timer's slot. Each kind hierarchy names its slots in one enum that its base
+// and derived classes share, so a slot is never a bare number and two classes
+// of one hierarchy cannot take the same slot by habit:
+//     enum class Timer { press, step };
+//     set_timer(Timer::step, 60);
+//     void on_timer(TimerSlot slot) override { if (slot == Timer::step) ... }
+//     switch (slot.as<Timer>()) { case Timer::step: ... }
+class TimerSlot {
+public:
+    template <class E>
+        requires std::is_enum_v<E>
+    constexpr TimerSlot(E e) : index_(static_cast<int>(e)) {}
+    // The slot by its place among an entity's timers, for the runtime and snapshots.
+    static constexpr TimerSlot at(int index) { return TimerSlot(index); }
+    constexpr int index() const { return index_; }
+    template <class E>
+        requires std::is_enum_v<E>
+    constexpr E as() const {
+        return static_cast<E>(index_);
+    }
+    friend constexpr bool operator==(TimerSlot, TimerSlot) = default;
+
+private:
+    explicit constexpr TimerSlot(int index) : index_(index) {}
+    int index_;
+};
+
 class Entity {
 public:
     Entity() = default;
@@ -75,7 +103,7 @@ public:
 
     // --- handlers (all optional) ---
     virtual void on_create() {}
-    virtual void on_timer(int /*n*/) {}
+    virtual void on_timer(TimerSlot /*slot*/) {}
     virtual void on_ad_event(const AdEvent& /*e*/) {}
     virtual void on_tap() {}
     virtual void on_press() {}
@@ -120,9 +148,9 @@ public:
     }
 
     // --- timers: fire in the timers phase N frames after being set ---
-    void set_timer(int n, double frames);
+    void set_timer(TimerSlot slot, double frames);
     // Frames left, or 0 when the timer is off.
-    int timer(int n) const { return timers_[n]; }
+    int timer(TimerSlot slot) const { return timers_[static_cast<std::size_t>(slot.index())]; }
 
     // --- helpers ---
     void remove();

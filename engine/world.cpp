@@ -223,7 +223,7 @@ void World::step_frame() {
                 if (e->timers_[ti] <= 0 || e->armed_[ti] == frame_) continue;
                 if (--e->timers_[ti] == 0) {
                     e->running_timers_ &= static_cast<std::uint16_t>(~(1u << t));
-                    e->on_timer(t);
+                    e->on_timer(TimerSlot::at(t));
                 }
             }
         }

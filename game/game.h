@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/platform.h"
 #include "engine/save_writer.h"
@@ -62,13 +63,28 @@ private:
     Settings settings_;
 };
 
+// The one way a persisted field changes: the progress file is loaded into the
+// state, `change` runs on the state, and the whole state is saved. The file is
+// loaded many times a frame, so a change that skipped the save would be lost
+// within the frame; there is no bare save to forget.
+template <class Change>
+void change_progress(Game& game, Change&& change) {
+    game.progress().load();
+    change(game.state());
+    game.progress().save();
+}
+
 // Base of every game kind: the shared state and the progress file at hand.
 class GameEntity : public Entity {
 protected:
     Game& game() const { return world().context<Game>(); }
     GameState& state() const { return game().state(); }
+    // Reads the progress file into the state (cheap: no system call).
     void load() const { game().progress().load(); }
-    void save() const { game().progress().save(); }
+    template <class Change>
+    void change_progress(Change&& change) const {
+        bt::change_progress(game(), std::forward<Change>(change));
+    }
     Random& rng() const { return world().random(); }
     void play_sound(std::string_view s) const {
         if (auto* a = world().platform().audio) a->play_sound(s);

@@ -81,7 +81,7 @@ TEST(BlobLooks, BlinksForTwelveFramesEveryTwoToFourSeconds) {
     test::GameHarness h(dir.str());
     h.enter_tank();
     Blob* b = make_blob(h, 1500, 600);
-    int set = b->timer(1);  // as set on creation
+    int set = b->timer(Blob::Timer::blink);  // as set on creation
     int left = set;
     for (int blink = 0; blink < 3; ++blink) {
         ASSERT_GE(set, 120);
@@ -90,7 +90,7 @@ TEST(BlobLooks, BlinksForTwelveFramesEveryTwoToFourSeconds) {
         EXPECT_EQ(b->sprite_name(), "blob_blue_n");
         h.frames(1);
         EXPECT_EQ(b->sprite_name(), "blob_blue_animate");
-        set = b->timer(1);  // set again in the frame of the blink
+        set = b->timer(Blob::Timer::blink);  // set again in the frame of the blink
         h.frames(11);
         EXPECT_EQ(b->sprite_name(), "blob_blue_animate");
         h.frames(1);
@@ -184,13 +184,13 @@ TEST(BlobHunger, Timer5MakesPoopAndMaybeHungerWithAnIconThatFadesOnceFed) {
     int hungry = 0, content = 0, poops_seen = 0;
     for (int i = 0; i < 24; ++i) {
         Blob* b = make_blob(h, 300 + 150 * i, 500);
-        EXPECT_GE(b->timer(5), 5000);  // the first time
-        EXPECT_LE(b->timer(5), 12500);
+        EXPECT_GE(b->timer(Blob::Timer::poop), 5000);  // the first time
+        EXPECT_LE(b->timer(Blob::Timer::poop), 12500);
         const int poops = h.world().count("blob_poop");
-        b->set_timer(5, 1);
+        b->set_timer(Blob::Timer::poop, 1);
         h.frames(1);
-        EXPECT_GE(b->timer(5), 5500);  // and from then on
-        EXPECT_LE(b->timer(5), 9500);
+        EXPECT_GE(b->timer(Blob::Timer::poop), 5500);  // and from then on
+        EXPECT_LE(b->timer(Blob::Timer::poop), 9500);
         if (poop_built) {
             // two poops in three vanish as they are made; one falls from 110 px below
             int made = h.world().count("blob_poop") - poops;
@@ -213,7 +213,7 @@ TEST(BlobHunger, Timer5MakesPoopAndMaybeHungerWithAnIconThatFadesOnceFed) {
         EXPECT_EQ(icons[0]->x, b->x);
         EXPECT_EQ(icons[0]->y, b->y - 171);
         EXPECT_EQ(icons[0]->depth, -300);
-        b->set_timer(5, 1);  // already hungry: no second icon
+        b->set_timer(Blob::Timer::poop, 1);  // already hungry: no second icon
         h.frames(1);
         EXPECT_EQ(icons_of(h, "food_icon", b).size(), 1u);
         b->fed = true;  // fed while still hungry: the icon fades in 18 frames

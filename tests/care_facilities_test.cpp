@@ -16,12 +16,15 @@ std::vector<Blob*> blobs(World& w) {
     return out;
 }
 
-// Runs until the entity's timer 0 has fired.
-void to_check(test::GameHarness& h, const Entity& e) { h.frames(e.timer(0)); }
+// A facility's check, its first timer.
+const TimerSlot kCheck = TimerSlot::at(0);
 
-// Hunger comes at the blob's timer 5, one time in two.
+// Runs until the facility's check has come.
+void to_check(test::GameHarness& h, const Entity& e) { h.frames(e.timer(kCheck)); }
+
+// Hunger comes with the blob's poop timer, one time in two.
 void make_hungry(Blob& b) {
-    for (int i = 0; i < 64 && !b.hungry; ++i) b.on_timer(5);
+    for (int i = 0; i < 64 && !b.hungry; ++i) b.on_timer(Blob::Timer::poop);
     ASSERT_TRUE(b.hungry);
 }
 
@@ -85,7 +88,7 @@ TEST(Hospital, HealsEveryBlobAtItsCheckWhileASicknessIconShows) {
         Blob* patient = bs.back();  // not the first blob: every blob is healed, not one
         Entity* hospital = h.world().first("blob_hospital");
         if (c.icon_made) patient->sick = c.sick;
-        h.frames(hospital->timer(0) - 1);
+        h.frames(hospital->timer(kCheck) - 1);
         if (!c.icon_made) patient->sick = c.sick;  // the check comes before its update
         EXPECT_EQ(h.world().exists("blob_sickness_icon"), c.sick && c.icon_made);
         EXPECT_EQ(patient->sick, c.sick);  // nothing heals before the check

@@ -33,7 +33,7 @@ std::vector<EntityId> ids_of(World& w, const char* kind) {
 // machine's next check has made one.
 Entity* buy_cleaner(test::GameHarness& h) {
     test::store_field(h, &GameState::poop_cleaner, 1);
-    h.frames(h.world().first("poop_machine")->timer(0));
+    h.frames(h.world().first("poop_machine")->timer(TimerSlot::at(0)));  // its check
     return h.world().first("poop_blob_cleaner");
 }
 

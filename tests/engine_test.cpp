@@ -22,6 +22,9 @@ std::vector<std::string>* g_log = nullptr;
 void note(std::string s) { g_log->push_back(std::move(s)); }
 
 // Logs every handler it gets, tagged with its name.
+// A probe's timer slots, named by their place.
+enum class Slot { s0, s1, s2 };
+
 class Probe : public Entity {
 public:
     std::string tag = "?";
@@ -31,7 +34,7 @@ public:
     void on_create() override { set_sprite("box"); }
     double draw_rank() const override { return rank; }
     void on_ad_event(const AdEvent&) override { note(tag + ":ad"); }
-    void on_timer(int n) override { note(tag + ":timer" + std::to_string(n)); }
+    void on_timer(TimerSlot slot) override { note(tag + ":timer" + std::to_string(slot.index())); }
     void on_tap() override {
         note(tag + ":tap");
         if (remove_on_tap) remove();
@@ -92,7 +95,7 @@ public:
         note("ad:" + std::to_string(static_cast<int>(e.type)));
         if (e.type == AdEventType::initialised) world().platform().ads->load();
     }
-    void on_timer(int) override { note("timer"); }
+    void on_timer(TimerSlot) override { note("timer"); }
 };
 
 class EngineTest : public ::testing::Test {
@@ -127,7 +130,7 @@ TEST_F(EngineTest, PhasesRunInTheFixedOrder) {
     Probe* a = probe("a", 0, 0);
     Probe* b = probe("b", 0, 0);
     a->watch({"probe"});
-    a->set_timer(0, 1);
+    a->set_timer(Slot::s0, 1);
     world.post_ad_event({AdEventType::reward});
     world.post_pointer({PointerKind::down, 0, 0});
     log.clear();
@@ -142,7 +145,7 @@ TEST_F(EngineTest, TheAdsAnswersAreCollectedInTheFirstPhaseAndOneGivenMeanwhileW
     EagerAds ads;
     platform.ads = &ads;
     world.start("a");
-    world.create("ad_listener", 0, 0)->set_timer(0, 1);
+    world.create("ad_listener", 0, 0)->set_timer(Slot::s0, 1);
     world.post_ad_event({AdEventType::reward});
     ads.answer({AdEventType::initialised});
     ads.answer({AdEventType::dismissed});
@@ -200,7 +203,7 @@ TEST_F(EngineTest, TimersFireNFramesAfterBeingSetWhateverPhaseSetThem) {
         w.start("a");
         auto* p = w.create_as<Probe>("probe", 0, 0);
         p->tag = "p";
-        p->set_timer(2, c.frames);
+        p->set_timer(Slot::s2, c.frames);
         log.clear();
         int fired = 0;
         for (int f = 1; f <= 6; ++f) {
@@ -215,14 +218,14 @@ TEST_F(EngineTest, ATimerSetByAnEarlierEntityInTheTimersPhaseIsNotCountedDownTha
     class Setter : public Probe {
     public:
         Entity* target = nullptr;
-        void on_timer(int) override { target->set_timer(0, 1); }
+        void on_timer(TimerSlot) override { target->set_timer(Slot::s0, 1); }
     };
     world.register_kind<Setter>("setter");
     world.start("a");
     auto* s = world.create_as<Setter>("setter", 0, 0);
     Probe* t = probe("t");
     s->target = t;
-    s->set_timer(0, 1);
+    s->set_timer(Slot::s0, 1);
     log.clear();
     world.step_frame();  // s fires and sets t's timer to 1
     EXPECT_EQ(std::count(log.begin(), log.end(), "t:timer0"), 0);
@@ -513,7 +516,7 @@ TEST_F(EngineTest, AKeptRoomIsSuspendedWholeAndResumesAsItWas) {
     world.add_room({.name = "other", .layout = {{.kind = "probe"}}});
     world.start("kept");
     Entity* c = world.first("creator");
-    c->set_timer(1, 5);
+    c->set_timer(Slot::s1, 5);
     world.step_frame();  // 4 left
     world.goto_room("other");
     world.step_frame();  // the change comes at the end of this frame: 3 left
@@ -527,7 +530,7 @@ TEST_F(EngineTest, AKeptRoomIsSuspendedWholeAndResumesAsItWas) {
     EXPECT_FALSE(world.exists("probe"));
     ASSERT_EQ(world.first("creator"), c);  // the same entity, not a new one
     EXPECT_EQ(std::count(log.begin(), log.end(), "creator:create"), 0);
-    EXPECT_EQ(c->timer(1), 3);  // stood still while away; counts on from the next frame
+    EXPECT_EQ(c->timer(Slot::s1), 3);  // stood still while away; counts on from the next frame
     log.clear();
     for (int i = 0; i < 2; ++i) world.step_frame();
     EXPECT_EQ(std::count(log.begin(), log.end(), "?:timer1"), 0);

@@ -210,7 +210,7 @@ TEST(FightCombat, FacesStayUprightOnTheirFightersAndWeaponsSwingWhileTheyAttack)
 
         // 0 to 90 by 5 a frame, over again, resting where it was when the attack stops
         e->attacking_now = true;
-        e->set_timer(0, 1000);
+        e->set_timer(Enemy::Timer::contact, 1000);
         t.h.frames(17);
         EXPECT_EQ(weapon->angle, 85);
         t.h.frames(1);

@@ -113,7 +113,7 @@ TEST(Notices, EachShowsItsTextForItsLifetimeThenFadesOutInNineFrames) {
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->depth, -400);
         EXPECT_EQ(n->sprite_name(), "info_box");
-        EXPECT_EQ(n->timer(0), c.lifetime);
+        EXPECT_EQ(n->timer(TimerSlot::at(0)), c.lifetime);  // its lifetime
         const double px = c.pinned ? 540 : sx, py = c.pinned ? 288 : sy;
         h.frames(c.lifetime - 1);
         EXPECT_EQ(n->alpha, 1);

@@ -11,6 +11,11 @@
 namespace bt {
 namespace {
 
+// The content director's timers, by their places among its slots.
+const TimerSlot kDirectorVideo = TimerSlot::at(0);
+const TimerSlot kDirectorPopulation = TimerSlot::at(1);
+const TimerSlot kDirectorRocks = TimerSlot::at(2);
+
 const char* const kRockKinds[] = {"rock_coins", "rock_ruby", "rock_emerald", "rock_gem"};
 
 using test::field;
@@ -194,8 +199,8 @@ TEST(RockSpawn, TheFirstRockComesBetween100And600FramesAfterTheDirector) {
         while (h.world().room() != kRoomTank) h.frames(1);  // the director was created at the end of this frame
         Entity* director = h.world().first("ads_and_content_manager");
         ASSERT_NE(director, nullptr);
-        EXPECT_GE(director->timer(2), 100);
-        EXPECT_LE(director->timer(2), 600);
+        EXPECT_GE(director->timer(kDirectorRocks), 100);
+        EXPECT_LE(director->timer(kDirectorRocks), 600);
         int after = 0;
         while (rocks(h.world()) == 0 && after < 700) {
             h.frames(1);
@@ -224,10 +229,10 @@ TEST(ContentDirector, OnCreationAsksForAVideoAndArmsItsThreeTimers) {
     ASSERT_NE(director, nullptr);
     // The extension was initialised at start-up, before the first request.
     EXPECT_EQ(h.plat->ads.calls, (std::vector<std::string>{"initialise", "load"}));
-    EXPECT_EQ(director->timer(0), 3300);  // the video cycle
-    EXPECT_EQ(director->timer(1), 500);   // the population check
-    EXPECT_GE(director->timer(2), 100);   // the first rock
-    EXPECT_LE(director->timer(2), 600);
+    EXPECT_EQ(director->timer(kDirectorVideo), 3300);  // the video cycle
+    EXPECT_EQ(director->timer(kDirectorPopulation), 500);   // the population check
+    EXPECT_GE(director->timer(kDirectorRocks), 100);   // the first rock
+    EXPECT_LE(director->timer(kDirectorRocks), 600);
 }
 
 TEST(RockSpawn, OneRockAtATimeWhileTheTimerKeepsReArming) {
@@ -237,11 +242,11 @@ TEST(RockSpawn, OneRockAtATimeWhileTheTimerKeepsReArming) {
     Entity* director = h.world().first("ads_and_content_manager");
     ASSERT_NE(director, nullptr);
     int rearmed = 0;
-    int last = director->timer(2);
+    int last = director->timer(kDirectorRocks);
     for (int f = 0; f < 8000; ++f) {
         h.frames(1);
         ASSERT_LE(rocks(h.world()), 1) << "frame " << f;
-        int t = director->timer(2);
+        int t = director->timer(kDirectorRocks);
         ASSERT_GT(t, 0);
         if (t > last) {
             ++rearmed;

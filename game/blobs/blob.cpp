@@ -36,7 +36,7 @@ constexpr double kIconRise = 60;  // icons are created this far above the blob
 void Blob::on_create() {
     set_sprite("blob_blue_n");
     begin_life();
-    set_timer(5, rng().real(5000, 12500));
+    set_timer(Timer::poop, rng().real(5000, 12500));
     count_in();
     touches({"machine_breed", "breed_checkpoint"});
     for (const EnemyKind& k : kEnemyKinds) touches(k.kind);
@@ -44,24 +44,24 @@ void Blob::on_create() {
     touches("blob_poop");
 }
 
-void Blob::on_timer(int n) {
-    BlobBase::on_timer(n);
-    switch (n) {
-        case 4:
+void Blob::on_timer(TimerSlot slot) {
+    BlobBase::on_timer(slot);
+    switch (slot.as<Timer>()) {
+        case Timer::contact:
             attacking_now = false;
             spd = 3;
             vspeed = rng().real(-2, 2);
             hspeed = rng().real(-2, 2);
             break;
-        case 5:
+        case Timer::poop:
             if (!hungry) {
                 hungry = rng().integer(0, 1) == 1;
                 if (hungry) create_follower(world(), "food_icon", x, y - kIconRise, -300, *this);
             }
             world().create("blob_poop", x, y + 110, -300);
-            set_timer(5, rng().real(5500, 9500));
+            set_timer(Timer::poop, rng().real(5500, 9500));
             break;
-        case 6: fed = false; break;
+        case Timer::fed: fed = false; break;
         default: break;
     }
 }
@@ -84,10 +84,10 @@ void Blob::on_update() {
 
 void Blob::end_breeding() {
     if (state().breed_mode != BreedMode::off || !chosen_for_breeding) return;
-    load();
-    state().breed_available = 0;
-    state().breed_timer = 30;
-    save();
+    change_progress([](GameState& s) {
+        s.breed_available = 0;
+        s.breed_timer = 30;
+    });
     release_breed_button(true);
     leave_breeding();
 }
@@ -135,7 +135,7 @@ void Blob::on_touch(Entity& other) {
         sick = true;
     } else if (in_table(kEnemyKinds, kind)) {  // stop chasing while in contact
         attacking_now = true;
-        set_timer(4, 30);
+        set_timer(Timer::contact, 30);
         spd = 0;
     }
 }
@@ -145,7 +145,7 @@ void Blob::eat(std::string_view food_kind) {
     fed = true;
     if (hungry) world().for_each_as<Food>(food_kind, [](Food& f) { f.fade = true; });
     hungry = false;
-    set_timer(6, 60);
+    set_timer(Timer::fed, 60);
 }
 
 void Blob::on_tap() {
@@ -161,9 +161,7 @@ void Blob::on_tap() {
     for (const StatUpgrade& up : kStatUpgrades) {
         if (!(s.*up.flag)) continue;
         this->*up.stat += up.amount;
-        load();
-        s.*item_row(up.pack_item).count -= 1;
-        save();
+        change_progress([&](GameState& st) { st.*item_row(up.pack_item).count -= 1; });
         for (int i = 0; i < kUpgradeBursts; ++i) world().create(up.animation, x, y, -222);
         world().create("upgrade_complete", x, y, -222);
         s.*up.flag = false;
@@ -178,7 +176,8 @@ void Blob::sell() {
     pay_coin_flights(world(), "coin_move_10", 2, x, y, -500);
     pay_coin_flights(world(), "coin_move_25", attack, x, y, -500);
     fade = true;
-    save();
+    // Saved at the sale; the coins themselves are banked by the flights.
+    change_progress([](GameState&) {});
 }
 
 void Blob::on_drag() {

@@ -21,7 +21,17 @@ public:
     double breed_timer = 0;  // this blob's breeding progress, 0 to 100
     bool stuck = false;      // has reached the breeding checkpoint once
 
-    void on_timer(int n) override;
+    // The timers of every blob kind; blob_blue's own slots follow the shared ones.
+    enum class Timer {
+        speeds = 0,     // new random speeds, 100 frames after creation
+        blink = 1,      // the next blink, every 120 to 240 frames
+        blink_end = 3,  // the eyes open again
+        contact = 4,    // blob_blue: a fight contact ends
+        poop = 5,       // blob_blue: hunger and poop
+        fed = 6,        // blob_blue: `fed` wears off
+    };
+
+    void on_timer(TimerSlot slot) override;
     // The lower of two blobs is drawn in front.
     double draw_rank() const override { return y; }
 
@@ -60,7 +70,7 @@ public:
     bool dead = false;
 
     void on_create() override;
-    void on_timer(int n) override;
+    void on_timer(TimerSlot slot) override;
     void on_tap() override;
     void on_drag() override;
     void on_update() override;

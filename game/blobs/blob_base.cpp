@@ -39,24 +39,24 @@ void BlobBase::random_speeds() {
 void BlobBase::begin_life() {
     random_speeds();
     depth = -100;
-    set_timer(0, 100);
+    set_timer(Timer::speeds, 100);
 }
 
 void BlobBase::count_in() {
     load();
     state().pop += 1;
-    set_timer(1, rng().real(120, 240));
+    set_timer(Timer::blink, rng().real(120, 240));
 }
 
-void BlobBase::on_timer(int n) {
-    switch (n) {
-        case 0: random_speeds(); break;
-        case 1:
+void BlobBase::on_timer(TimerSlot slot) {
+    switch (slot.as<Timer>()) {
+        case Timer::speeds: random_speeds(); break;
+        case Timer::blink:
             set_sprite("blob_blue_animate");
-            set_timer(3, kBlinkFrames);
-            set_timer(1, rng().real(120, 240));
+            set_timer(Timer::blink_end, kBlinkFrames);
+            set_timer(Timer::blink, rng().real(120, 240));
             break;
-        case 3: set_sprite("blob_blue_n"); break;
+        case Timer::blink_end: set_sprite("blob_blue_n"); break;
         default: break;
     }
 }

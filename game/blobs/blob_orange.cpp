@@ -43,10 +43,8 @@ public:
     void on_tap() override {
         GameState& s = state();
         if (sell_mode_on(world())) {
-            load();
-            s.coins += 10;
+            change_progress([](GameState& st) { st.coins += 10; });
             fade = true;
-            save();
         }
         if (s.breed_mode == BreedMode::choose_first ||
             (s.breed_mode == BreedMode::choose_second && !chosen_for_breeding))

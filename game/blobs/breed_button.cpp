@@ -49,26 +49,24 @@ void BreedButton::on_create() {
     ScreenFixed::on_create();
     set_sprite("btn_breed");
     depth = -500;
-    set_timer(1, kStepFrames);
+    set_timer(Timer::step, kStepFrames);
     create_countdown_badge(*this, "breed_count");
 }
 
-void BreedButton::on_timer(int n) {
-    switch (n) {
-        case 0: end_press_feedback(*this); break;
-        case 1:
-            load();
-            state().breed_timer -= 1;
-            save();
-            set_timer(1, kStepFrames);
+void BreedButton::on_timer(TimerSlot slot) {
+    switch (slot.as<Timer>()) {
+        case Timer::press: end_press_feedback(*this); break;
+        case Timer::step:
+            change_progress([](GameState& s) { s.breed_timer -= 1; });
+            set_timer(Timer::step, kStepFrames);
             break;
-        case 3: tint = kNoTint; break;
+        case Timer::refusal: tint = kNoTint; break;
         default: break;
     }
 }
 
 void BreedButton::on_tap() {
-    press_feedback(*this);
+    press_feedback(*this, Timer::press);
     GameState& s = state();
     if (!clicked && s.breed_mode == BreedMode::off && may_start_breeding(world())) {
         clicked = true;  // breeding starts when the button is drawn
@@ -82,7 +80,7 @@ void BreedButton::on_tap() {
         mode_set = false;
         tint = kRedTint;
         world().create("info_timer", x, y, -200);
-        set_timer(3, kRefusalFrames);
+        set_timer(Timer::refusal, kRefusalFrames);
     }
 }
 
@@ -91,11 +89,10 @@ void BreedButton::on_update() {
     load();
     // A countdown under 0 (a damaged file) counts as run out, or breeding
     // would never come back.
-    if (at_or_below(state().breed_timer, 0)) {
-        state().breed_available = 1;
-        state().breed_timer = kParked;
-        save();
-    }
+    if (at_or_below(state().breed_timer, 0)) change_progress([](GameState& s) {
+            s.breed_available = 1;
+            s.breed_timer = kParked;
+        });
 }
 
 void BreedButton::on_draw(DrawContext& dc) {

@@ -21,8 +21,10 @@ public:
     bool clicked = false;   // breeding has been asked for by a tap
     bool mode_set = false;  // `breed_mode` has been set to 1 for this request
 
+    enum class Timer { press = 0, step = 1, refusal = 3 };
+
     void on_create() override;
-    void on_timer(int n) override;
+    void on_timer(TimerSlot slot) override;
     void on_tap() override;
     void on_update() override;
     void on_draw(DrawContext& dc) override;

@@ -40,20 +40,22 @@ constexpr std::array<FacilityKind, 2> kFacilities = {{
 
 class CareFacility : public GameEntity {
 public:
+    enum class Timer { check };
+
     explicit CareFacility(const FacilityKind& row) : row_(row) {}
 
     void on_create() override {
         set_sprite(row_.kind);
-        set_timer(0, kCheckEvery);
+        set_timer(Timer::check, kCheckEvery);
         depth = kFacilityDepth;
         show_if_owned();
     }
-    void on_timer(int n) override {
-        if (n != 0) return;
+    void on_timer(TimerSlot slot) override {
+        if (slot != Timer::check) return;
         load();
         show_if_owned();
         if (world().exists(row_.need) && state().*row_.owned == 1) row_.work(*this);
-        set_timer(0, kCheckEvery);
+        set_timer(Timer::check, kCheckEvery);
     }
 
 private:

@@ -48,12 +48,14 @@ private:
 
 class PoopStarBurst : public GameEntity {
 public:
+    enum class Timer { done };
+
     void on_create() override {
         born_ = world().frame();
-        set_timer(0, kBurstFrames);
+        set_timer(Timer::done, kBurstFrames);
     }
-    void on_timer(int n) override {
-        if (n == 0) remove();
+    void on_timer(TimerSlot slot) override {
+        if (slot == Timer::done) remove();
     }
     void on_draw(DrawContext& dc) override {
         double age = static_cast<double>(world().frame() - born_);

@@ -56,6 +56,8 @@ public:
 
 class PoopMachine : public GameEntity {
 public:
+    enum class Timer { check };
+
     void on_create() override {
         set_sprite("poop_machine");
         depth = -311;
@@ -65,12 +67,12 @@ public:
         } else {
             alpha = 1;
         }
-        set_timer(0, kFirstCheck);
+        set_timer(Timer::check, kFirstCheck);
     }
-    void on_timer(int n) override {
-        if (n != 0) return;
+    void on_timer(TimerSlot slot) override {
+        if (slot != Timer::check) return;
         if (state().poop_cleaner == 1 && !world().exists("poop_blob_cleaner")) make_cleaner();
-        set_timer(0, kCheckEvery);
+        set_timer(Timer::check, kCheckEvery);
     }
 
 private:

@@ -17,16 +17,18 @@ constexpr double kFewestToSell = 3;
 
 class SellButton : public ScreenFixed {
 public:
+    enum class Timer { press };
+
     void on_create() override {
         ScreenFixed::on_create();
         set_sprite("btn_sell");
         depth = -500;
     }
-    void on_timer(int n) override {
-        if (n == 0) end_press_feedback(*this);
+    void on_timer(TimerSlot slot) override {
+        if (slot == Timer::press) end_press_feedback(*this);
     }
     void on_tap() override {
-        press_feedback(*this);
+        press_feedback(*this, Timer::press);
         GameState& s = state();
         if (!sell_mode_on(world()) && may_start_sell_mode(world())) {
             s.sell_mode = 1;

@@ -12,8 +12,11 @@ class ChestButton : public ScreenFixed {
 public:
     bool inv_open = false;
 
+    // One slot for the press feedback and the bounce: both end at scale 1.
+    enum class Timer { press_or_bounce };
+
     void on_create() override;
-    void on_timer(int n) override;
+    void on_timer(TimerSlot slot) override;
     void on_tap() override;
     void on_touch(Entity& other) override;
     void on_draw(DrawContext& dc) override;

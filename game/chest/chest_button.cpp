@@ -33,14 +33,14 @@ void ChestButton::on_create() {
         if (item.bounces_chest) touches(item.flight);
 }
 
-void ChestButton::on_timer(int n) {
-    if (n != 0) return;
+void ChestButton::on_timer(TimerSlot slot) {
+    if (slot != Timer::press_or_bounce) return;
     end_press_feedback(*this);
     set_sprite("btn_chest");
 }
 
 void ChestButton::on_tap() {
-    press_feedback(*this);
+    press_feedback(*this, Timer::press_or_bounce);
     state().sell_mode = 0;
     if (!inv_open && may_open_chest(world())) {
         inv_open = true;
@@ -57,7 +57,7 @@ void ChestButton::on_touch(Entity&) {
     xscale = kBounceScale;
     yscale = kBounceScale;
     set_sprite("btn_chest_animate");
-    set_timer(0, kBounceFrames);
+    set_timer(Timer::press_or_bounce, kBounceFrames);
 }
 
 // While open: the window behind the slots (drawn with the button, whose depth

@@ -114,12 +114,10 @@ private:
     // One unit of the item acts on every blob in the tank; the chest shuts.
     void use_on_every_blob(std::string_view notice, void (*treat)(Blob&)) {
         load();
-        double& count = state().*slot_.count();
-        if (count < 1) return;
+        if (state().*slot_.count() < 1) return;
         set_chest_open(world(), false);
-        count -= 1;
+        change_progress([this](GameState& s) { s.*slot_.count() -= 1; });
         world().for_each_as<Blob>("blob_blue", treat);
-        save();
         world().create(notice, world().view_x() + kNoticeX, world().view_y() + kNoticeY, kNoticeDepth);
     }
 

@@ -51,8 +51,8 @@ void Enemy::on_create() {
     if (row_.hit_by_bullets) touches({"turret_bullet"});
 }
 
-void Enemy::on_timer(int n) {
-    if (n != 0) return;
+void Enemy::on_timer(TimerSlot slot) {
+    if (slot != Timer::contact) return;
     attacking_now = false;
     spd = kChaseSpeed;
 }
@@ -86,12 +86,10 @@ bool Enemy::die_of_wounds() {
     pay_coin_flights(world(), row_.reward, 1, x, y, -300);
     GameState& s = state();
     s.enemy_count -= 1;
-    if (s.enemy_count <= 0) {
-        load();
-        s.fight_mode = false;
-        s.fight_timer = 45;
-        save();
-    }
+    if (s.enemy_count <= 0) change_progress([](GameState& st) {
+            st.fight_mode = false;
+            st.fight_timer = 45;
+        });
     remove();
     return true;
 }
@@ -109,7 +107,7 @@ void Enemy::on_touch(Entity& other) {
     }
     attacking_now = true;
     spd = 0;
-    set_timer(0, kContactFrames);
+    set_timer(Timer::contact, kContactFrames);
 }
 
 void Enemy::describe(FieldSink& out) const {

@@ -100,8 +100,10 @@ public:
     bool spawn_cooldown = false;  // has reached x 250 once: no more push from the left edge
     bool dead = false;
 
+    enum class Timer { contact };
+
     void on_create() override;
-    void on_timer(int n) override;
+    void on_timer(TimerSlot slot) override;
     void on_update() override;
     void on_touch(Entity& other) override;
     void describe(FieldSink& out) const override;

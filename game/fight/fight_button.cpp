@@ -17,7 +17,6 @@ namespace bt {
 
 namespace {
 
-constexpr int kStepTimer = 1;
 constexpr int kStepFrames = 60;
 constexpr double kCooldown = 45;
 constexpr double kParkedAvailable = 99999;
@@ -49,23 +48,22 @@ class FightButton : public ScreenFixed {
 public:
     bool draw_the_text = false;
 
+    enum class Timer { press = 0, step = 1 };
+
     void on_create() override {
         ScreenFixed::on_create();
         set_sprite("btn_fight");
         depth = -500;
         create_countdown_badge(*this, "fight_count");
-        set_timer(kStepTimer, kStepFrames);
+        set_timer(Timer::step, kStepFrames);
     }
 
-    void on_timer(int n) override {
-        if (n == 0) end_press_feedback(*this);
-        if (n != kStepTimer) return;
+    void on_timer(TimerSlot slot) override {
+        if (slot == Timer::press) end_press_feedback(*this);
+        if (slot != Timer::step) return;
         load();
-        if (state().fight_timer >= 1) {
-            state().fight_timer -= 1;
-            save();
-        }
-        set_timer(kStepTimer, kStepFrames);
+        if (state().fight_timer >= 1) change_progress([](GameState& s) { s.fight_timer -= 1; });
+        set_timer(Timer::step, kStepFrames);
     }
 
     void on_update() override {
@@ -73,20 +71,16 @@ public:
         GameState& s = state();
         load();
         // A count below one step has run out (a damaged file may hold a fraction).
-        if (s.fight_timer < 1) {
-            s.fight_available = 1;
-            s.fight_timer = kParkedAvailable;
-            save();
-            load();
-        }
-        if (s.fight_available == 0 && !s.fight_mode && s.fight_timer >= kCooldown + 1) {
-            s.fight_timer = kCooldown;
-            save();
-        }
+        if (s.fight_timer < 1) change_progress([](GameState& st) {
+                st.fight_available = 1;
+                st.fight_timer = kParkedAvailable;
+            });
+        if (s.fight_available == 0 && !s.fight_mode && s.fight_timer >= kCooldown + 1)
+            change_progress([](GameState& st) { st.fight_timer = kCooldown; });
     }
 
     void on_tap() override {
-        press_feedback(*this);
+        press_feedback(*this, Timer::press);
         GameState& s = state();
         load();
         if (may_start_wave(world())) {
@@ -95,9 +89,10 @@ public:
             draw_the_text = false;
             bool too_few = s.pop <= kFewestBlobs && !s.fight_mode && s.fight_timer >= kCooldown;
             world().create(too_few ? "fight_mode_pop_problem" : "info_timer", view_x(540), view_y(283), -300);
-            s.fight_mode = false;
-            s.enemy_count = 0;
-            save();
+            change_progress([](GameState& st) {
+                st.fight_mode = false;
+                st.enemy_count = 0;
+            });
         }
         if (s.fight_mode && !world().exists("stat_attack")) arm_blobs();
     }
@@ -121,13 +116,13 @@ private:
     double view_y(double offset) const { return world().view_y() + offset; }
 
     void start_wave() {
-        GameState& s = state();
-        s.fight_mode = true;
-        s.fight_available = 0;
-        s.fight_timer = kParkedFighting;
-        s.fight_difficulty += 1;
-        save();
-        Wave wave = wave_of(s.fight_difficulty);
+        change_progress([](GameState& s) {
+            s.fight_mode = true;
+            s.fight_available = 0;
+            s.fight_timer = kParkedFighting;
+            s.fight_difficulty += 1;
+        });
+        Wave wave = wave_of(state().fight_difficulty);
         World& w = world();
         w.create("fight_mode_hide_stats", view_x(540), view_y(1285), -101);
         draw_the_text = true;

@@ -20,7 +20,6 @@ constexpr double kGunCreateRise = 110;
 constexpr double kIconRise = 420;
 constexpr double kIconCreateRise = 210;
 constexpr double kIconFade = 0.01;
-constexpr int kShotTimer = 2;
 constexpr double kBulletSpeed = 9;
 // Just in front of the nearest scenery: at -10 the sand hills in front of the
 // gun would hide a bullet for the first part of its flight.
@@ -38,14 +37,16 @@ class TurretBullet : public GameEntity {
 public:
     bool fade = false;
 
+    enum class Timer { flight };
+
     void on_create() override {
         set_sprite("turret_bullet");
         depth = kBulletDepth;
-        set_timer(0, kBulletFlight);
+        set_timer(Timer::flight, kBulletFlight);
         touches({kBasicEnemy});
     }
-    void on_timer(int n) override {
-        if (n == 0) fade = true;
+    void on_timer(TimerSlot slot) override {
+        if (slot == Timer::flight) fade = true;
     }
     void on_update() override {
         if (!fade) return;
@@ -117,7 +118,7 @@ void TurretGun::on_draw(DrawContext& dc) {
     if (!enemy) return;
     if (std::hypot(enemy->x - x, enemy->y - y) <= range) {
         if (!shooting) {
-            set_timer(kShotTimer, 1);
+            set_timer(Timer::shot, 1);
             shooting = true;
         }
         objectToShoot = Ref<Enemy>(*enemy);
@@ -127,8 +128,8 @@ void TurretGun::on_draw(DrawContext& dc) {
     }
 }
 
-void TurretGun::on_timer(int n) {
-    if (n == kShotTimer) shoot();
+void TurretGun::on_timer(TimerSlot slot) {
+    if (slot == Timer::shot) shoot();
 }
 
 void TurretGun::shoot() {
@@ -140,14 +141,12 @@ void TurretGun::shoot() {
         return;
     }
     Entity* bullet = world().create("turret_bullet", x, y, kBulletDepth);
-    load();
-    s.turret_ammo -= 1;
-    save();
+    change_progress([](GameState& st) { st.turret_ammo -= 1; });
     if (bullet) {
         bullet->head_for(target->x, target->y, kBulletSpeed);
         bullet->angle = direction(x, y, target->x, target->y);
     }
-    set_timer(kShotTimer, fire_rate);
+    set_timer(Timer::shot, fire_rate);
 }
 
 void TurretGun::describe(FieldSink& out) const {

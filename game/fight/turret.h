@@ -34,9 +34,11 @@ public:
     bool shooting = false;
     Ref<Enemy> objectToShoot;
 
+    enum class Timer { shot = 2 };
+
     void on_create() override;
     void on_update() override;
-    void on_timer(int n) override;
+    void on_timer(TimerSlot slot) override;
     void on_draw(DrawContext& dc) override;
     void describe(FieldSink& out) const override;
 

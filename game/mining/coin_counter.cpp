@@ -14,6 +14,8 @@ constexpr double kBounceScale = 1.1;
 
 class InfoCoins : public ScreenFixed {
 public:
+    enum class Timer { bounce };
+
     void on_create() override {
         ScreenFixed::on_create();
         set_sprite("info_coins");
@@ -24,10 +26,10 @@ public:
         xscale = kBounceScale;
         yscale = kBounceScale;
         set_sprite("info_coins_animate");
-        set_timer(0, kBounceFrames);
+        set_timer(Timer::bounce, kBounceFrames);
     }
-    void on_timer(int n) override {
-        if (n != 0) return;
+    void on_timer(TimerSlot slot) override {
+        if (slot != Timer::bounce) return;
         xscale = 1;
         yscale = 1;
         set_sprite("info_coins");

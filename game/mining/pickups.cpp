@@ -38,10 +38,8 @@ protected:
     void fly_to(std::string_view target, Credit&& credit) {
         Entity* t = spin_and_chase(target);
         if (!move || !t || !overlaps(*t)) return;
-        load();
         play_sound("coin");
-        credit(state());
-        save();
+        change_progress(credit);
         remove();
     }
 

@@ -59,19 +59,21 @@ public:
     double max_health = 100;
     bool can_hit = true;
 
+    enum class Timer { cooldown };
+
     void on_create() override { set_sprite(kind_.kind); }
 
     void on_tap() override {
         if (!can_hit) return;
-        set_timer(0, kCooldownFrames);
+        set_timer(Timer::cooldown, kCooldownFrames);
         can_hit = false;
         world().create("pickaxe", x + kSwingDx, y + kSwingDy, kSwingDepth);
         load();
         rock_health -= pickaxe_damage(state().pickaxe);
     }
 
-    void on_timer(int n) override {
-        if (n != 0) return;
+    void on_timer(TimerSlot slot) override {
+        if (slot != Timer::cooldown) return;
         can_hit = true;
         play_sound("pickaxe_hit");
     }
@@ -85,7 +87,7 @@ public:
     // and sheds chips for a few frames (reckoned from its cooldown timer).
     void on_draw(DrawContext& dc) override {
         // from the moment the swing's head strikes, a third into the cooldown
-        int since_tap = can_hit ? kCooldownFrames : kCooldownFrames - timer(0) - kStrikeFrames;
+        int since_tap = can_hit ? kCooldownFrames : kCooldownFrames - timer(Timer::cooldown) - kStrikeFrames;
         if (since_tap < 0) since_tap = kCooldownFrames;
         double shake = 0;
         if (since_tap < kShakeFrames)
@@ -117,9 +119,7 @@ private:
     }
 
     void bank() {
-        load();
-        state().rocks_mined += 1;
-        save();
+        change_progress([](GameState& s) { s.rocks_mined += 1; });
         long long n = 1;
         if (kind_.count == YieldCount::one_to_four) n = std::llround(rng().real(1, 4));
         for (long long i = 0; i < n; ++i) world().create(kind_.yield, x, y, kYieldDepth);

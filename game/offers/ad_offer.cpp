@@ -54,10 +54,7 @@ public:
 }  // namespace
 
 void pay_video_reward(World& w) {
-    Game& game = w.context<Game>();
-    game.progress().load();
-    game.state().coins += kVideoReward;
-    game.progress().save();
+    change_progress(w.context<Game>(), [](GameState& s) { s.coins += kVideoReward; });
     if (MessageBox* box = w.platform().message_box) box->show(kVideoRewardMessage);
 }
 

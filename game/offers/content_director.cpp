@@ -20,10 +20,6 @@ namespace bt {
 
 namespace {
 
-constexpr int kVideoTimer = 0;
-constexpr int kPopulationTimer = 1;
-constexpr int kRockTimer = 2;
-constexpr int kOfferTimer = 4;
 constexpr int kFirstVideo = 3300;
 constexpr int kVideoEvery = 3400;
 constexpr int kOfferAfterLoad = 1600;
@@ -43,30 +39,32 @@ public:
     // The ad panel's watch button asked for the video now due to answer.
     bool panel_video = false;
 
+    enum class Timer { video = 0, population = 1, rock = 2, offer = 4 };
+
     void on_create() override {
         ScreenFixed::on_create();
         load_video(world());
-        set_timer(kVideoTimer, kFirstVideo);
-        set_timer(kPopulationTimer, kPopulationEvery);
-        set_timer(kRockTimer, rng().real(kFirstRockMin, kFirstRockMax));
+        set_timer(Timer::video, kFirstVideo);
+        set_timer(Timer::population, kPopulationEvery);
+        set_timer(Timer::rock, rng().real(kFirstRockMin, kFirstRockMax));
     }
-    void on_timer(int n) override {
-        switch (n) {
-            case kVideoTimer:
+    void on_timer(TimerSlot slot) override {
+        switch (slot.as<Timer>()) {
+            case Timer::video:
                 load_video(world());
-                set_timer(kOfferTimer, kOfferAfterLoad);
-                set_timer(kVideoTimer, kVideoEvery);
+                set_timer(Timer::offer, kOfferAfterLoad);
+                set_timer(Timer::video, kVideoEvery);
                 break;
-            case kOfferTimer:
+            case Timer::offer:
                 if (may_offer_video(world())) world().create("info_ad", x, y - kOfferRise, kCreatedDepth);
                 break;
-            case kPopulationTimer:
+            case Timer::population:
                 check_population();
-                set_timer(kPopulationTimer, kPopulationEvery);
+                set_timer(Timer::population, kPopulationEvery);
                 break;
-            case kRockTimer:
+            case Timer::rock:
                 spawn_rock_if_none(world());
-                set_timer(kRockTimer, rng().real(kNextRockMin, kNextRockMax));
+                set_timer(Timer::rock, rng().real(kNextRockMin, kNextRockMax));
                 break;
             default: break;
         }
@@ -98,11 +96,10 @@ private:
         GameState& s = state();
         bool none = at_or_below(s.pop, 0);
         bool at_most_one = at_or_below(s.pop, 1);
-        if (at_most_one && s.fight_mode) {
-            s.fight_mode = false;
-            s.enemy_count = 0;
-            save();
-        }
+        if (at_most_one && s.fight_mode) change_progress([](GameState& st) {
+                st.fight_mode = false;
+                st.enemy_count = 0;
+            });
         if (none || (at_most_one && may_offer_rescue_to_one(world())))
             world().create("info_pop_too_low", world().view_x() + kRescueX, world().view_y() + kRescueY,
                            kCreatedDepth);

@@ -18,11 +18,11 @@ void withdraw_offer(World& w, const OfferKinds& kinds, std::string_view other_bu
 void OfferPart::on_create() {
     ScreenFixed::on_create();
     depth = kDepth;
-    set_timer(0, kLifetime);
+    set_timer(Timer::lifetime, kLifetime);
 }
 
-void OfferPart::on_timer(int n) {
-    if (n == 0) fade = true;
+void OfferPart::on_timer(TimerSlot slot) {
+    if (slot == Timer::lifetime) fade = true;
 }
 
 void OfferPart::on_update() {

@@ -30,8 +30,10 @@ public:
 
     bool fade = false;
 
+    enum class Timer { lifetime };
+
     void on_create() override;
-    void on_timer(int n) override;
+    void on_timer(TimerSlot slot) override;
     void on_update() override;
     void describe(FieldSink& out) const override { out.boolean("fade", fade); }
 };

@@ -38,13 +38,11 @@ public:
         if (at_or_above(s.coins, kPrice) && at_or_below(s.pop, 0)) {
             world().create("blob_blue", 300, 300, kBlobDepth);
             world().create("blob_blue", 400, 400, kBlobDepth);
-            s.coins -= kPrice;
-            save();
+            change_progress([](GameState& st) { st.coins -= kPrice; });
         }
         if (at_or_above(s.coins, kPrice) && at_or_below(s.pop, 1) && at_or_above(s.pop, 1)) {
             world().create("blob_blue", 300, 300, kBlobDepth);
-            s.coins -= kPrice;
-            save();
+            change_progress([](GameState& st) { st.coins -= kPrice; });
         }
         withdraw_offer(world(), kinds_, kinds_.no, *this);
     }

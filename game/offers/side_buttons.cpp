@@ -48,13 +48,14 @@ constexpr PanelPartRow kPanelParts[] = {
 // frames (down first): 5.5 px each way.
 constexpr double kBobStep = 0.1;
 constexpr int kBobFrames = 55;
-constexpr int kBobTimer = 1;
 
 constexpr double kStarSpreadX = 111, kStarSpreadY = 65;
 constexpr double kStarDepth = -201;
 
 class SideButton : public ScreenFixed {
 public:
+    enum class Timer { bob = 1 };
+
     explicit SideButton(const SideButtonRow& row) : row_(row) {}
 
     void on_create() override {
@@ -63,12 +64,12 @@ public:
         depth = row_.depth;
         world().create("btn_star", x + rng().real(-kStarSpreadX, kStarSpreadX),
                        y + rng().real(-kStarSpreadY, kStarSpreadY), kStarDepth);
-        if (row_.bobs) set_timer(kBobTimer, kBobFrames);
+        if (row_.bobs) set_timer(Timer::bob, kBobFrames);
     }
-    void on_timer(int n) override {
-        if (n != kBobTimer) return;
+    void on_timer(TimerSlot slot) override {
+        if (slot != Timer::bob) return;
         bob_ = -bob_;
-        set_timer(kBobTimer, kBobFrames);
+        set_timer(Timer::bob, kBobFrames);
     }
     void on_update() override {
         if (row_.bobs) anchor_.set_offset(anchor_.offset_x(), anchor_.offset_y() + bob_);

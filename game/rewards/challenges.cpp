@@ -116,9 +116,7 @@ public:
         for (std::size_t i = 0; i < kChallenges.size(); ++i) {
             const ChallengeRow& row = kChallenges[i];
             if (rung(state()) != static_cast<double>(i) || !goal_met(state(), row)) continue;
-            load();
-            state().challenge = static_cast<double>(i + 1);
-            save();
+            change_progress([i](GameState& s) { s.challenge = static_cast<double>(i + 1); });
             pay(w, row);
         }
     }

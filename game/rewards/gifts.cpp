@@ -148,9 +148,7 @@ bool gift_roll_running(const World& w) { return w.exists("gift_triangle") || gam
 void open_gift(World& w) {
     Game& game = w.context<Game>();
     if (gift_roll_running(w) || game.state().presents < 1) return;
-    game.progress().load();
-    game.state().presents -= 1;
-    game.progress().save();
+    change_progress(game, [](GameState& s) { s.presents -= 1; });
     set_chest_open(w, false);
     game.state().roll_speed = w.random().real(-15, -10);
     // what still fades of the last strip would join the new one

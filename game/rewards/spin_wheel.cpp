@@ -51,53 +51,47 @@ double wrap_degrees(double a) {
 
 class SpinButton : public ScreenFixed {
 public:
+    enum class Timer { press = 0, step = 1, refusal = 3 };
+
     void on_create() override {
         ScreenFixed::on_create();
         set_sprite("btn_spin");
         depth = -500;
         create_countdown_badge(*this, "spin_count");
-        set_timer(1, kCountdownStep);
+        set_timer(Timer::step, kCountdownStep);
     }
-    void on_timer(int n) override {
-        if (n == 0) end_press_feedback(*this);
-        if (n == 1) {
-            load();
-            state().spin_timer -= 1;
-            save();
-            set_timer(1, kCountdownStep);
+    void on_timer(TimerSlot slot) override {
+        if (slot == Timer::press) end_press_feedback(*this);
+        if (slot == Timer::step) {
+            change_progress([](GameState& s) { s.spin_timer -= 1; });
+            set_timer(Timer::step, kCountdownStep);
         }
-        if (n == 3) tint = kNoTint;
+        if (slot == Timer::refusal) tint = kNoTint;
     }
     void on_update() override {
         ScreenFixed::on_update();
         angle = wrap_degrees(angle + kButtonTurn);
         load();
-        if (at_or_below(state().spin_timer, 1)) {
-            state().spin_available = 1;
-            state().spin_timer = kParked;
-            save();
-        }
+        if (at_or_below(state().spin_timer, 1)) change_progress([](GameState& s) {
+                s.spin_available = 1;
+                s.spin_timer = kParked;
+            });
     }
     void on_tap() override {
-        press_feedback(*this);
+        press_feedback(*this, Timer::press);
         World& w = world();
         state().sell_mode = 0;
         if (may_open_wheel_with_free_spin(w)) {
             create_wheel(w);
         } else {
             tint = kRedTint;
-            set_timer(3, kRefusedFrames);
+            set_timer(Timer::refusal, kRefusedFrames);
             w.create("info_timer", x, y, -200);
         }
         load();
-        if (state().spin_available == 1) {
-            state().spin_available = 0;
-            save();
-        }
-        if (state().spin_available == 0 && at_or_above(state().spin_timer, kCountdownStart)) {
-            state().spin_timer = kCountdownStart;
-            save();
-        }
+        if (state().spin_available == 1) change_progress([](GameState& s) { s.spin_available = 0; });
+        if (state().spin_available == 0 && at_or_above(state().spin_timer, kCountdownStart))
+            change_progress([](GameState& s) { s.spin_timer = kCountdownStart; });
     }
     void on_draw(DrawContext& dc) override {
         ScreenFixed::on_draw(dc);
@@ -112,24 +106,26 @@ public:
     double prize_number = 0;
     bool spin_end = false;
 
+    enum class Timer { press = 0, prize = 1, tick_gap = 2 };
+
     void on_create() override {
         ScreenFixed::on_create();
         set_sprite("spin");
         depth = kWheelOwnDepth;
     }
-    void on_timer(int n) override {
-        if (n == 0) end_press_feedback(*this);
-        if (n == 1) pay_prize();
-        if (n == 2) tick_cooldown_ = false;
+    void on_timer(TimerSlot slot) override {
+        if (slot == Timer::press) end_press_feedback(*this);
+        if (slot == Timer::prize) pay_prize();
+        if (slot == Timer::tick_gap) tick_cooldown_ = false;
     }
     void on_tap() override {
         xscale = 0.9;
         yscale = 0.9;
-        set_timer(0, kWheelPressFrames);
+        set_timer(Timer::press, kWheelPressFrames);
         if (spin) return;
         prize_number = rng().choose({0.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 315.0});
         angle = prize_number;
-        set_timer(1, kPrizeFrames);
+        set_timer(Timer::prize, kPrizeFrames);
         spin = true;
         sector_ = sector_under_pointer();
     }
@@ -184,20 +180,20 @@ private:
         if (tick_cooldown_) return;
         play_sound("item_drop");
         tick_cooldown_ = true;
-        set_timer(2, kTickGap);
+        set_timer(Timer::tick_gap, kTickGap);
     }
     void pay_prize() {
         const SpinPrize* p = spin_prize(prize_number);
         if (!p) return;
         World& w = world();
-        load();
-        if (p->coin_flight.empty()) state().*item_row(p->item).count += p->items;
-        state().spin_timer = kCountdownStart;
+        change_progress([p](GameState& s) {
+            if (p->coin_flight.empty()) s.*item_row(p->item).count += p->items;
+            s.spin_timer = kCountdownStart;
+        });
         if (p->coin_flight.empty())
             w.create(item_row(p->item).flight, x, y, kFlightDepth);
         else
             pay_coin_flights(w, p->coin_flight, p->coin_flights, x, y, kFlightDepth);
-        save();
     }
 
     int turned_ = 0;
@@ -231,10 +227,7 @@ void create_wheel(World& w) {
 
 void open_wheel_with_token(World& w) {
     if (!may_open_wheel_with_token(w)) return;
-    Game& game = w.context<Game>();
-    game.progress().load();
-    game.state().spin_tokens -= 1;
-    game.progress().save();
+    change_progress(w.context<Game>(), [](GameState& s) { s.spin_tokens -= 1; });
     set_chest_open(w, false);
     create_wheel(w);
 }

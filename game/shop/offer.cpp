@@ -29,8 +29,8 @@ void ShopOffer::on_create() {
     depth = kShopDepth;
 }
 
-void ShopOffer::on_timer(int n) {
-    if (n == 0) click = 0;
+void ShopOffer::on_timer(TimerSlot slot) {
+    if (slot == Timer::purchased) click = 0;
 }
 
 bool ShopOffer::owned() const { return state().*row_.goods.field != 0; }
@@ -49,18 +49,18 @@ void ShopOffer::on_tap() {
 void ShopOffer::buy() {
     click = 2;
     if (!row_.goods.flight.empty()) world().create(row_.goods.flight, x, y, kFlightDepth);
-    load();
-    double& item = state().*row_.goods.field;
-    switch (row_.effect) {
-        case Effect::add: item += row_.amount; break;
-        case Effect::set: item = row_.amount; break;
-        case Effect::once: item = 1; break;
-    }
-    state().*row_.pays->field -= row_.price;
-    save();
+    change_progress([this](GameState& s) {
+        double& item = s.*row_.goods.field;
+        switch (row_.effect) {
+            case Effect::add: item += row_.amount; break;
+            case Effect::set: item = row_.amount; break;
+            case Effect::once: item = 1; break;
+        }
+        s.*row_.pays->field -= row_.price;
+    });
     for (std::string_view kind : row_.reveals)
         if (!kind.empty()) world().for_each(kind, [](Entity& e) { e.alpha = 1; });
-    set_timer(0, kPurchasedFrames);
+    set_timer(Timer::purchased, kPurchasedFrames);
 }
 
 void ShopOffer::on_update() {

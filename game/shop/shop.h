@@ -16,8 +16,10 @@ class ShopButton : public ScreenFixed {
 public:
     bool shop_mode = false;  // a shop page is shown
 
+    enum class Timer { press };
+
     void on_create() override;
-    void on_timer(int n) override;
+    void on_timer(TimerSlot slot) override;
     void on_tap() override;
     void on_draw(DrawContext& dc) override;
     void describe(FieldSink& out) const override;
@@ -29,11 +31,13 @@ public:
     int click = 0;  // 0 idle, 1 selected, 2 purchased
     bool not_enough_coins = false;
 
+    enum class Timer { purchased };
+
     explicit ShopOffer(const OfferRow& row) : row_(row) {}
     const OfferRow& row() const { return row_; }
 
     void on_create() override;
-    void on_timer(int n) override;
+    void on_timer(TimerSlot slot) override;
     void on_tap() override;
     void on_update() override;
     void on_draw(DrawContext& dc) override;

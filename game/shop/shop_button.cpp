@@ -30,6 +30,8 @@ void drop_arrows(const World& w) {
 
 class ShopArrow : public ScreenFixed {
 public:
+    enum class Timer { refused };
+
     explicit ShopArrow(const ArrowRow& row) : row_(row) {}
 
     void on_create() override {
@@ -39,15 +41,15 @@ public:
         xscale = kArrowXScale;
         yscale = kArrowYScale;
     }
-    void on_timer(int n) override {
-        if (n == 0) tint = kNoTint;
+    void on_timer(TimerSlot slot) override {
+        if (slot == Timer::refused) tint = kNoTint;
     }
     void on_tap() override {
         World& w = world();
         if (row_.step < 0) {
             if (page_shown(w, 1)) {
                 tint = kRefusedTint;
-                set_timer(0, kRefusedFlash);
+                set_timer(Timer::refused, kRefusedFlash);
             }
             for (int p = 2; p <= 4; ++p) turn(w, p, p - 1);
         } else {
@@ -90,12 +92,12 @@ void ShopButton::on_create() {
     depth = -500;
 }
 
-void ShopButton::on_timer(int n) {
-    if (n == 0) end_press_feedback(*this);
+void ShopButton::on_timer(TimerSlot slot) {
+    if (slot == Timer::press) end_press_feedback(*this);
 }
 
 void ShopButton::on_tap() {
-    press_feedback(*this);
+    press_feedback(*this, Timer::press);
     World& w = world();
     bool any_shown = false;
     for (int p = 1; p <= 4; ++p) any_shown = any_shown || page_shown(w, p);

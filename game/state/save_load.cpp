@@ -30,12 +30,10 @@ bool is_blob_kind(std::string_view kind, const void* ctx) {
 }  // namespace
 
 void SaveLoad::on_create() {
-    set_timer(0, kStoreEvery);
+    set_timer(Timer::store, kStoreEvery);
     int restored = restore();
     if (restored == 0 && state().first_time_playing) {
-        load();
-        state().first_time_playing = false;
-        save();
+        change_progress([](GameState& s) { s.first_time_playing = false; });
         for (int i = 0; i < 2; ++i) {
             double bx = rng().real(100, 500);
             double by = rng().real(300, 800);
@@ -82,10 +80,10 @@ int SaveLoad::restore() {
     return restored;
 }
 
-void SaveLoad::on_timer(int n) {
-    if (n != 0) return;
+void SaveLoad::on_timer(TimerSlot slot) {
+    if (slot != Timer::store) return;
     store();
-    set_timer(0, kStoreEvery);
+    set_timer(Timer::store, kStoreEvery);
 }
 
 void SaveLoad::store() {

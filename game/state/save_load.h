@@ -8,8 +8,10 @@ namespace bt {
 
 class SaveLoad : public GameEntity {
 public:
+    enum class Timer { store };
+
     void on_create() override;
-    void on_timer(int n) override;
+    void on_timer(TimerSlot slot) override;
     // Writes the roster file now.
     void store();
 

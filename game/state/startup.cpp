@@ -13,10 +13,13 @@ constexpr int kLoadingFrames = 120;
 
 class RoomInit : public GameEntity {
 public:
-    void on_create() override { set_timer(0, kLoadingFrames); }
-    void on_timer(int n) override {
-        if (n == 0) world().goto_room(kRoomTank);
+    enum class Timer { loading };
+
+    void on_create() override { set_timer(Timer::loading, kLoadingFrames); }
+    void on_timer(TimerSlot slot) override {
+        if (slot == Timer::loading) world().goto_room(kRoomTank);
     }
+    int frames_left() const { return timer(Timer::loading); }
 };
 
 class Loading : public GameEntity {
@@ -32,8 +35,8 @@ public:
         dc.text("Blob Tank", x + 540, y + 600, Font::main, Colour::white);
         dc.text("Loading...", x + 540, y + 1480, Font::medium, Colour::white);
         double done = 1;
-        if (Entity* init = world().first("room_init"))
-            done = std::clamp(1 - static_cast<double>(init->timer(0)) / kLoadingFrames, 0.0, 1.0);
+        if (auto* init = world().first_as<RoomInit>("room_init"))
+            done = std::clamp(1 - static_cast<double>(init->frames_left()) / kLoadingFrames, 0.0, 1.0);
         constexpr double kBarX = 240, kBarY = 1540, kBarW = 600, kBarH = 56, kInset = 9;
         dc.sprite_stretched("loading_bar", 0, x + kBarX, y + kBarY, kBarW, kBarH);
         if (done > 0)

@@ -3,7 +3,7 @@
 // switch; the audio hears it at once and settings.json keeps it for the next
 // start. The button shows frame 0 while its part is heard and frame 1 (greyed,
 // struck through) while it is muted, its name above it, and gives the press
-// feedback (timer 0).
+// feedback.
 #include <array>
 
 #include "game/tank/widgets.h"
@@ -25,16 +25,18 @@ constexpr std::array<AudioToggleKind, 2> kAudioToggles = {{
 
 class AudioToggle : public GameEntity {
 public:
+    enum class Timer { press };
+
     explicit AudioToggle(const AudioToggleKind& k) : k_(k) {}
 
     void on_create() override { set_sprite(k_.kind); }
     void on_tap() override {
         Settings& s = game().settings();
         s.set(k_.part, !s.on(k_.part));
-        press_feedback(*this);
+        press_feedback(*this, Timer::press);
     }
-    void on_timer(int n) override {
-        if (n == 0) end_press_feedback(*this);
+    void on_timer(TimerSlot slot) override {
+        if (slot == Timer::press) end_press_feedback(*this);
     }
     void on_draw(DrawContext& dc) override {
         frame = heard() ? 0 : 1;

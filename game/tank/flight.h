@@ -16,8 +16,10 @@ class Flight : public GameEntity {
 public:
     bool move = false;
 
-    void on_timer(int n) override {
-        if (n == 0) move = true;
+    enum class Timer { move };
+
+    void on_timer(TimerSlot slot) override {
+        if (slot == Timer::move) move = true;
     }
     void describe(FieldSink& out) const override { out.boolean("move", move); }
 
@@ -32,7 +34,7 @@ protected:
     }
     // Stays put (or keeps its speed) for `frames`.
     void wait(int frames) {
-        set_timer(0, frames);
+        set_timer(Timer::move, frames);
         move = false;
     }
     // Called every frame: spins and, once moving, heads for the first entity of

@@ -64,6 +64,8 @@ class Notice : public ScreenFixed {
 public:
     bool fade = false;
 
+    enum class Timer { lifetime };
+
     explicit Notice(const NoticeRow& row) : row_(row) {}
 
     void on_create() override {
@@ -71,12 +73,12 @@ public:
         set_sprite("info_box");
         frame = 0;
         depth = -400;
-        set_timer(0, row_.lifetime);
+        set_timer(Timer::lifetime, row_.lifetime);
         if (row_.placement == Place::pinned) pin();
         if (row_.ends_breeding) state().breed_mode = BreedMode::off;
     }
-    void on_timer(int n) override {
-        if (n == 0) fade = true;
+    void on_timer(TimerSlot slot) override {
+        if (slot == Timer::lifetime) fade = true;
     }
     void on_update() override {
         ScreenFixed::on_update();

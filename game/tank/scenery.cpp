@@ -99,15 +99,17 @@ class Bush3 : public GameEntity {
 public:
     int move = 1;
 
+    enum class Timer { sway };
+
     void on_create() override {
         set_sprite("bush_3");
         depth = -27;
-        set_timer(0, kSwayFrames);
+        set_timer(Timer::sway, kSwayFrames);
     }
-    void on_timer(int n) override {
-        if (n != 0) return;
+    void on_timer(TimerSlot slot) override {
+        if (slot != Timer::sway) return;
         move = move == 1 ? 0 : 1;
-        set_timer(0, kSwayFrames);
+        set_timer(Timer::sway, kSwayFrames);
     }
     void on_update() override { angle += move == 1 ? -0.05 : 0.05; }
     void describe(FieldSink& out) const override { out.number("move", move); }

@@ -28,12 +28,13 @@ protected:
     ViewAnchor anchor_;
 };
 
-// The button press feedback: drawn at 0.9 for 15 frames (timer 0).
+// The button press feedback: drawn at 0.9 for 15 frames, ended by the
+// button's own timer `slot` (end_press_feedback when it runs out).
 inline constexpr int kPressFrames = 15;
-inline void press_feedback(Entity& e) {
+inline void press_feedback(Entity& e, TimerSlot slot) {
     e.xscale = 0.9;
     e.yscale = 0.9;
-    e.set_timer(0, kPressFrames);
+    e.set_timer(slot, kPressFrames);
 }
 inline void end_press_feedback(Entity& e) {
     e.xscale = 1;
