@@ -147,7 +147,6 @@ public:
         World& w = game_->world();
         const KindInfo* info = w.kind_info(c.args[0]);
         if (!info) throw ScriptError{"unknown kind '" + c.args[0] + "'"};
-        if (!info->built()) throw ScriptError{"kind '" + c.args[0] + "' is not built yet"};
         w.create(c.args[0], number(c, 1), number(c, 2), c.args.size() > 3 ? number(c, 3) : 0);
     }
     void ad(const Command& c) { plat_->ads.answer({*ad_event(c.args[0])}); }

@@ -135,7 +135,7 @@ EMSCRIPTEN_KEEPALIVE int bt_web_spawn(const char* kind, double x, double y) {
     if (!g || !kind) return 0;
     bt::World& w = g->runner->game().world();
     const bt::KindInfo* info = w.kind_info(kind);
-    if (!info || !info->built()) return 0;
+    if (!info) return 0;
     w.create(kind, x, y, 0);
     return 1;
 }

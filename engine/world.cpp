@@ -17,32 +17,16 @@ World::~World() = default;
 const KindInfo& World::register_kind(std::string_view name, Factory factory, std::vector<std::string> tags) {
     std::string key(name);
     if (!factory) throw std::logic_error("kind registered without a factory: " + key);
-    KindInfo* info = nullptr;
-    if (auto it = kind_ids_.find(key); it != kind_ids_.end()) {
-        info = kinds_[static_cast<std::size_t>(it->second)].get();
-        if (info->built()) throw std::logic_error("kind registered twice: " + key);
-    } else {
-        declare_kind(key);
-        info = kinds_.back().get();
-    }
-    info->factory = std::move(factory);
-    info->tags = std::move(tags);
-    return *info;
-}
-
-void World::declare_kind(std::string_view name) {
-    std::string key(name);
-    if (auto it = kind_ids_.find(key); it != kind_ids_.end()) {
-        if (kinds_[static_cast<std::size_t>(it->second)]->built())
-            throw std::logic_error("kind declared but already built: " + key);
-        return;
-    }
+    if (kind_ids_.contains(key)) throw std::logic_error("kind registered twice: " + key);
     auto info = std::make_unique<KindInfo>();
     info->name = key;
     info->id = static_cast<int>(kinds_.size());
+    info->factory = std::move(factory);
+    info->tags = std::move(tags);
     kind_ids_[key] = info->id;
     kinds_.push_back(std::move(info));
     by_kind_.emplace_back();
+    return *kinds_.back();
 }
 
 const KindInfo* World::kind_info(std::string_view name) const {
@@ -96,9 +80,7 @@ Entity* World::create(std::string_view kind, double x, double y, double depth) {
         report_unknown_kind(kind);
         return nullptr;
     }
-    const KindInfo& info = *kinds_[static_cast<std::size_t>(id)];
-    if (!info.built()) return nullptr;
-    std::unique_ptr<Entity> e = info.factory();
+    std::unique_ptr<Entity> e = kinds_[static_cast<std::size_t>(id)]->factory();
     Entity* raw = e.get();
     raw->world_ = this;
     raw->id_ = next_id_++;

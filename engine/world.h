@@ -47,9 +47,7 @@
 // nearest() measures from the entity's position and takes the oldest on a tie.
 // find(id) reaches one entity by its id; ids are never reused.
 //
-// Kind names: a kind is registered once. A name may also be declared ahead of
-// the kind's behaviour: creating a declared kind makes nothing, and queries
-// and touch lists naming it see no entity. A name that is neither (a create,
+// Kind names: a kind is registered once. A name that is no kind (in a create,
 // a touch list, a query, a layout row) is a fault in the game's code: it is
 // logged once and kept in faults(), as is a sprite the manifest lacks, so
 // tests fail on it.
@@ -90,10 +88,9 @@ using Factory = std::function<std::unique_ptr<Entity>()>;
 struct KindInfo {
     std::string name;
     int id = -1;
-    Factory factory;                // empty while the kind is only declared
+    Factory factory;
     std::vector<std::string> tags;  // e.g. "blob": kinds a save file may create
     bool has_tag(std::string_view t) const;
-    bool built() const { return static_cast<bool>(factory); }
 };
 
 // One row of a room's layout. The kind sets its own depth when it is created.
@@ -126,16 +123,13 @@ public:
     World& operator=(const World&) = delete;
 
     // --- kinds and rooms ---
-    // Registers a kind, or builds one that was declared. A name registered
-    // twice is a programming error (std::logic_error).
+    // Registers a kind. A name registered twice is a programming error
+    // (std::logic_error).
     const KindInfo& register_kind(std::string_view name, Factory factory, std::vector<std::string> tags = {});
     template <class T>
     const KindInfo& register_kind(std::string_view name, std::vector<std::string> tags = {}) {
         return register_kind(name, [] { return std::make_unique<T>(); }, std::move(tags));
     }
-    // Declares a kind whose behaviour comes later (see above). Declaring a
-    // built kind is a programming error (std::logic_error).
-    void declare_kind(std::string_view name);
     // Lookups that ask whether a kind exists: silent for unknown names.
     const KindInfo* kind_info(std::string_view name) const;
     int kind_id(std::string_view name) const;  // -1 when unknown
@@ -154,7 +148,7 @@ public:
 
     // --- entities ---
     // Creates an entity of a registered kind; on_create has run when it returns.
-    // Returns nullptr for a kind that is only declared, or unknown (a fault).
+    // Returns nullptr for an unknown kind (a fault).
     Entity* create(std::string_view kind, double x, double y, double depth = 0);
     template <class T>
     T* create_as(std::string_view kind, double x, double y, double depth = 0) {

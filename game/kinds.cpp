@@ -4,8 +4,6 @@
 // order kinds are registered in; nothing depends on it.
 #include "game/kinds.h"
 
-#include <array>
-
 #include "engine/world.h"
 
 namespace bt {
@@ -114,16 +112,10 @@ constexpr Registration kRegistrations[] = {
     register_side_buttons,
 };
 
-// Every kind is built now; a name added here is declared ahead of its behaviour.
-constexpr std::array<std::string_view, 0> kStillToBuild{};
-
 }  // namespace
-
-std::span<const std::string_view> kinds_still_to_build() { return kStillToBuild; }
 
 void register_all_kinds(World& w) {
     for (Registration r : kRegistrations) r(w);
-    for (std::string_view name : kStillToBuild) w.declare_kind(name);
 }
 
 }  // namespace bt

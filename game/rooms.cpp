@@ -81,7 +81,8 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "btn_arrow_left",          .x = 48,   .y = 2190},
     {.kind = "btn_arrow_right",         .x = 1032, .y = 2190},
 
-    // the dock: mode and panel buttons (see kTankRowsToCome)
+    // the dock: mode and panel buttons; the gift strip runs along their row, its
+    // pointer 450 px left of the fight button, on screen
     {.kind = "btn_sell",                .x = 180,  .y = 2190},
     {.kind = "btn_breed",               .x = 324,  .y = 2190},
     {.kind = "btn_spin",                .x = 468,  .y = 2190},
@@ -98,13 +99,6 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "btn_ad3",                 .x = 970,  .y = 1985},
 };
 
-// The tank's places for kinds still being built (none now). A row moves up
-// into kTankLayout in the change that registers its kind. The gift strip runs
-// along the fight button's row, its pointer 450 px left of the button, on
-// screen; the side buttons sit at the ends of the dock's top row, the message
-// board between.
-const std::vector<Placement> kTankRowsToCome = {};
-
 const std::vector<Placement> kRoom3Layout = {
     {.kind = "message_room_title",      .x = 540,  .y = 620},
     {.kind = "init_advice",             .x = 540,  .y = 1000},
@@ -115,8 +109,6 @@ const std::vector<Placement> kRoom3Layout = {
 };
 
 }  // namespace
-
-const std::vector<Placement>& tank_rows_to_come() { return kTankRowsToCome; }
 
 void add_rooms(World& w) {
     w.add_room({.name = std::string(kRoomInit),

@@ -180,7 +180,6 @@ TEST(BlobHunger, Timer5MakesPoopAndMaybeHungerWithAnIconThatFadesOnceFed) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     h.enter_tank();
-    const bool poop_built = test::built(h.world(), "blob_poop");
     int hungry = 0, content = 0, poops_seen = 0;
     for (int i = 0; i < 24; ++i) {
         Blob* b = make_blob(h, 300 + 150 * i, 500);
@@ -191,16 +190,14 @@ TEST(BlobHunger, Timer5MakesPoopAndMaybeHungerWithAnIconThatFadesOnceFed) {
         h.frames(1);
         EXPECT_GE(b->timer(Blob::Timer::poop), 5500);  // and from then on
         EXPECT_LE(b->timer(Blob::Timer::poop), 9500);
-        if (poop_built) {
-            // two poops in three vanish as they are made; one falls from 110 px below
-            int made = h.world().count("blob_poop") - poops;
-            ASSERT_TRUE(made == 0 || made == 1);
-            if (made == 1) {
-                Entity* poop = h.world().list("blob_poop").back();
-                EXPECT_EQ(poop->x, b->x);
-                EXPECT_EQ(poop->y - poop->vspeed, b->y + 110);
-                ++poops_seen;
-            }
+        // two poops in three vanish as they are made; one falls from 110 px below
+        int made = h.world().count("blob_poop") - poops;
+        ASSERT_TRUE(made == 0 || made == 1);
+        if (made == 1) {
+            Entity* poop = h.world().list("blob_poop").back();
+            EXPECT_EQ(poop->x, b->x);
+            EXPECT_EQ(poop->y - poop->vspeed, b->y + 110);
+            ++poops_seen;
         }
         auto icons = icons_of(h, "food_icon", b);
         ASSERT_EQ(icons.size(), b->hungry ? 1u : 0u);
@@ -225,9 +222,7 @@ TEST(BlobHunger, Timer5MakesPoopAndMaybeHungerWithAnIconThatFadesOnceFed) {
     }
     EXPECT_GT(hungry, 0);
     EXPECT_GT(content, 0);
-    if (poop_built) {
-        EXPECT_GT(poops_seen, 0);
-    }
+    EXPECT_GT(poops_seen, 0);
 }
 
 TEST(BlobHunger, AHungryBlobHeadsForFoodAndBushFoodWins) {
@@ -246,7 +241,6 @@ TEST(BlobHunger, AHungryBlobHeadsForFoodAndBushFoodWins) {
         test::TempDir dir;
         test::GameHarness h(dir.str());
         h.enter_tank();
-        if (!test::built(h.world(), "food_bush_food")) GTEST_SKIP() << "the food kinds are not built yet";
         Blob* b = make_blob(h, 2000, 600, 0.5, 0.5);
         b->hungry = c.hungry;
         if (c.food) h.world().create("food", 1000, 200, -200);

@@ -9,10 +9,6 @@
 namespace bt {
 namespace {
 
-int count_if_built(test::GameHarness& h, std::string_view kind, int want) {
-    return test::built(h.world(), kind) ? h.world().count(kind) : want;
-}
-
 TEST(BlobTap, RunsEveryCheckInOrder) {
     struct Case {
         const char* what;
@@ -83,8 +79,8 @@ TEST(BlobTap, RunsEveryCheckInOrder) {
         // on the blob's own position, through the world's touch handling
         test::tap_screen(h, b->x - w.view_x(), b->y - w.view_y());
 
-        EXPECT_EQ(count_if_built(h, "coin_move_10", c.tens), c.tens);
-        EXPECT_EQ(count_if_built(h, "coin_move_25", c.twenty_fives), c.twenty_fives);
+        EXPECT_EQ(h.world().count("coin_move_10"), c.tens);
+        EXPECT_EQ(h.world().count("coin_move_25"), c.twenty_fives);
         EXPECT_EQ(b->fade, c.sold);
         EXPECT_EQ(w.count("info_cant_breed"), c.refused ? 1 : 0);
         EXPECT_EQ(button->mode_set, !c.refused);

@@ -15,16 +15,12 @@ namespace {
 
 // A shop button for a game that has not built the shop yet: only its
 // `shop_mode`, which the Breed button looks at.
-struct ShopStandIn : ShopButton {};
 
 // The tank of a new game on its first screen, emptied of its starter blobs.
 class BreedingTank {
 public:
     BreedingTank() {
-        const bool shop_built = test::built(w(), "btn_shop");
-        if (!shop_built) w().register_kind<ShopStandIn>("btn_shop");
         h.enter_tank();
-        if (!shop_built) w().create("btn_shop", 792, 1800, -500);
         test::empty_the_tank(h);
     }
     World& w() { return h.world(); }
@@ -41,10 +37,7 @@ public:
     }
     double stored(std::string_view key) { return test::stored_value(dir, key); }
     void open_shop() {
-        if (auto* stand_in = w().first_as<ShopStandIn>("btn_shop"))
-            stand_in->shop_mode = true;
-        else
-            w().first("btn_shop")->on_tap();
+        w().first("btn_shop")->on_tap();
         ASSERT_TRUE(shop_open(w()));
     }
     // What the badge wrote in the last frame ("" when nothing).

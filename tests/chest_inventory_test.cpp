@@ -152,8 +152,6 @@ TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
         test::TempDir dir;
         test::GameHarness h(dir.str());
         std::string blocker = c.blocker;
-        // a stand-in for a wheel, for a game that has none yet
-        if (blocker == "spin" && !test::built(h.world(), "spin")) h.world().register_kind<GameEntity>("spin");
         h.enter_tank();
         test::park_blobs(h);
         if (blocker == "spin") {
@@ -221,9 +219,7 @@ TEST(Chest, FoodAndMedicineActOnEveryBlobOnlyWhileOneIsLeft) {
             EXPECT_EQ(b->hungry, !(used && !medicine));
             EXPECT_EQ(b->fed, used && !medicine);
         }
-        if (test::built(h.world(), c.notice)) {
-            EXPECT_EQ(h.world().count(c.notice), notices + (used ? 1 : 0));
-        }
+        EXPECT_EQ(h.world().count(c.notice), notices + (used ? 1 : 0));
         h.frames(1);
         EXPECT_EQ(h.world().count("inv_slot"), used ? 0 : 10);
         EXPECT_EQ(h.world().count(c.item), used ? 0 : 1);

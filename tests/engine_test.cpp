@@ -460,35 +460,26 @@ TEST_F(EngineTest, AReferenceByIdFindsItsEntityUntilItIsRemoved) {
     EXPECT_EQ(to_anchor.get(), anchor);
 }
 
-// A declared kind is quiet and makes nothing until it is registered; a name
-// that is no kind is reported once wherever it is used.
-TEST_F(EngineTest, DeclaredKindsAreQuietAndUnknownOnesAreReportedOnce) {
+// A name that is no kind is reported once wherever it is used; a kind is
+// registered once.
+TEST_F(EngineTest, UnknownKindsAreReportedOnceAndAKindIsRegisteredOnce) {
     headless::MemoryLog mlog;
     platform.log = &mlog;
-    world.declare_kind("later");
     world.start("a");
     Probe* a = probe("a");
-    a->watch({"later"});
-    EXPECT_EQ(world.create("later", 0, 0), nullptr);
-    EXPECT_FALSE(world.exists("later"));
-    EXPECT_TRUE(world.faults().empty());
-
     EXPECT_EQ(world.create("nope", 0, 0), nullptr);
     a->watch({"nope"});
     EXPECT_EQ(world.first("nope"), nullptr);
+    EXPECT_EQ(world.count("nope"), 0);
     EXPECT_EQ(world.faults(), std::vector<std::string>{"no kind named 'nope'"});
     EXPECT_EQ(mlog.warnings, std::deque<std::string>{"no kind named 'nope'"});
 
     world.register_kind<Probe>("later");
-    EXPECT_TRUE(world.kind_info("later")->built());
     auto* late = static_cast<Probe*>(world.create("later", 0, 0));
     ASSERT_NE(late, nullptr);
-    late->tag = "late";
-    log.clear();
-    world.step_frame();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "a:touch:late"), 1);  // the touch list named it early
+    EXPECT_EQ(late->kind(), "later");
     EXPECT_THROW(world.register_kind<Probe>("later"), std::logic_error);
-    EXPECT_THROW(world.declare_kind("probe"), std::logic_error);
+    EXPECT_THROW(world.register_kind<Probe>("probe"), std::logic_error);
     platform.log = nullptr;
 }
 

@@ -14,7 +14,6 @@ namespace bt {
 namespace {
 
 void make(test::GameHarness& h, const char* kind) {
-    if (!test::built(h.world(), kind)) h.world().register_kind<GameEntity>(kind);
     ASSERT_NE(h.world().create(kind, 0, 0), nullptr);
 }
 

@@ -12,27 +12,18 @@
 #include "game/chest/chest_slots.h"
 
 #include "game/items.h"
-#include "game/kinds.h"
-#include "game/rooms.h"
 #include "test_support.h"
 
 namespace bt {
 namespace {
 
-TEST(Layout, EveryPlacedKindIsBuilt) {
+TEST(Layout, EveryPlacedKindIsAKind) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     for (std::string_view room : {kRoomInit, kRoomTank, kRoom3}) {
         const Room* r = h.world().find_room(room);
         ASSERT_NE(r, nullptr) << room;
-        for (const Placement& p : r->layout) EXPECT_TRUE(test::built(h.world(), p.kind)) << room << ": " << p.kind;
-    }
-    for (const Placement& p : tank_rows_to_come())
-        EXPECT_FALSE(test::built(h.world(), p.kind)) << p.kind << " is built now: move its row into the tank's layout";
-    for (std::string_view k : kinds_still_to_build()) {
-        const KindInfo* info = h.world().kind_info(k);
-        ASSERT_NE(info, nullptr) << k;
-        EXPECT_FALSE(info->built()) << k;
+        for (const Placement& p : r->layout) EXPECT_NE(h.world().kind_info(p.kind), nullptr) << room << ": " << p.kind;
     }
 }
 
@@ -48,19 +39,12 @@ TEST(Layout, EveryItemHasItsPictureAndAKnownFlight) {
 }
 
 // A misspelt kind is no kind: it is reported once, in the log and in the
-// world's faults, wherever it is named; a declared kind is quiet.
+// world's faults, wherever it is named.
 TEST(Layout, AKindNameThatIsNoKindIsReportedOnce) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     h.enter_tank();
     World& w = h.world();
-    // a name declared ahead of its behaviour (every kind of the game is built now)
-    std::string_view declared = "kind_to_come";
-    w.declare_kind(declared);
-    EXPECT_EQ(w.create(declared, 0, 0), nullptr);
-    EXPECT_FALSE(w.exists(declared));
-    EXPECT_TRUE(w.faults().empty());
-
     EXPECT_EQ(w.create("blob_bleu", 0, 0), nullptr);
     EXPECT_FALSE(w.exists("blob_bleu"));
     EXPECT_EQ(w.count("rock_coinz"), 0);
@@ -159,33 +143,6 @@ struct TapArea {
     Rect area;
 };
 
-// Places that kinds still being built take at fixed view offsets. A built kind
-// is made there to read its area; one not built yet counts with its picture if
-// the manifest has one, else as the largest box it may become: kReachX either
-// side and kReachY above and below its place.
-struct TapPlace {
-    std::string_view what, kind;
-    double x, y;
-    double xscale = 1, yscale = 1;
-};
-constexpr double kReachX = 300, kReachY = 200;
-constexpr TapPlace kPlacesOfKindsToCome[] = {
-    {.what = "ad panel", .kind = "btn_ad_bg", .x = 460, .y = 800},
-    {.what = "ad panel's watch button", .kind = "btn_ad_watch", .x = 460, .y = 945},
-    {.what = "ad panel's close button", .kind = "btn_ad_no", .x = 460, .y = 1115},
-    {.what = "challenge panel", .kind = "btn_dev_bg", .x = 460, .y = 800},
-    {.what = "challenge claim button", .kind = "btn_dev_ok", .x = 460, .y = 1035},
-    // the offers with their Yes and No (the video offer 50 px above the director)
-    {.what = "video offer", .kind = "info_ad", .x = 540, .y = 288},
-    {.what = "video offer's Yes", .kind = "info_ad_yes", .x = 350, .y = 466, .xscale = 0.49, .yscale = 0.88},
-    {.what = "video offer's No", .kind = "info_ad_no", .x = 730, .y = 466, .xscale = 0.49, .yscale = 0.88},
-    {.what = "rescue offer", .kind = "info_pop_too_low", .x = 540, .y = 285},
-    {.what = "rescue offer's Yes", .kind = "info_pop_low_yes", .x = 350, .y = 463, .xscale = 0.49, .yscale = 0.88},
-    {.what = "rescue offer's No", .kind = "info_pop_low_no", .x = 730, .y = 463, .xscale = 0.49, .yscale = 0.88},
-    {.what = "spin wheel", .kind = "spin", .x = 540, .y = 855},
-    {.what = "fight stat toggle", .kind = "fight_mode_hide_stats", .x = 540, .y = 1285, .yscale = 0.5},
-};
-
 // Reads the areas of every living entity whose kind `pick` accepts.
 template <class Pick>
 void take_areas(World& w, std::string_view what, std::vector<TapArea>& out, Pick pick) {
@@ -210,42 +167,70 @@ std::vector<TapArea> tap_areas(test::GameHarness& h) {
                           Band{"a rock", "rock_coins", 1300, 1800}})
         out.push_back({b.what, {0, picture_area(b.sprite, 0, b.top)->top, kScreenWidth,
                                 picture_area(b.sprite, 0, b.bottom)->bottom}});
-    // the shop, page by page, and the open chest, as the game lays them out
-    if (test::built(w, "btn_shop")) {
-        Entity* shop = w.first("btn_shop");
-        shop->on_tap();
-        h.frames(1);
-        for (int page = 0; page < 4; ++page) {
-            take_areas(w, "shop:", out, [](std::string_view k) {
-                return k.starts_with("shop_") || k == "arrow_left" || k == "arrow_right";
-            });
-            if (Entity* next = w.first("arrow_right")) next->on_tap();
-            h.frames(1);
-        }
-        shop->on_tap();
+    // Every window and offer, opened the way the game opens it, as it lays them out.
+    auto starts = [](std::initializer_list<std::string_view> prefixes) {
+        return [prefixes](std::string_view k) {
+            for (std::string_view p : prefixes)
+                if (k.starts_with(p)) return true;
+            return false;
+        };
+    };
+    // the shop, page by page
+    Entity* shop = w.first("btn_shop");
+    shop->on_tap();
+    h.frames(1);
+    for (int page = 0; page < 4; ++page) {
+        take_areas(w, "shop:", out, starts({"shop_", "arrow_left", "arrow_right"}));
+        if (Entity* next = w.first("arrow_right")) next->on_tap();
         h.frames(1);
     }
+    shop->on_tap();
+    h.frames(1);
+    // the chest
     Entity* chest = w.first("btn_chest");
     chest->on_tap();
     h.frames(1);
     EXPECT_TRUE(w.exists("inv_food"));
-    take_areas(w, "chest:", out, [](std::string_view k) { return k.starts_with("inv_"); });
+    take_areas(w, "chest:", out, starts({"inv_"}));
     chest->on_tap();
     h.frames(1);
-    // what is still to come
-    for (const TapPlace& p : kPlacesOfKindsToCome) {
-        if (test::built(w, p.kind)) {
-            if (Entity* e = w.create(p.kind, p.x, p.y)) {
-                Rect r;
-                if (e->area(r)) out.push_back({std::string(p.what), r});
-                e->remove();
-            }
-        } else if (std::optional<Rect> a = picture_area(p.kind, p.x, p.y, p.xscale, p.yscale)) {
-            out.push_back({std::string(p.what), *a});
-        } else {
-            out.push_back({std::string(p.what), {p.x - kReachX, p.y - kReachY, p.x + kReachX, p.y + kReachY}});
-        }
+    // the ad panel behind the side button, and the challenge panel
+    for (const char* button : {"btn_ad", "btn_challenge"}) {
+        w.first(button)->on_tap();
+        h.frames(1);
+        take_areas(w, std::string(button) + "'s panel:", out, starts({"btn_ad_", "btn_dev_"}));
+        w.first(button)->on_tap();
+        h.frames(1);
     }
+    EXPECT_FALSE(w.exists("btn_ad_bg") || w.exists("btn_dev_bg"));
+    // the video offer and the rescue offer, raised by the content director's
+    // offer timer and its population check (with the tank emptied)
+    Entity* director = w.first("ads_and_content_manager");
+    director->on_timer(TimerSlot::at(4));
+    test::empty_the_tank(h);
+    director->on_timer(TimerSlot::at(1));
+    h.frames(1);
+    EXPECT_TRUE(w.exists("info_ad") && w.exists("info_pop_too_low"));
+    take_areas(w, "offer:", out, starts({"info_ad", "info_pop_"}));
+    for (const char* no : {"info_ad_no", "info_pop_low_no"}) w.first(no)->on_tap();
+    h.frames(1);
+    // the spin wheel, opened with the free spin
+    test::store_field(h, &GameState::spin_available, 1);
+    test::store_field(h, &GameState::spin_timer, 100000);
+    w.first("btn_spin")->on_tap();
+    h.frames(1);
+    EXPECT_TRUE(w.exists("spin"));
+    take_areas(w, "wheel:", out, [](std::string_view k) { return k == "spin" || k == "spin_triangle"; });
+    w.for_each("spin", [](Entity& e) { e.remove(); });
+    w.for_each("spin_triangle", [](Entity& e) { e.remove(); });
+    // a fight's combat-stats toggle: a wave started by the fight button
+    for (int i = 0; i < 3; ++i) test::still_blob(h, 2000 + 100 * i, 600);
+    test::store_field(h, &GameState::fight_available, 1);
+    w.first("btn_fight")->on_tap();
+    h.frames(1);
+    EXPECT_TRUE(w.exists("fight_mode_hide_stats"));
+    take_areas(w, "fight:", out, [](std::string_view k) { return k == "fight_mode_hide_stats"; });
+    w.first("btn_fight")->on_tap();  // ends the fight
     h.frames(1);
     return out;
 }
@@ -255,9 +240,8 @@ std::string describe(const Rect& r) {
            std::to_string(r.bottom) + ")";
 }
 
-// Where each dock target is on screen: its layout row (or the row kept for it
-// until its kind is built) and its area from its picture; a built kind must
-// stand there with that picture.
+// Where each dock target is on screen: its layout row and its area from its
+// picture; the entity stands there with that picture.
 struct PlacedTarget {
     const DockTarget* target;
     Rect area;
@@ -269,9 +253,8 @@ std::vector<PlacedTarget> placed_dock_targets(test::GameHarness& h) {
     const Room* tank = h.world().find_room(kRoomTank);
     for (const DockTarget& t : kDockTargets) {
         const Placement* row = nullptr;
-        for (const auto* rows : {&tank->layout, &tank_rows_to_come()})
-            for (const Placement& p : *rows)
-                if (p.kind == t.kind) row = &p;
+        for (const Placement& p : tank->layout)
+            if (p.kind == t.kind) row = &p;
         if (!row) {
             ADD_FAILURE() << t.kind << " is not placed in the tank";
             continue;
@@ -281,10 +264,12 @@ std::vector<PlacedTarget> placed_dock_targets(test::GameHarness& h) {
             ADD_FAILURE() << "no picture " << t.sprite;
             continue;
         }
-        if (Entity* e = test::built(h.world(), t.kind) ? h.world().first(t.kind) : nullptr) {
+        if (Entity* e = h.world().first(t.kind)) {
             EXPECT_EQ(e->sprite_name(), t.sprite) << t.kind;
             EXPECT_NEAR(e->x, row->x, 1e-9) << t.kind;
             EXPECT_NEAR(e->y, row->y, 1e-9) << t.kind;
+        } else {
+            ADD_FAILURE() << t.kind << " is not in the tank";
         }
         out.push_back({&t, *area, row->x, row->y});
     }

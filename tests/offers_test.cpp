@@ -22,9 +22,7 @@ int calls(const test::GameHarness& h, std::string_view what) {
     return static_cast<int>(std::count(c.begin(), c.end(), what));
 }
 
-// The spin wheel may still be only a name: a plain stand-in then holds the screen.
 void open_wheel(test::GameHarness& h) {
-    if (!test::built(h.world(), "spin")) h.world().register_kind<Entity>("spin");
     h.world().create("spin", 540, 900);
 }
 

@@ -7,13 +7,9 @@
 namespace bt {
 namespace {
 
-// A spin wheel for a game that has not built the wheel yet: only its being there.
-struct WheelStandIn : GameEntity {};
-
 class SellTank {
 public:
     SellTank() {
-        if (!test::built(w(), "spin")) w().register_kind<WheelStandIn>("spin");
         h.enter_tank();
         test::empty_the_tank(h);
     }
@@ -67,7 +63,6 @@ TEST(SellModeStates, EveryWayBetweenOnAndOff) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         SellTank t;
-        if (r.tap == Tap::spin && !test::built(t.w(), "btn_spin")) continue;  // comes with the spin wheel
         t.w().first("camera_move")->x = 1800;  // the notice is placed by the view
         t.h.frames(1);
         t.s().sell_mode = r.from;

@@ -110,12 +110,6 @@ private:
     std::uint64_t seed_;
 };
 
-// Whether the game has built a kind (not only declared its name).
-inline bool built(const World& w, std::string_view kind) {
-    const KindInfo* k = w.kind_info(kind);
-    return k && k->built();
-}
-
 // The value of a persisted key in the progress file as it is on disk.
 inline double stored_value(const TempDir& dir, std::string_view key) {
     ProgressParse p = parse_progress(dir.read("morvel.sav"));

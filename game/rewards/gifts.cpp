@@ -15,7 +15,6 @@
 #include "game/game.h"
 #include "game/mining/mining.h"
 #include "game/rewards/rewards.h"
-#include "game/rooms.h"
 #include "game/tank/widgets.h"
 
 namespace bt {
@@ -53,22 +52,8 @@ constexpr double kPointerStartAlpha = 0.2, kPointerFadeIn = 0.1;
 constexpr double kWinFlights = 4;
 constexpr std::string_view kArrows[] = {"btn_arrow_left", "btn_arrow_right"};
 
-struct Place {
-    double x, y;
-};
-
-// The fight button's position in the room now; without one, the place the
-// tank's layout gives it (or keeps for it until it is built).
-Place fight_button(const World& w) {
-    if (w.kind_info("btn_fight"))
-        if (const Entity* f = w.first("btn_fight")) return {f->x, f->y};
-    const Room* tank = w.find_room(kRoomTank);
-    for (const auto* rows : {tank ? &tank->layout : nullptr, &tank_rows_to_come()})
-        if (rows)
-            for (const Placement& p : *rows)
-                if (p.kind == "btn_fight") return {w.view_x() + p.x, w.view_y() + p.y};
-    return {w.view_x() + 540, w.view_y() + 1800};
-}
+// The strip runs along the fight button's row.
+const Entity* fight_button(const World& w) { return w.first("btn_fight"); }
 
 // Puts back the scroll arrows the roll took away, where the tank's layout
 // places them on screen.
@@ -129,7 +114,8 @@ public:
             speed += kSlowing;
             if (at_or_above(speed, kSlowing)) speed = 0;
         }
-        if (x <= fight_button(world()).x + kLeftLimit) {
+        const Entity* fight = fight_button(world());
+        if (fight && x <= fight->x + kLeftLimit) {
             remove();
             return;
         }
@@ -147,15 +133,16 @@ bool gift_roll_running(const World& w) { return w.exists("gift_triangle") || gam
 
 void open_gift(World& w) {
     Game& game = w.context<Game>();
-    if (gift_roll_running(w) || game.state().presents < 1) return;
+    const Entity* f = fight_button(w);
+    if (!f || gift_roll_running(w) || game.state().presents < 1) return;
     change_progress(game, [](GameState& s) { s.presents -= 1; });
     set_chest_open(w, false);
     game.state().roll_speed = w.random().real(-15, -10);
     // what still fades of the last strip would join the new one
     for (const GiftTileRow& t : kGiftTiles) w.for_each(t.kind, [](Entity& e) { e.remove(); });
-    Place f = fight_button(w);
-    w.create("gift_triangle", f.x + kPointerDx, f.y, kCreateDepth);
-    for (const StripPlace& t : kStrip) w.create(t.kind, f.x + t.dx, f.y, kCreateDepth);
+    double fx = f->x, fy = f->y;
+    w.create("gift_triangle", fx + kPointerDx, fy, kCreateDepth);
+    for (const StripPlace& t : kStrip) w.create(t.kind, fx + t.dx, fy, kCreateDepth);
     for (std::string_view arrow : kArrows) w.for_each(arrow, [](Entity& e) { e.remove(); });
 }
 
