@@ -13,6 +13,11 @@
 namespace bt {
 namespace {
 
+class BlobLooks : public test::TankTest {};
+
+class BlobDrag : public test::TankTest {};
+class Followers : public test::TankTest {};
+
 Blob* make_blob(test::GameHarness& h, double x, double y, double hs = 0, double vs = 0) {
     auto* b = h.world().create_as<Blob>("blob_blue", x, y, -100);
     b->hspeed = hs;
@@ -76,10 +81,7 @@ TEST(BlobMotion, StaysInsideTheWaterBandOverALongRun) {
     }
 }
 
-TEST(BlobLooks, BlinksForTwelveFramesEveryTwoToFourSeconds) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(BlobLooks, BlinksForTwelveFramesEveryTwoToFourSeconds) {
     Blob* b = make_blob(h, 1500, 600);
     int set = b->timer(Blob::Timer::blink);  // as set on creation
     int left = set;
@@ -99,7 +101,7 @@ TEST(BlobLooks, BlinksForTwelveFramesEveryTwoToFourSeconds) {
     }
 }
 
-TEST(BlobLooks, DrawsItsMoodWithItsEyesOpenOrShut) {
+TEST(BlobLooksCases, DrawsItsMoodWithItsEyesOpenOrShut) {
     struct Case {
         bool sick, hungry, blinking;
         const char* picture;
@@ -139,10 +141,7 @@ TEST(BlobLooks, DrawsItsMoodWithItsEyesOpenOrShut) {
 
 // Drawing only: the lower blob in front, a hungry and sick blob's two icons
 // side by side; taps and the icons' own places keep to the rules.
-TEST(BlobLooks, TheLowerBlobIsDrawnInFrontAndBothNeedIconsShowSideBySide) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(BlobLooks, TheLowerBlobIsDrawnInFrontAndBothNeedIconsShowSideBySide) {
     for (Entity* b : h.world().list("blob_blue")) b->remove();
     Blob* low = make_blob(h, 700, 800);
     Blob* high = make_blob(h, 720, 600);
@@ -261,10 +260,7 @@ TEST(BlobHunger, AHungryBlobHeadsForFoodAndBushFoodWins) {
     }
 }
 
-TEST(BlobDrag, FollowsTheTouchPointInRoomCoordinatesAndDriftsOnWhenLetGo) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(BlobDrag, FollowsTheTouchPointInRoomCoordinatesAndDriftsOnWhenLetGo) {
     Blob* b = make_blob(h, 700, 600);
     h.game->pointer_down(700, 600);
     h.frames(1);
@@ -289,10 +285,7 @@ TEST(BlobDrag, FollowsTheTouchPointInRoomCoordinatesAndDriftsOnWhenLetGo) {
 // A finger that holds still keeps the blob under it: the blob is set to the
 // touch point every frame of the press, and its own drift only ever carries it
 // one frame's speed away.
-TEST(BlobDrag, StaysUnderAStillFinger) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(BlobDrag, StaysUnderAStillFinger) {
     Blob* b = make_blob(h, 700, 600, 1.5, -0.5);
     h.game->pointer_down(700, 600);
     for (int f = 0; f < 40; ++f) {
@@ -387,10 +380,7 @@ TEST(BlobSickness, AHalfSizeSickBlobStillCarriesOnlyOneIcon) {
 // Any entity can be followed: a ring made for a rock rides on it and goes
 // with it. A follower that reads a blob's fields cannot follow a rock: that is
 // a fault in the game's code, reported.
-TEST(Followers, FollowAnyKindAndGoWithIt) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Followers, FollowAnyKindAndGoWithIt) {
     World& w = h.world();
     Entity* rock = w.create("rock_gem", 1500, 1500, -350);
     Entity* ring = create_follower(w, "blob_ring", rock->x, rock->y, -300, *rock);
@@ -408,69 +398,6 @@ TEST(Followers, FollowAnyKindAndGoWithIt) {
     ASSERT_EQ(w.faults().size(), 1u);
     EXPECT_EQ(w.faults()[0], "kind 'food_icon' cannot follow a rock_gem");
     h.faults_expected = true;
-}
-
-TEST(BlobBreeding, AChosenBlobInTheMachineGivesBirthAfter400FramesThenBreedingEnds) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
-    Blob* b = make_blob(h, 1500, 600);
-    b->chosen_for_breeding = true;
-    b->stuck = true;  // has reached the checkpoint
-    h.state().breed_mode = 3;
-    const double pop = h.state().pop;
-    h.frames(399);
-    EXPECT_TRUE(b->breeding_now);
-    EXPECT_EQ(b->breed_timer, 99.75);
-    EXPECT_EQ(h.state().pop, pop);
-    const double bx = b->x, by = b->y;  // where its next update starts
-    h.frames(1);
-    EXPECT_EQ(h.state().pop, pop + 1);
-    EXPECT_EQ(h.state().breed_mode, 0);
-    auto blobs = h.world().list("blob_blue");
-    EXPECT_NEAR(blobs.back()->x - blobs.back()->hspeed, bx, 1e-9);  // born 50 px above, then one move
-    EXPECT_NEAR(blobs.back()->y - blobs.back()->vspeed, by - 50, 1e-9);
-    EXPECT_TRUE(h.world().exists("breed_mode_new_blob"));
-
-    h.frames(1);  // breed_mode 0 with a chosen blob: the breeding ends
-    EXPECT_FALSE(b->chosen_for_breeding);
-    EXPECT_FALSE(b->breeding_now);
-    EXPECT_EQ(b->breed_timer, 0);
-    EXPECT_EQ(b->xscale, 1);
-    EXPECT_TRUE(b->stuck);  // kept for the next breeding
-    const std::string ini = dir.read("morvel.sav");
-    EXPECT_NE(ini.find("\nbreed_available=0\n"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("\nbreed_timer=30\n"), std::string::npos) << ini;
-    EXPECT_EQ(h.state().pop, pop + 1);  // one birth only
-}
-
-TEST(BlobBreeding, EndingABreedingClearsTheBreedButtonsRequest) {
-    struct Case {
-        const char* kind;
-        double breed_available_after;  // only blob_blue uses up the availability
-    };
-    const Case cases[] = {{"blob_blue", 0}, {"blob_orange", 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        test::TempDir dir;
-        test::GameHarness h(dir.str());
-        h.enter_tank();
-        if (!h.world().exists("btn_breed")) h.world().create("btn_breed", 288, 1800);
-        auto* button = h.world().first_as<BreedButton>("btn_breed");
-        ASSERT_NE(button, nullptr);
-        test::store_field(h, &GameState::breed_available, 1);
-        auto* b = dynamic_cast<BlobBase*>(h.world().create(c.kind, 1500, 600, -100));
-        ASSERT_NE(b, nullptr);
-        b->hspeed = b->vspeed = 0;
-        b->chosen_for_breeding = true;
-        button->clicked = button->mode_set = true;
-        h.state().breed_mode = 0;
-        h.frames(1);
-        EXPECT_FALSE(b->chosen_for_breeding);
-        EXPECT_FALSE(button->clicked);
-        EXPECT_FALSE(button->mode_set);
-        EXPECT_EQ(test::stored_value(dir, "breed_available"), c.breed_available_after);
-    }
 }
 
 TEST(BlobFight, ATouchingBlobHurtsTheNearestEnemyOfTheKindByItsAttackEveryFrame) {

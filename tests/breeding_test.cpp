@@ -467,5 +467,70 @@ TEST(BreedingSim, ABreedingPlayedThroughTheDriver) {
     EXPECT_FALSE(has_text(snaps[1], "!", true));
 }
 
+// ------------------------------------------------------------------ a blob's part
+
+TEST(BlobBreeding, AChosenBlobInTheMachineGivesBirthAfter400FramesThenBreedingEnds) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    Blob* b = test::still_blob(h, 1500, 600);
+    b->chosen_for_breeding = true;
+    b->stuck = true;  // has reached the checkpoint
+    h.state().breed_mode = 3;
+    const double pop = h.state().pop;
+    h.frames(399);
+    EXPECT_TRUE(b->breeding_now);
+    EXPECT_EQ(b->breed_timer, 99.75);
+    EXPECT_EQ(h.state().pop, pop);
+    const double bx = b->x, by = b->y;  // where its next update starts
+    h.frames(1);
+    EXPECT_EQ(h.state().pop, pop + 1);
+    EXPECT_EQ(h.state().breed_mode, 0);
+    auto blobs = h.world().list("blob_blue");
+    EXPECT_NEAR(blobs.back()->x - blobs.back()->hspeed, bx, 1e-9);  // born 50 px above, then one move
+    EXPECT_NEAR(blobs.back()->y - blobs.back()->vspeed, by - 50, 1e-9);
+    EXPECT_TRUE(h.world().exists("breed_mode_new_blob"));
+
+    h.frames(1);  // breed_mode 0 with a chosen blob: the breeding ends
+    EXPECT_FALSE(b->chosen_for_breeding);
+    EXPECT_FALSE(b->breeding_now);
+    EXPECT_EQ(b->breed_timer, 0);
+    EXPECT_EQ(b->xscale, 1);
+    EXPECT_TRUE(b->stuck);  // kept for the next breeding
+    const std::string ini = dir.read("morvel.sav");
+    EXPECT_NE(ini.find("\nbreed_available=0\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("\nbreed_timer=30\n"), std::string::npos) << ini;
+    EXPECT_EQ(h.state().pop, pop + 1);  // one birth only
+}
+
+TEST(BlobBreeding, EndingABreedingClearsTheBreedButtonsRequest) {
+    struct Case {
+        const char* kind;
+        double breed_available_after;  // only blob_blue uses up the availability
+    };
+    const Case cases[] = {{"blob_blue", 0}, {"blob_orange", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        if (!h.world().exists("btn_breed")) h.world().create("btn_breed", 288, 1800);
+        auto* button = h.world().first_as<BreedButton>("btn_breed");
+        ASSERT_NE(button, nullptr);
+        test::store_field(h, &GameState::breed_available, 1);
+        auto* b = dynamic_cast<BlobBase*>(h.world().create(c.kind, 1500, 600, -100));
+        ASSERT_NE(b, nullptr);
+        b->hspeed = b->vspeed = 0;
+        b->chosen_for_breeding = true;
+        button->clicked = button->mode_set = true;
+        h.state().breed_mode = 0;
+        h.frames(1);
+        EXPECT_FALSE(b->chosen_for_breeding);
+        EXPECT_FALSE(button->clicked);
+        EXPECT_FALSE(button->mode_set);
+        EXPECT_EQ(test::stored_value(dir, "breed_available"), c.breed_available_after);
+    }
+}
+
 }  // namespace
 }  // namespace bt

@@ -10,6 +10,8 @@
 namespace bt {
 namespace {
 
+class FoodBush : public test::TankTest {};
+
 std::vector<Blob*> blobs(World& w) {
     std::vector<Blob*> out;
     w.for_each_as<Blob>("blob_blue", [&](Blob& b) { out.push_back(&b); });
@@ -101,10 +103,7 @@ TEST(Hospital, HealsEveryBlobAtItsCheckWhileASicknessIconShows) {
     }
 }
 
-TEST(FoodBush, GrowsOneBushFoodAtACheckOnlyWhileAHungerIconShows) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(FoodBush, GrowsOneBushFoodAtACheckOnlyWhileAHungerIconShows) {
     Entity* bush = h.world().first("food_bush");
     auto bs = blobs(h.world());
     ASSERT_EQ(bs.size(), 2u);

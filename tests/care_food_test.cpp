@@ -11,10 +11,9 @@
 namespace bt {
 namespace {
 
-TEST(Food, FollowsTheTouchPointInRoomCoordinates) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+class FoodTest : public test::TankTest {};
+
+TEST_F(FoodTest, FollowsTheTouchPointInRoomCoordinates) {
     Entity* food = h.world().create("food", 100, 100, -150);
     ASSERT_NE(food, nullptr);
     EXPECT_EQ(food->sprite_name(), "food");
@@ -38,7 +37,7 @@ TEST(Food, FollowsTheTouchPointInRoomCoordinates) {
     EXPECT_EQ(food->y, 1400);
 }
 
-TEST(Food, VanishesInTheUpdateAfterFadeIsSetOrItsOpacityIsDown) {
+TEST(FoodCases, VanishesInTheUpdateAfterFadeIsSetOrItsOpacityIsDown) {
     struct Case {
         const char* what;
         bool fade;
@@ -69,10 +68,7 @@ TEST(Food, VanishesInTheUpdateAfterFadeIsSetOrItsOpacityIsDown) {
     }
 }
 
-TEST(Food, BushFoodStaysWhereItGrew) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(FoodTest, BushFoodStaysWhereItGrew) {
     Entity* food = h.world().create("food_bush_food", 1750, 1236, -200);
     ASSERT_NE(food, nullptr);
     h.game->pointer_down(300, 1500);
@@ -82,10 +78,7 @@ TEST(Food, BushFoodStaysWhereItGrew) {
     EXPECT_EQ(food->depth, -200);
 }
 
-TEST(Food, OneBushFoodFeedsEveryHungryBlobTouchingItInTheSameFrame) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(FoodTest, OneBushFoodFeedsEveryHungryBlobTouchingItInTheSameFrame) {
     Entity* food = h.world().create("food_bush_food", 2000, 1000, -200);
     std::vector<Blob*> eaters;
     for (int i = 0; i < 3; ++i) {

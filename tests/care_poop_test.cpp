@@ -13,6 +13,8 @@
 namespace bt {
 namespace {
 
+class Poop : public test::TankTest {};
+
 // Two poops in three vanish on creation; keeps creating until one stays.
 Entity* spawn_poop(World& w, double x, double y) {
     for (int i = 0; i < 100; ++i) {
@@ -37,10 +39,7 @@ Entity* buy_cleaner(test::GameHarness& h) {
     return h.world().first("poop_blob_cleaner");
 }
 
-TEST(Poop, TwoInThreeVanishOnCreationTheRestFall) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Poop, TwoInThreeVanishOnCreationTheRestFall) {
     int kept = 0;
     for (int i = 0; i < 600; ++i) {
         Entity* p = h.world().create("blob_poop", 1500, 400, -300);
@@ -55,7 +54,7 @@ TEST(Poop, TwoInThreeVanishOnCreationTheRestFall) {
     EXPECT_EQ(h.world().count("blob_poop"), kept);
 }
 
-TEST(Poop, FallsSixPxAFrameAndLandsAtTheFloorAsTheFlatPicture) {
+TEST(PoopCases, FallsSixPxAFrameAndLandsAtTheFloorAsTheFlatPicture) {
     struct Case {
         double start_y;
         int frames;
@@ -87,10 +86,7 @@ TEST(Poop, FallsSixPxAFrameAndLandsAtTheFloorAsTheFlatPicture) {
     }
 }
 
-TEST(Poop, ATapBurstsItIntoStarsAndPaysFiveCoinsThroughAFlight) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Poop, ATapBurstsItIntoStarsAndPaysFiveCoinsThroughAFlight) {
     Entity* p = spawn_poop(h.world(), 700, 1222);
     ASSERT_NE(p, nullptr);
     h.frames(1);
@@ -124,7 +120,7 @@ TEST(Poop, ATapBurstsItIntoStarsAndPaysFiveCoinsThroughAFlight) {
     EXPECT_EQ(h.state().coins, coins + 5);
 }
 
-TEST(Poop, MakesABlobSickWhetherFallingOrLanded) {
+TEST(PoopCases, MakesABlobSickWhetherFallingOrLanded) {
     struct Case {
         const char* what;
         double poop_y;

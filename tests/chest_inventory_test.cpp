@@ -11,6 +11,8 @@
 namespace bt {
 namespace {
 
+class Chest : public test::TankTest {};
+
 ChestButton& chest(test::GameHarness& h) { return *h.world().first_as<ChestButton>("btn_chest"); }
 
 void tap_item(test::GameHarness& h, std::string_view item) {
@@ -34,10 +36,7 @@ std::vector<std::string> badge_numbers(test::GameHarness& h) {
     return out;
 }
 
-TEST(Chest, AFirstOpeningOnANewGameShowsEveryItemGreyedAndEveryBadgeAtZero) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Chest, AFirstOpeningOnANewGameShowsEveryItemGreyedAndEveryBadgeAtZero) {
     test::park_blobs(h);
     ChestButton& c = chest(h);
     EXPECT_FALSE(c.inv_open);
@@ -74,10 +73,7 @@ TEST(Chest, AFirstOpeningOnANewGameShowsEveryItemGreyedAndEveryBadgeAtZero) {
     EXPECT_EQ(h.world().count("inv_slot") + h.world().count("inv_count") + h.world().count("inv_food"), 0);
 }
 
-TEST(Chest, EachBadgeOverlapsOnlyTheItemOfItsOwnSlot) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Chest, EachBadgeOverlapsOnlyTheItemOfItsOwnSlot) {
     test::tap_entity(h, chest(h));
     auto badges = h.world().list("inv_count");
     ASSERT_EQ(badges.size(), kChestSlots.size());
@@ -92,10 +88,7 @@ TEST(Chest, EachBadgeOverlapsOnlyTheItemOfItsOwnSlot) {
     }
 }
 
-TEST(Chest, ABadgeShowsACountBankedWhileOpenAtOnceAndTheGreyStays) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Chest, ABadgeShowsACountBankedWhileOpenAtOnceAndTheGreyStays) {
     test::park_blobs(h);
     test::store_field(h, "medicine", 2);
     test::tap_entity(h, chest(h));
@@ -119,7 +112,7 @@ TEST(Chest, ABadgeShowsACountBankedWhileOpenAtOnceAndTheGreyStays) {
 
 // The chest button bounces when an item's flight reaches it, for the items the
 // item table says, and for no other.
-TEST(Chest, TheButtonBouncesForTheFlightsTheItemTableNames) {
+TEST(ChestCases, TheButtonBouncesForTheFlightsTheItemTableNames) {
     for (const ItemRow& item : kItems) {
         SCOPED_TRACE(item.flight);
         test::TempDir dir;
@@ -141,7 +134,7 @@ TEST(Chest, TheButtonBouncesForTheFlightsTheItemTableNames) {
     }
 }
 
-TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
+TEST(ChestCases, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
     struct Case {
         const char* blocker;  // what holds the screen while the chest is tapped
         bool opens;
@@ -176,7 +169,7 @@ TEST(Chest, EveryTapEndsSellModeAndOpensOnlyWhenNoShopOrWheelHoldsTheScreen) {
     }
 }
 
-TEST(Chest, FoodAndMedicineActOnEveryBlobOnlyWhileOneIsLeft) {
+TEST(ChestCases, FoodAndMedicineActOnEveryBlobOnlyWhileOneIsLeft) {
     struct Case {
         const char* item;
         const char* field;
@@ -226,10 +219,7 @@ TEST(Chest, FoodAndMedicineActOnEveryBlobOnlyWhileOneIsLeft) {
     }
 }
 
-TEST(Chest, GemItemsAreOnlyShownAndLeaveTheChestOpen) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Chest, GemItemsAreOnlyShownAndLeaveTheChestOpen) {
     test::park_blobs(h);
     test::store_field(h, "rubies", 3);
     test::tap_entity(h, chest(h));

@@ -9,6 +9,10 @@
 namespace bt {
 namespace {
 
+class Notices : public test::TankTest {};
+
+class Hud : public test::TankTest {};
+
 std::vector<DrawnText> texts(test::GameHarness& h, const std::string& text) { return test::drawn_texts(h, text); }
 
 bool drawn_at(test::GameHarness& h, const std::string& text, double x, double y) {
@@ -19,10 +23,7 @@ bool drawn_at(test::GameHarness& h, const std::string& text, double x, double y)
     return false;
 }
 
-TEST(Hud, ShowsCoinsAndPopFromTheProgressFileAsItDraws) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Hud, ShowsCoinsAndPopFromTheProgressFileAsItDraws) {
     EXPECT_TRUE(drawn_at(h, "0", 690, 57));
     EXPECT_TRUE(drawn_at(h, "2", 280, 57));
 
@@ -67,17 +68,14 @@ TEST(Hud, ShowsCoinsAndPopFromTheProgressFileAsItDraws) {
     EXPECT_TRUE(drawn_at(h, "1000", 690, 57));
 }
 
-TEST(Hud, PopShowsZeroInAnEmptyTank) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Hud, PopShowsZeroInAnEmptyTank) {
     for (Entity* b : h.world().list("blob_blue")) b->remove();
     h.state().pop = 0;
     h.frames(1);
     EXPECT_TRUE(drawn_at(h, "0", 280, 57));
 }
 
-TEST(Notices, EachShowsItsTextForItsLifetimeThenFadesOutInNineFrames) {
+TEST(NoticesCases, EachShowsItsTextForItsLifetimeThenFadesOutInNineFrames) {
     struct Line {
         const char* text;
         double dx, dy;  // from the notice's screen place
@@ -128,10 +126,7 @@ TEST(Notices, EachShowsItsTextForItsLifetimeThenFadesOutInNineFrames) {
     }
 }
 
-TEST(Notices, TheCantBreedNoticeEndsBreedingAndTwoNoticesStack) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Notices, TheCantBreedNoticeEndsBreedingAndTwoNoticesStack) {
     h.state().breed_mode = 2;
     h.world().create("info_cant_breed", 100, 100, -200);
     EXPECT_EQ(h.state().breed_mode, 0);
@@ -152,10 +147,7 @@ TEST(Notices, TheCantBreedNoticeEndsBreedingAndTwoNoticesStack) {
 }
 
 // A notice's box is solid and wide enough for its text, however long.
-TEST(Notices, TheBoxIsSizedToItsText) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Notices, TheBoxIsSizedToItsText) {
     auto box_width = [&] {
         double left = 1e9, right = -1e9;
         for (const auto& s : h.plat->canvas.sprites)

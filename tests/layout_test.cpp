@@ -17,9 +17,9 @@
 namespace bt {
 namespace {
 
-TEST(Layout, EveryPlacedKindIsAKind) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
+class Layout : public test::TankTest {};
+
+TEST_F(Layout, EveryPlacedKindIsAKind) {
     for (std::string_view room : {kRoomInit, kRoomTank, kRoom3}) {
         const Room* r = h.world().find_room(room);
         ASSERT_NE(r, nullptr) << room;
@@ -28,9 +28,7 @@ TEST(Layout, EveryPlacedKindIsAKind) {
 }
 
 // The item table names pictures the manifest has and flights the game knows.
-TEST(Layout, EveryItemHasItsPictureAndAKnownFlight) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
+TEST_F(Layout, EveryItemHasItsPictureAndAKnownFlight) {
     for (const ItemRow& item : kItems) {
         SCOPED_TRACE(item.icon);
         EXPECT_NE(h.world().sprites().find(item.icon), nullptr);
@@ -40,10 +38,7 @@ TEST(Layout, EveryItemHasItsPictureAndAKnownFlight) {
 
 // A misspelt kind is no kind: it is reported once, in the log and in the
 // world's faults, wherever it is named.
-TEST(Layout, AKindNameThatIsNoKindIsReportedOnce) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Layout, AKindNameThatIsNoKindIsReportedOnce) {
     World& w = h.world();
     EXPECT_EQ(w.create("blob_bleu", 0, 0), nullptr);
     EXPECT_FALSE(w.exists("blob_bleu"));
@@ -62,10 +57,7 @@ TEST(Layout, AKindNameThatIsNoKindIsReportedOnce) {
     h.faults_expected = true;
 }
 
-TEST(Layout, EveryKindAsksOnlyForSpritesTheManifestHas) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Layout, EveryKindAsksOnlyForSpritesTheManifestHas) {
     World& w = h.world();
     // a little of everything: rocks, coins, gems and bought items in flight,
     // poop, food, notices, upgrade bursts, every shop page, the chest open and a
@@ -276,10 +268,7 @@ std::vector<PlacedTarget> placed_dock_targets(test::GameHarness& h) {
     return out;
 }
 
-TEST(Layout, NothingTheLayoutPlacesLiesOverAnotherThingAPlayerTaps) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Layout, NothingTheLayoutPlacesLiesOverAnotherThingAPlayerTaps) {
     ASSERT_EQ(h.world().view_x(), 0);
     std::vector<PlacedTarget> targets = placed_dock_targets(h);
     ASSERT_EQ(targets.size(), std::size(kDockTargets));
@@ -300,10 +289,7 @@ TEST(Layout, NothingTheLayoutPlacesLiesOverAnotherThingAPlayerTaps) {
     }
 }
 
-TEST(Layout, TheDockLiesUnderTheRockBandAndTheGiftPointerOnScreen) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Layout, TheDockLiesUnderTheRockBandAndTheGiftPointerOnScreen) {
     World& w = h.world();
     // The lowest rock is drawn wholly above the dock: no button hides a rock.
     Entity* dock = w.first("dock");

@@ -11,9 +11,7 @@
 namespace bt {
 namespace {
 
-// The content director's timers, by their places among its slots.
-const TimerSlot kDirectorVideo = TimerSlot::at(0);
-const TimerSlot kDirectorPopulation = TimerSlot::at(1);
+// The content director's rock timer, by its place among its slots.
 const TimerSlot kDirectorRocks = TimerSlot::at(2);
 
 const char* const kRockKinds[] = {"rock_coins", "rock_ruby", "rock_emerald", "rock_gem"};
@@ -219,20 +217,6 @@ TEST(RockSpawn, TheFirstRockComesBetween100And600FramesAfterTheDirector) {
             }
         }
     }
-}
-
-TEST(ContentDirector, OnCreationAsksForAVideoAndArmsItsThreeTimers) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.arrive_tank();  // the director was created at the end of this frame
-    Entity* director = h.world().first("ads_and_content_manager");
-    ASSERT_NE(director, nullptr);
-    // The extension was initialised at start-up, before the first request.
-    EXPECT_EQ(h.plat->ads.calls, (std::vector<std::string>{"initialise", "load"}));
-    EXPECT_EQ(director->timer(kDirectorVideo), 3300);  // the video cycle
-    EXPECT_EQ(director->timer(kDirectorPopulation), 500);   // the population check
-    EXPECT_GE(director->timer(kDirectorRocks), 100);   // the first rock
-    EXPECT_LE(director->timer(kDirectorRocks), 600);
 }
 
 TEST(RockSpawn, OneRockAtATimeWhileTheTimerKeepsReArming) {

@@ -472,6 +472,20 @@ namespace {
 
 // The whole road through the headless driver: the offer comes, Yes asks for
 // the video, the extension's answers arrive in the next frame and are logged.
+TEST(ContentDirector, OnCreationAsksForAVideoAndArmsItsThreeTimers) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.arrive_tank();  // the director was created at the end of this frame
+    Entity* director = h.world().first("ads_and_content_manager");
+    ASSERT_NE(director, nullptr);
+    // The extension was initialised at start-up, before the first request.
+    EXPECT_EQ(h.plat->ads.calls, (std::vector<std::string>{"initialise", "load"}));
+    EXPECT_EQ(director->timer(TimerSlot::at(0)), 3300);  // the video cycle
+    EXPECT_EQ(director->timer(TimerSlot::at(1)), 500);   // the population check
+    EXPECT_GE(director->timer(TimerSlot::at(2)), 100);   // the first rock
+    EXPECT_LE(director->timer(TimerSlot::at(2)), 600);
+}
+
 TEST(OffersSim, TheDriversAdEventsReachTheOfferAndTheRewardIsPaidAndLogged) {
     test::TempDir dir;
     test::SimRun r = test::run_sim(dir,

@@ -13,6 +13,10 @@
 namespace bt {
 namespace {
 
+class CoinFlights : public test::TankTest {};
+
+class RewardNumbers : public test::TankTest {};
+
 // Passes everything on to the real storage and keeps the `coins` value of
 // every write of the progress file.
 class CoinWrites : public Storage {
@@ -39,7 +43,7 @@ private:
 
 int live(World& w, std::string_view kind) { return w.count(kind); }
 
-TEST(CoinFlights, TenFlightsOf25RaiseCoinsBy250InTenSavedSteps) {
+TEST(CoinWrites, TenFlightsOf25RaiseCoinsBy250InTenSavedSteps) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     ASSERT_EQ(progress_keys()[0]->name, "coins");
@@ -75,10 +79,7 @@ TEST(CoinFlights, TenFlightsOf25RaiseCoinsBy250InTenSavedSteps) {
     EXPECT_EQ(std::count(h.plat->audio.sounds.begin(), h.plat->audio.sounds.end(), "coin"), 10);
 }
 
-TEST(CoinFlights, AFlightBornOnTheCounterWaitsOutItsBurstThenBanksAndTheCounterBounces) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(CoinFlights, AFlightBornOnTheCounterWaitsOutItsBurstThenBanksAndTheCounterBounces) {
     Entity* counter = h.world().first("info_coins");
     ASSERT_NE(counter, nullptr);
     Entity* coin = h.world().create("coin_move_100", counter->x, counter->y);
@@ -106,10 +107,7 @@ TEST(CoinFlights, AFlightBornOnTheCounterWaitsOutItsBurstThenBanksAndTheCounterB
     EXPECT_EQ(counter->yscale, 1);
 }
 
-TEST(CoinFlights, ScrollingWhileCoinsFlyLosesNone) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(CoinFlights, ScrollingWhileCoinsFlyLosesNone) {
     Entity* camera = h.world().first("camera_move");
     ASSERT_NE(camera, nullptr);
     for (int i = 0; i < 6; ++i) h.world().create("coin_move_5", 700, 1500);
@@ -166,7 +164,7 @@ TEST(GemPickups, EachRestsSixtyFramesThenFliesToTheChestAndBanksOne) {
 }
 
 // One event pays its coins in a bounded number of flights, the same total.
-TEST(CoinFlights, APaymentOfManyFlightsIsMadeInFewerLargerOnes) {
+TEST(CoinFlightsCases, APaymentOfManyFlightsIsMadeInFewerLargerOnes) {
     struct Case {
         const char* kind;
         double count;
@@ -207,10 +205,7 @@ namespace {
 // Drawing only: one "+N" for each reward where it was earned, the pickups of
 // one reward added up, rising and gone in under a second; the game state is
 // banked by the pickups alone.
-TEST(RewardNumbers, EachRewardShowsItsTotalWhereItWasEarned) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(RewardNumbers, EachRewardShowsItsTotalWhereItWasEarned) {
     World& w = h.world();
     for (int i = 0; i < 3; ++i) w.create("coin_move_10", 800, 1500, -401);  // a coin rock's yield
     w.create("coin_move_25", 800, 1500, -401);

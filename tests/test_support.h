@@ -119,6 +119,15 @@ inline double stored_value(const TempDir& dir, std::string_view key) {
     return NAN;
 }
 
+// A test that starts in the tank of a new game: the game in a save folder of
+// its own, run until the tank's first frame has run.
+class TankTest : public ::testing::Test {
+protected:
+    TankTest() { h.enter_tank(); }
+    TempDir dir;
+    GameHarness h{dir.str()};
+};
+
 // Sets a persisted field the way the game does: load, change, save.
 inline void store_field(GameHarness& h, std::string_view key, double v) {
     h.game->progress().load();

@@ -9,6 +9,9 @@
 namespace bt {
 namespace {
 
+class Camera : public test::TankTest {};
+class Scenery : public test::TankTest {};
+
 // Where an arrow is on screen.
 struct ScreenPoint {
     double x, y;
@@ -20,10 +23,7 @@ ScreenPoint arrow(test::GameHarness& h, std::string_view kind) {
 
 double camera_x(test::GameHarness& h) { return h.world().first("camera_move")->x; }
 
-TEST(Camera, AHeldArrowScrollsTwentyAFrameAndStopsAtEitherEnd) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Camera, AHeldArrowScrollsTwentyAFrameAndStopsAtEitherEnd) {
     ASSERT_EQ(camera_x(h), 540);
     Entity* far = h.world().first("sand_bg2");
     Entity* right = h.world().first("btn_arrow_right");
@@ -78,10 +78,7 @@ struct OnScreen {
 };
 OnScreen on_screen(World& w, const Entity& e) { return {e.x - w.view_x(), e.y - w.view_y()}; }
 
-TEST(Camera, ScreenFixedThingsAndNoticesStayPutWhileTheTankScrolls) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Camera, ScreenFixedThingsAndNoticesStayPutWhileTheTankScrolls) {
     World& w = h.world();
     // A pinned notice made at a blob far to the right, and an anchored one made at
     // view offset (540, 283).
@@ -131,10 +128,7 @@ TEST(Camera, ScreenFixedThingsAndNoticesStayPutWhileTheTankScrolls) {
     EXPECT_EQ(boxes, 2);
 }
 
-TEST(Scenery, MovingPiecesFollowTheirRules) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Scenery, MovingPiecesFollowTheirRules) {
     World& w = h.world();
     Entity* sun = w.first("bg_sun_shine");
     Entity* far = w.first("sand_bg2");
@@ -174,10 +168,7 @@ TEST(Scenery, MovingPiecesFollowTheirRules) {
     EXPECT_FALSE(w.exists("cloud"));
 }
 
-TEST(Scenery, TheTallBushSwaysClockwiseAndBackEvery111Frames) {
-    test::TempDir dir;
-    test::GameHarness h(dir.str());
-    h.enter_tank();
+TEST_F(Scenery, TheTallBushSwaysClockwiseAndBackEvery111Frames) {
     auto* bush = h.world().create("bush_3", 500, 1240, -27);
     ASSERT_NE(bush, nullptr);
     double low = 0, high = 0;
