@@ -2,6 +2,8 @@
 // offer, the rescue offer and the side buttons with the ad panel.
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "game/blobs/breeding.h"
@@ -82,39 +84,50 @@ struct Blocker {
     std::function<void(test::GameHarness&)> hold, release;
 };
 
-TEST_F(Offers, WhateverHoldsTheScreenDropsThatOfferButNotTheNext) {
-    auto breed = [](double mode) {
-        return Blocker{"breed_mode", [mode](test::GameHarness& g) { test::store_field(g, &GameState::breed_mode, mode); },
+// What may hold the screen when an offer comes, and how each lets go.
+const std::vector<Blocker>& screen_holders() {
+    auto breed = [](const char* name, double mode) {
+        return Blocker{name, [mode](test::GameHarness& g) { test::store_field(g, &GameState::breed_mode, mode); },
                        [](test::GameHarness& g) { test::store_field(g, &GameState::breed_mode, 0); }};
     };
-    const Blocker blockers[] = {
+    static const std::vector<Blocker> holders = {
         {"fight", [](test::GameHarness& g) { test::store_field(g, "fight_mode", 1); },
          [](test::GameHarness& g) { test::store_field(g, "fight_mode", 0); }},
-        breed(BreedMode::choose_first),
-        breed(BreedMode::choose_second),
-        breed(BreedMode::under_way),
+        breed("breed_choose_first", BreedMode::choose_first),
+        breed("breed_choose_second", BreedMode::choose_second),
+        breed("breed_under_way", BreedMode::under_way),
         {"wheel", open_wheel, [](test::GameHarness& g) { g.world().first("spin")->remove(); }},
         {"shop", [](test::GameHarness& g) { g.world().first_as<ShopButton>("btn_shop")->shop_mode = true; },
          [](test::GameHarness& g) { g.world().first_as<ShopButton>("btn_shop")->shop_mode = false; }},
         {"chest", [](test::GameHarness& g) { set_chest_open(g.world(), true); },
          [](test::GameHarness& g) { set_chest_open(g.world(), false); }},
     };
-    for (const Blocker& b : blockers) {
-        SCOPED_TRACE(b.name);
-        test::TempDir d;
-        test::GameHarness g(d.str());
-        g.arrive_tank();
-        g.frames(kFirstOffer - 1);
-        b.hold(g);
-        g.frames(1);
-        EXPECT_FALSE(g.world().exists("info_ad"));
-        b.release(g);
-        g.frames(kCycle - 1);
-        EXPECT_FALSE(g.world().exists("info_ad"));
-        g.frames(1);
-        EXPECT_TRUE(g.world().exists("info_ad"));
-    }
+    return holders;
 }
+
+// One case per holder, each a long run of its own, so they run side by side.
+class OfferHeldBack : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(OfferHeldBack, WhateverHoldsTheScreenDropsThatOfferButNotTheNext) {
+    const Blocker& b = screen_holders()[GetParam()];
+    test::TempDir d;
+    test::GameHarness g(d.str());
+    g.arrive_tank();
+    g.frames(kFirstOffer - 1);
+    b.hold(g);
+    g.frames(1);
+    EXPECT_FALSE(g.world().exists("info_ad"));
+    b.release(g);
+    g.frames(kCycle - 1);
+    EXPECT_FALSE(g.world().exists("info_ad"));
+    g.frames(1);
+    EXPECT_TRUE(g.world().exists("info_ad"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, OfferHeldBack, ::testing::Range<std::size_t>(0, screen_holders().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& p) {
+                             return std::string(screen_holders()[p.param].name);
+                         });
 
 // ---------------------------------------------------------------- the reward
 
