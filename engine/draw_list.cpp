@@ -12,26 +12,17 @@ void DrawList::begin_frame() {
 
 void DrawList::sprite(const SpriteDraw& d) {
     ops.push_back({Op::sprite, sprites.size()});
-    sprites.push_back({.sprite = std::string(d.sprite),
-                       .frame = d.frame,
-                       .x = d.x,
-                       .y = d.y,
-                       .xscale = d.xscale,
-                       .yscale = d.yscale,
-                       .angle = d.angle,
-                       .alpha = d.alpha,
-                       .tint = d.tint});
+    DrawnSprite& s = sprites.emplace_back();
+    s.sprite = d.sprite;
+    s.draw = d;
+    s.draw.sprite = {};
 }
 
 void DrawList::sprite_stretched(std::string_view sprite, int frame, double x, double y, double w, double h,
                                 double alpha, Tint tint) {
     ops.push_back({Op::sprite, sprites.size()});
     sprites.push_back({.sprite = std::string(sprite),
-                       .frame = frame,
-                       .x = x,
-                       .y = y,
-                       .alpha = alpha,
-                       .tint = tint,
+                       .draw = {.frame = frame, .x = x, .y = y, .alpha = alpha, .tint = tint},
                        .stretched = true,
                        .w = w,
                        .h = h});

@@ -12,11 +12,13 @@
 
 namespace bt {
 
+// One sprite as drawn: the name kept, and the rest as the canvas was given it
+// (draw.sprite is left empty, since the list owns the name). A stretched
+// sprite fills the box of w by h with top-left (draw.x, draw.y); only its
+// frame, opacity and tint count besides.
 struct DrawnSprite {
     std::string sprite;
-    int frame = 0;
-    double x = 0, y = 0, xscale = 1, yscale = 1, angle = 0, alpha = 1;
-    Tint tint = kNoTint;
+    SpriteDraw draw;
     bool stretched = false;
     double w = 0, h = 0;
 };

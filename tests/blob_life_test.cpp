@@ -124,13 +124,13 @@ TEST(BlobLooksCases, DrawsItsMoodWithItsEyesOpenOrShut) {
         h.frames(1);
         int found = 0;
         for (const auto& s : h.plat->canvas.sprites) {
-            if (s.x != 1234 - h.world().view_x() || s.y != 567) continue;
+            if (s.draw.x != 1234 - h.world().view_x() || s.draw.y != 567) continue;
             ++found;
             EXPECT_EQ(s.sprite, c.picture);
-            EXPECT_EQ(s.alpha, b->alpha);
+            EXPECT_EQ(s.draw.alpha, b->alpha);
             // breathing: a little wider and lower or narrower and taller
-            EXPECT_NEAR(s.xscale, 1, 0.036);
-            EXPECT_NEAR(s.xscale + s.yscale, 2, 1e-9);
+            EXPECT_NEAR(s.draw.xscale, 1, 0.036);
+            EXPECT_NEAR(s.draw.xscale + s.draw.yscale, 2, 1e-9);
         }
         EXPECT_EQ(found, 1);
         EXPECT_EQ(b->sprite_name(), c.blinking ? "blob_blue_animate" : "blob_blue_n");  // the sprite keeps its rules
@@ -154,11 +154,11 @@ TEST_F(BlobLooks, TheLowerBlobIsDrawnInFrontAndBothNeedIconsShowSideBySide) {
     std::vector<double> icon_x;
     const auto& drawn = h.plat->canvas.sprites;
     for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
-        if (drawn[i].x == low->x - vx && drawn[i].y == low->y) low_at = i;
-        if (drawn[i].x == high->x - vx && drawn[i].y == high->y) high_at = i;
+        if (drawn[i].draw.x == low->x - vx && drawn[i].draw.y == low->y) low_at = i;
+        if (drawn[i].draw.x == high->x - vx && drawn[i].draw.y == high->y) high_at = i;
         if ((drawn[i].sprite == "food_icon" || drawn[i].sprite == "blob_sickness_icon") &&
-            drawn[i].y == high->y - 171)
-            icon_x.push_back(drawn[i].x + vx - high->x);
+            drawn[i].draw.y == high->y - 171)
+            icon_x.push_back(drawn[i].draw.x + vx - high->x);
     }
     ASSERT_GE(low_at, 0);
     ASSERT_GE(high_at, 0);

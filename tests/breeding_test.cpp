@@ -196,7 +196,8 @@ TEST(BreedingScenario, ANewGameShowsTheBangOnRedInItsFirstFrame) {
     EXPECT_EQ(badge->y, button->y + 50);
     bool red_disc = false;
     for (const auto& sp : h.plat->canvas.sprites)
-        red_disc |= sp.sprite == "countdown_badge" && sp.x == badge->x && sp.y == badge->y && sp.tint == kRedTint;
+        red_disc |= sp.sprite == "countdown_badge" && sp.draw.x == badge->x && sp.draw.y == badge->y &&
+                    sp.draw.tint == kRedTint;
     EXPECT_TRUE(red_disc);
     auto bang = test::drawn_texts(h, "!");
     std::erase_if(bang, [&](const DrawnText& t) { return t.x != badge->x; });  // the fight and spin badges have one too

@@ -64,8 +64,8 @@ TEST(Challenges, TheButtonOpensThePanelAtItsPlacesWithANewGamesFirstChallengeAnd
     bool coin = false, pickaxe = false;
     for (const DrawnSprite& sp : s.h.plat->canvas.sprites) {
         double cx = w.view_x(), cy = w.view_y();
-        coin |= sp.sprite == "coin" && sp.x == claim->x - cx - 60 && sp.y == claim->y - cy + 65;
-        pickaxe |= sp.sprite == "pick_1" && sp.x == panel->x - cx && sp.y == panel->y - cy - 65;
+        coin |= sp.sprite == "coin" && sp.draw.x == claim->x - cx - 60 && sp.draw.y == claim->y - cy + 65;
+        pickaxe |= sp.sprite == "pick_1" && sp.draw.x == panel->x - cx && sp.draw.y == panel->y - cy - 65;
     }
     EXPECT_TRUE(coin);
     EXPECT_TRUE(pickaxe);

@@ -499,7 +499,7 @@ TEST_F(EngineTest, ScreenFixedEntitiesKeepTheirScreenPlaceWhileTheViewScrolls) {
     // what the canvas got is in screen coordinates: still at the same place
     auto it = std::find_if(canvas.sprites.begin(), canvas.sprites.end(), [](auto& s) { return s.sprite == "box"; });
     ASSERT_NE(it, canvas.sprites.end());
-    EXPECT_DOUBLE_EQ(it->x, 1000);
+    EXPECT_DOUBLE_EQ(it->draw.x, 1000);
 }
 
 TEST_F(EngineTest, AKeptRoomIsSuspendedWholeAndResumesAsItWas) {

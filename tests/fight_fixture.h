@@ -97,7 +97,7 @@ public:
     bool badge_red() {
         Entity& b = badge();
         for (const auto& d : h.plat->canvas.sprites)
-            if (d.sprite == "countdown_badge" && d.x == b.x - w().view_x()) return d.tint != kNoTint;
+            if (d.sprite == "countdown_badge" && d.draw.x == b.x - w().view_x()) return d.draw.tint != kNoTint;
         return false;
     }
 

@@ -210,7 +210,7 @@ TEST(FightButton, TheBannerShowsTheWaveNumberWhileTheFightTheButtonStartedRuns) 
     EXPECT_EQ(at(620, 300)->text, "7");
     int boxes = 0;
     for (const auto& d : t.h.plat->canvas.sprites)
-        if (d.sprite == "info_box" && d.stretched && d.frame == 1 && d.x == 170 && d.w == 742) ++boxes;
+        if (d.sprite == "info_box" && d.stretched && d.draw.frame == 1 && d.draw.x == 170 && d.w == 742) ++boxes;
     EXPECT_EQ(boxes, 1);
     EXPECT_FALSE(test::drawn_texts(t.h, "Fight").empty());
 }

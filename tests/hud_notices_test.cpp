@@ -139,7 +139,7 @@ TEST_F(Notices, TheCantBreedNoticeEndsBreedingAndTwoNoticesStack) {
     EXPECT_EQ(texts(h, "You can't do this yet.").size(), 1u);
     EXPECT_TRUE(texts(h, "This blob is sick or hungry").empty());
     int boxes = 0;
-    for (const auto& s : h.plat->canvas.sprites) boxes += s.sprite == "text_box_1" && s.frame == 1;
+    for (const auto& s : h.plat->canvas.sprites) boxes += s.sprite == "text_box_1" && s.draw.frame == 1;
     EXPECT_EQ(boxes, 1);
     for (Entity* n : h.world().list("info_timer")) n->remove();
     h.frames(1);
@@ -152,7 +152,7 @@ TEST_F(Notices, TheBoxIsSizedToItsText) {
         double left = 1e9, right = -1e9;
         for (const auto& s : h.plat->canvas.sprites)
             if (s.sprite == "text_box_1" || s.sprite == "text_box_2")
-                left = std::min(left, s.x), right = std::max(right, s.x + s.w);
+                left = std::min(left, s.draw.x), right = std::max(right, s.draw.x + s.w);
         return right - left;
     };
     h.world().create("upgrade_complete", 0, 0, -200);  // "BLOB UPGRADED!"
@@ -168,7 +168,7 @@ TEST_F(Notices, TheBoxIsSizedToItsText) {
     EXPECT_LT(short_box, long_box - 100);
     for (const auto& s : h.plat->canvas.sprites) {
         if (s.sprite.starts_with("text_box")) {
-            EXPECT_EQ(s.alpha, 1);
+            EXPECT_EQ(s.draw.alpha, 1);
         }
     }
 }

@@ -296,15 +296,15 @@ TEST(MiningLooks, ACountedTapShakesTheRockShedsChipsAndTheSwingStrikesIt) {
         if (f > 0) h.frames(1);
         auto r = drawn("rock_coins");
         ASSERT_EQ(r.size(), 1u);
-        bool shaken = std::fabs(r[0].x + w.view_x() - 700) > 1;
+        bool shaken = std::fabs(r[0].draw.x + w.view_x() - 700) > 1;
         shook = shook || shaken;
         if (f < 10) shook_before_strike = shook_before_strike || shaken;
         EXPECT_EQ(rock->x, 700);
         EXPECT_EQ(drawn("rock_chip").size(), f >= 10 && f < 28 ? 6u : 0u) << f;  // from the strike
         auto swing = drawn("pick_1");
         if (swing.empty()) continue;
-        if (first_swing == 0) first_swing = swing[0].angle;
-        last_swing = swing[0].angle;
+        if (first_swing == 0) first_swing = swing[0].draw.angle;
+        last_swing = swing[0].draw.angle;
     }
     EXPECT_TRUE(shook);
     EXPECT_LT(first_swing, 0);  // held high behind, up and right
@@ -312,7 +312,7 @@ TEST(MiningLooks, ACountedTapShakesTheRockShedsChipsAndTheSwingStrikesIt) {
     EXPECT_FALSE(shook_before_strike);
     h.frames(5);
     EXPECT_TRUE(drawn("rock_chip").empty());
-    EXPECT_EQ(drawn("rock_coins")[0].x + w.view_x(), 700);
+    EXPECT_EQ(drawn("rock_coins")[0].draw.x + w.view_x(), 700);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(SimulatedAds, TheVideoCardCountsDownWithItsCloseButtonWhereItIsTapped) {
     ads.draw(canvas);
     bool close = false, count = false;
     for (const DrawnSprite& s : canvas.sprites)
-        close = close || (s.sprite == "ad_video_close" && s.x == kOnClose.x && s.y == kOnClose.y);
+        close = close || (s.sprite == "ad_video_close" && s.draw.x == kOnClose.x && s.draw.y == kOnClose.y);
     for (const DrawnText& t : canvas.texts) count = count || t.text == "Reward in 4";
     EXPECT_TRUE(close);
     EXPECT_TRUE(count);

@@ -120,10 +120,10 @@ TEST_F(Camera, ScreenFixedThingsAndNoticesStayPutWhileTheTankScrolls) {
     // places (the pinned line 30 px above 288, the two lines about 283 - 25).
     int boxes = 0;
     for (const auto& s : h.plat->canvas.sprites) {
-        if (!s.sprite.starts_with("text_box") || s.frame != 1) continue;
+        if (!s.sprite.starts_with("text_box") || s.draw.frame != 1) continue;
         ++boxes;
-        EXPECT_DOUBLE_EQ(s.x + s.w / 2, 540);
-        EXPECT_DOUBLE_EQ(s.y + s.h / 2, 258);
+        EXPECT_DOUBLE_EQ(s.draw.x + s.w / 2, 540);
+        EXPECT_DOUBLE_EQ(s.draw.y + s.h / 2, 258);
     }
     EXPECT_EQ(boxes, 2);
 }

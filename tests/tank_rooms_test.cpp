@@ -59,7 +59,7 @@ TEST(Rooms, TheLoadingBarFillsOverTheStartRoomsFrames) {
     test::GameHarness h(dir.str());
     auto fill = [&]() -> double {
         for (const auto& s : h.plat->canvas.sprites)
-            if (s.sprite == "loading_bar" && s.frame == 1) return s.w;
+            if (s.sprite == "loading_bar" && s.draw.frame == 1) return s.w;
         return 0;
     };
     double last = 0;

@@ -8,18 +8,14 @@ void replay_frame(const DrawList& frame, Canvas& out) {
         switch (op.type) {
             case Op::sprite: {
                 const auto& s = frame.sprites[op.index];
-                if (s.stretched)
-                    out.sprite_stretched(s.sprite, s.frame, s.x, s.y, s.w, s.h, s.alpha, s.tint);
-                else
-                    out.sprite({.sprite = s.sprite,
-                                .frame = s.frame,
-                                .x = s.x,
-                                .y = s.y,
-                                .xscale = s.xscale,
-                                .yscale = s.yscale,
-                                .angle = s.angle,
-                                .alpha = s.alpha,
-                                .tint = s.tint});
+                const SpriteDraw& d = s.draw;
+                if (s.stretched) {
+                    out.sprite_stretched(s.sprite, d.frame, d.x, d.y, s.w, s.h, d.alpha, d.tint);
+                } else {
+                    SpriteDraw named = d;
+                    named.sprite = s.sprite;
+                    out.sprite(named);
+                }
                 break;
             }
             case Op::text: {
