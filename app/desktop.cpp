@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/stderr_log.h"
 
 namespace bt {
@@ -41,12 +42,6 @@ SDL_Point default_window_size() {
     return {std::max(w, 180), std::max(h, 390)};
 }
 
-struct SdlSession {
-    bool ok = false;
-    SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
-    ~SdlSession() { SDL_Quit(); }
-};
-
 }  // namespace
 
 std::string default_save_folder(std::string& error) {
@@ -62,12 +57,9 @@ std::string default_save_folder(std::string& error) {
 }
 
 int run_desktop(const DesktopOptions& opts) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // Touch is read as touch; mouse clicks must not turn into fake touches.
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SdlSession session;
-    if (!session.ok) {
-        std::fprintf(stderr, "blobtank: cannot start SDL: %s\n", SDL_GetError());
+    sdl::Session session;
+    if (!session.ok()) {
+        std::fprintf(stderr, "blobtank: %s\n", session.error().c_str());
         return 1;
     }
     std::string save_dir = save_folder_or_say(opts);
@@ -84,24 +76,16 @@ int run_desktop(const DesktopOptions& opts) {
     std::string assets = opts.assets_dir.empty() ? sdl::default_asset_dir() : opts.assets_dir;
 
     SDL_Point size = default_window_size();
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
-    if (!opts.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Blob Tank", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, flags);
-    if (!window) {
-        std::fprintf(stderr, "blobtank: cannot open a window: %s\n", SDL_GetError());
+    sdl::Screen::Options window_options{.width = size.x, .height = size.y, .vsync = true};
+    if (!opts.windowed) window_options.flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    sdl::Screen screen(window_options);
+    if (!screen.ok()) {
+        std::fprintf(stderr, "blobtank: %s\n", screen.error().c_str());
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        std::fprintf(stderr, "blobtank: cannot draw into the window: %s\n", SDL_GetError());
-        SDL_DestroyWindow(window);
-        return 1;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_Window* window = screen.window();
+    SDL_Renderer* renderer = screen.renderer();
+    bool vsync = screen.vsync();
 
     {
         StderrLog log;
@@ -176,8 +160,6 @@ int run_desktop(const DesktopOptions& opts) {
         // The window closed: keep the last moments of play.
         runner.finish();
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
     return 0;
 }
 

@@ -26,6 +26,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/stderr_log.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_storage.h"
@@ -44,8 +45,8 @@ public:
 };
 
 struct WebGame {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    sdl::Session session;
+    std::unique_ptr<sdl::Screen> screen;
     sdl::StderrLog log;
     std::unique_ptr<sdl::SdlCanvas> canvas;
     std::unique_ptr<sdl::SdlAudio> audio;
@@ -67,7 +68,7 @@ void frame() {
     double now = emscripten_get_now();
     g->runner->tick((now - g->last_ms) / 1000, *g->canvas);
     g->last_ms = now;
-    SDL_RenderPresent(g->renderer);
+    SDL_RenderPresent(g->screen->renderer());
 }
 
 }  // namespace
@@ -177,27 +178,24 @@ EMSCRIPTEN_KEEPALIVE const char* bt_web_snapshot() {
 
 int main() {
     using namespace bt;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "blobtank: cannot start SDL: %s\n", SDL_GetError());
+    g = new WebGame;
+    if (!g->session.ok()) {
+        std::fprintf(stderr, "blobtank: %s\n", g->session.error().c_str());
         return 1;
     }
-    g = new WebGame;
     // The window takes the canvas's size on the page; high-DPI draws at the
     // screen's own pixels, and a resize or a rotation lays it out again.
     double css_w = 0, css_h = 0;
     emscripten_get_element_css_size("#canvas", &css_w, &css_h);
-    g->window = SDL_CreateWindow("Blob Tank", 0, 0, css_w > 0 ? static_cast<int>(css_w) : 360,
-                                 css_h > 0 ? static_cast<int>(css_h) : 640,
-                                 SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
-    if (g->window) g->renderer = SDL_CreateRenderer(g->window, -1, SDL_RENDERER_ACCELERATED);
-    if (g->window && !g->renderer) g->renderer = SDL_CreateRenderer(g->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!g->renderer) {
-        std::fprintf(stderr, "blobtank: cannot draw on the page: %s\n", SDL_GetError());
+    g->screen = std::make_unique<sdl::Screen>(sdl::Screen::Options{
+        .x = 0, .y = 0, .width = css_w > 0 ? static_cast<int>(css_w) : 360,
+        .height = css_h > 0 ? static_cast<int>(css_h) : 640});
+    if (!g->screen->ok()) {
+        std::fprintf(stderr, "blobtank: %s\n", g->screen->error().c_str());
         return 1;
     }
-    g->canvas = std::make_unique<sdl::SdlCanvas>(g->renderer, game_sprites(), kAssetFolder, &g->log, kFontFile);
+    g->canvas = std::make_unique<sdl::SdlCanvas>(g->screen->renderer(), game_sprites(), kAssetFolder, &g->log,
+                                                 kFontFile);
     g->audio = std::make_unique<sdl::SdlAudio>(std::string(kAssetFolder) + "/sounds", &g->log);
     g->storage = std::make_unique<web::WebStorage>(kSaveFolder);
     g->runner = std::make_unique<FrameRunner>(Platform{.storage = g->storage.get(),
@@ -207,7 +205,7 @@ int main() {
                                                        .message_box = &g->messages,
                                                        .seeds = &g->seeds});
     g->input = std::make_unique<sdl::PointerInput>(
-        g->window, [](const PointerEvent& p) { g->runner->game().world().post_pointer(p); });
+        g->screen->window(), [](const PointerEvent& p) { g->runner->game().world().post_pointer(p); });
     web::watch_page();
     g->last_ms = emscripten_get_now();
     emscripten_set_main_loop(frame, 0, false);
