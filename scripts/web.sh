@@ -5,6 +5,7 @@
 #   scripts/web.sh --build-only    build only: the page is in build-web/site/
 #   --native PROGRAM               the desktop program the web tests compare
 #                                  with and carry games to (scripts/test.sh)
+#   --werror                       compiler warnings are errors (scripts/test.sh)
 #
 # Installs what is missing first (Emscripten, Node.js, Chromium; see
 # install-deps.sh --web) and builds the SDL libraries for the browser once
@@ -14,12 +15,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 port=8080
 serve=true
 native=()
+werror=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --port) port=$2; shift 2 ;;
     --build-only) serve=false; shift ;;
     --native) native=(-DBT_NATIVE_BLOBTANK="$2"); shift 2 ;;
-    *) echo "usage: $0 [--port N] [--build-only] [--native PROGRAM]" >&2; exit 2 ;;
+    --werror) werror=(-DBT_WERROR=ON); shift ;;
+    *) echo "usage: $0 [--port N] [--build-only] [--native PROGRAM] [--werror]" >&2; exit 2 ;;
   esac
 done
 
@@ -28,7 +31,7 @@ done
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 libs=$("$root/scripts/web-libs.sh" | tail -n1)
 build="$root/build-web"
-emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBT_WEB_LIBS="$libs" "${native[@]}" >/dev/null
+emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBT_WEB_LIBS="$libs" "${native[@]}" "${werror[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 $serve || exit 0
 echo "Blob Tank in the browser: open http://127.0.0.1:$port/ (Ctrl+C stops the server)"
