@@ -41,6 +41,15 @@ foreach(lib SDL2 SDL2_image SDL2_ttf SDL2_mixer)
   endif()
 endforeach()
 
-# The game reports bad files and scripts with exceptions.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Code generation, each choice measured against the native build on the same
+# seeded run (bench/browser_bench.mjs --ratio) and in the page:
+# - the game reports bad files and scripts with exceptions; WebAssembly's own
+#   exception handling costs nothing until something throws, where Emscripten's
+#   default emulates it in JavaScript around every call that may throw (the
+#   call goes out of wasm and back);
+# - link-time optimisation across the game's libraries (-O3 comes with Release);
+# - float-to-int conversions that do not trap, bulk memory copies and sign
+#   extension: every browser with WebAssembly exceptions has them too.
+set(BT_WEB_CODEGEN -fwasm-exceptions -flto -mnontrapping-fptoint -mbulk-memory -msign-ext)
+add_compile_options(${BT_WEB_CODEGEN})
+add_link_options(${BT_WEB_CODEGEN})
