@@ -115,6 +115,10 @@ public:
     // then a power cut may bring back the previous whole file). Cheap when
     // nothing is pending; called about once a second and when the game closes.
     virtual void sync() {}
+    // Whether another program can change the files while the game runs (a
+    // folder on a computer can be edited by hand); the game then looks for
+    // such a change once a frame. A browser's storage belongs to the page.
+    virtual bool shared() const { return true; }
 };
 
 enum class AudioPart { sound, music };

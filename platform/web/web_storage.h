@@ -21,6 +21,8 @@ public:
     explicit WebStorage(std::string folder);
     // Starts copying the folder to IndexedDB, or queues one more copy.
     void sync() override;
+    // The folder lives in the page's memory: nothing else can change it.
+    bool shared() const override { return false; }
 };
 
 }  // namespace bt::web
