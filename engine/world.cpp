@@ -329,16 +329,24 @@ void World::draw() {
     double cx = view_x(), cy = view_y();
     if (room_def_ && !room_def_->background.empty())
         canvas->sprite({.sprite = room_def_->background, .x = 0, .y = 0});
+    // Each entity's depth and rank are read once, and its place in creation
+    // order settles ties: a plain sort then keeps creation order among equals
+    // with no virtual call and no buffer of its own per comparison. (A NaN
+    // would break the sort's ordering; it draws as 0.)
+    auto number = [](double v) { return std::isnan(v) ? 0.0 : v; };
     draw_order_.clear();
-    for (auto& e : all_)
-        if (!e->removed_) draw_order_.push_back(e.get());
-    std::stable_sort(draw_order_.begin(), draw_order_.end(), [](const Entity* a, const Entity* b) {
-        if (a->depth != b->depth) return a->depth > b->depth;
-        return a->draw_rank() < b->draw_rank();
+    for (std::size_t i = 0; i < all_.size(); ++i) {
+        Entity* e = all_[i].get();
+        if (!e->removed_) draw_order_.push_back({number(e->depth), number(e->draw_rank()), i, e});
+    }
+    std::sort(draw_order_.begin(), draw_order_.end(), [](const DrawKey& a, const DrawKey& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.order < b.order;
     });
     DrawContext dc(*canvas, cx, cy);
-    for (Entity* e : draw_order_)
-        if (alive(e)) e->on_draw(dc);
+    for (const DrawKey& k : draw_order_)
+        if (alive(k.entity)) k.entity->on_draw(dc);
     canvas->end_frame();
 }
 

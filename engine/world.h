@@ -260,7 +260,12 @@ private:
     bool moved_while_down_ = false;  // since the pressed set's last on_drag
     double pointer_x_ = 0, pointer_y_ = 0;
     std::vector<Entity*> pressed_;
-    std::vector<Entity*> draw_order_;
+    struct DrawKey {
+        double depth, rank;
+        std::size_t order;  // place in creation order
+        Entity* entity;
+    };
+    std::vector<DrawKey> draw_order_;
     mutable std::vector<std::string> faults_;
 };
 
