@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace bt {
 
@@ -141,6 +142,27 @@ struct AdEvent {
     AdEventType type = AdEventType::other;
     std::string detail;  // what the extension said with it, for the log
 };
+
+// The event types by the names the log, the headless driver's scripts and
+// the browser page's advertising provider give them.
+inline constexpr std::pair<std::string_view, AdEventType> kAdEventNames[] = {
+    {"initialised", AdEventType::initialised}, {"loaded", AdEventType::loaded},
+    {"load_failed", AdEventType::load_failed}, {"shown", AdEventType::shown},
+    {"show_failed", AdEventType::show_failed}, {"dismissed", AdEventType::dismissed},
+    {"reward", AdEventType::reward},           {"untyped", AdEventType::untyped},
+    {"other", AdEventType::other},
+};
+inline std::string_view ad_event_name(AdEventType type) {
+    for (const auto& [name, t] : kAdEventNames)
+        if (t == type) return name;
+    return "other";
+}
+// The type of that name, or nothing for a name that is none of them.
+inline std::optional<AdEventType> ad_event_type(std::string_view name) {
+    for (const auto& [n, t] : kAdEventNames)
+        if (n == name) return t;
+    return std::nullopt;
+}
 
 // The advertising extension. It is initialised once at start-up, before the
 // game asks for anything, with the rewarded-video ad unit identifier the
