@@ -9,6 +9,10 @@
 // visibility and its closing are followed directly (web/blobtank_lib.js): the
 // game stands still, the roster is written once more and the save folder is
 // copied to IndexedDB.
+//
+// The rewarded video comes from the page's advertising provider (web/page/
+// rewarded_video.js), initialised with the ad unit of the page's settings;
+// while its video covers the page the game holds and its sound waits.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <emscripten.h>
@@ -21,13 +25,13 @@
 #include "app/frame_runner.h"
 #include "app/inspect.h"
 #include "game/state/portable_save.h"
-#include "platform/common/no_ads.h"
 #include "platform/common/random_seeds.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/stderr_log.h"
+#include "platform/web/web_ads.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_storage.h"
 
@@ -51,22 +55,33 @@ struct WebGame {
     std::unique_ptr<sdl::SdlCanvas> canvas;
     std::unique_ptr<sdl::SdlAudio> audio;
     std::unique_ptr<web::WebStorage> storage;
-    NoAds ads;
+    web::WebAds ads;
     PageMessages messages;
     RandomSeeds seeds;
     std::unique_ptr<FrameRunner> runner;
     std::unique_ptr<sdl::PointerInput> input;
     double last_ms = 0;
     bool replaced = false;  // a loaded save file took this game's place
+    bool held = false;      // the video covers the page: the game and its sound wait
 };
 
 WebGame* g = nullptr;
 
+// The sound waits while the page is hidden or the video covers it.
+void hold_sound() { g->audio->set_paused(g->held || !g->runner->visible()); }
+
 void frame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) g->input->handle(e);
+    if (g->ads.covered() != g->held) {
+        g->held = g->ads.covered();
+        hold_sound();
+    }
     double now = emscripten_get_now();
-    g->runner->tick((now - g->last_ms) / 1000, *g->canvas);
+    // While the video covers the page the game holds (its last frame stays
+    // under the video): an offer cannot fade away during a video the player
+    // watches, so a watched video always pays.
+    g->runner->tick(g->held ? 0 : (now - g->last_ms) / 1000, *g->canvas);
     g->last_ms = now;
     SDL_RenderPresent(g->screen->renderer());
 }
@@ -84,7 +99,19 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void bt_web_page_state(int state) {
     if (!g || g->replaced) return;
     g->runner->set_visible(state == 0);
+    bt::hold_sound();
     if (state == 2) g->runner->finish();
+}
+
+// An answer of the page's advertising provider (its type, "" for none, and
+// what it said with it), collected by the next frame.
+EMSCRIPTEN_KEEPALIVE void bt_web_ad_answer(const char* type, const char* detail) {
+    if (g) g->ads.answer(type ? type : "", detail ? detail : "");
+}
+
+// 1: the provider's video covers the page; 0: it has gone.
+EMSCRIPTEN_KEEPALIVE void bt_web_ad_covered(int covered) {
+    if (g) g->ads.set_covered(covered != 0);
 }
 
 // The portable save file of the game as it stands now, or "" if it cannot be made.
@@ -203,7 +230,8 @@ int main() {
                                                        .ads = &g->ads,
                                                        .log = &g->log,
                                                        .message_box = &g->messages,
-                                                       .seeds = &g->seeds});
+                                                       .seeds = &g->seeds,
+                                                       .ad_unit = web::page_ad_unit()});
     g->input = std::make_unique<sdl::PointerInput>(
         g->screen->window(), [](const PointerEvent& p) { g->runner->game().world().post_pointer(p); });
     web::watch_page();

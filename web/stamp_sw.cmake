@@ -2,7 +2,7 @@
 # every build that changes one of them is a new worker.
 #   cmake -DSITE=<folder> -DTEMPLATE=<sw.js.in> -P stamp_sw.cmake
 set(digests "")
-foreach(f index.html blobtank.js blobtank.wasm blobtank.data manifest.webmanifest icon.svg icon-192.png icon-512.png)
+foreach(f index.html rewarded_video.js blobtank.js blobtank.wasm blobtank.data manifest.webmanifest icon.svg icon-192.png icon-512.png)
   file(SHA256 "${SITE}/${f}" d)
   string(APPEND digests "${d}")
 endforeach()

@@ -283,6 +283,71 @@ describe('the browser build on a phone', () => {
     await frames(2);
   });
 
+  it('pays 250 coins once for a rewarded video watched to the end, nothing for one closed early, ' +
+     'and plays one from the ad panel', async () => {
+    const ready = () => until(() => Module.adProvider.state === 'ready', undefined, 5000, 'a video ready');
+    const playing = () => until(() => document.getElementById('ad-video')?.style.display === 'flex', undefined,
+      5000, 'the video');
+    const over = () => until(() => document.getElementById('ad-video').style.display === 'none', undefined, 15000,
+      'the end of the video');
+    const has = (s, kind) => s.entities.some((e) => e.kind === kind);
+    // The offer as the content director raises it, 50 px above itself.
+    const offer = async () => {
+      const d = (await snapshot()).entities.find((e) => e.kind === 'ads_and_content_manager');
+      assert.ok(await game((p) => Module.blobtank.spawn('info_ad', p[0], p[1]), [d.x, d.y - 50]));
+      await frames(2);
+    };
+    const start = (await snapshot()).state.coins;
+
+    await ready();
+    await offer();
+    await tapKind('info_ad_yes');
+    await playing();
+    const held = (await snapshot()).frame;
+    await page.waitForTimeout(300);
+    assert.equal((await snapshot()).frame, held, 'the game holds under the video');
+    await picture('video');
+    await over();
+    await until(() => document.getElementById('toast').textContent === "You've received 250 coins!", undefined,
+      5000, 'the message');
+    let s = await snapshot();
+    assert.equal(s.state.coins, start + 250);
+    assert.ok(!has(s, 'info_ad') && !has(s, 'info_ad_yes') && !has(s, 'info_ad_no'), 'the offer is gone once paid');
+    await picture('video-paid');
+    await frames(30);
+    assert.equal((await snapshot()).state.coins, start + 250, 'paid once');
+
+    // Nothing asked for the next video yet: the first Yes finds none ready,
+    // and the failure asks for one.
+    await offer();
+    assert.equal(await game(() => Module.adProvider.state), 'idle');
+    await tapKind('info_ad_yes');
+    await ready();
+    assert.equal(await game(() => document.getElementById('ad-video').style.display), 'none');
+    await tapKind('info_ad_yes');
+    await playing();
+    await page.tap('#ad-video .close');
+    await over();
+    await frames(5);
+    s = await snapshot();
+    assert.equal(s.state.coins, start + 250, 'a video closed early pays nothing');
+    assert.ok(has(s, 'info_ad_yes'), 'the offer stays until it fades');
+    await tapKind('info_ad_no');
+    await frames(2);
+
+    await ready();
+    await tapKind('btn_ad');
+    await frames(2);
+    assert.ok(has(await snapshot(), 'btn_ad_watch'));
+    await tapKind('btn_ad_watch');
+    await playing();
+    await over();
+    await frames(5);
+    s = await snapshot();
+    assert.equal(s.state.coins, start + 500, 'the ad panel\'s video pays too');
+    assert.ok(!has(s, 'btn_ad_bg'), 'the ad panel closes once paid');
+  });
+
   it('lays the picture out again when the phone turns', async () => {
     const turned = { width: PHONE.height, height: PHONE.width };
     await page.setViewportSize(turned);
@@ -393,7 +458,7 @@ describe('the browser build on a phone', () => {
     await until(async () => {
       const names = await caches.keys();
       if (names.length !== 1) return false;
-      return (await (await caches.open(names[0])).keys()).length >= 9;
+      return (await (await caches.open(names[0])).keys()).length >= 10;
     }, undefined, 20000, 'the offline copy');
     await context.setOffline(true);
     server.close();
