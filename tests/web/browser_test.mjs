@@ -12,6 +12,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { launchChromium } from './browser.mjs';
 import { serve } from '../../web/serve.mjs';
 
@@ -208,6 +209,25 @@ describe('the browser build on a phone', () => {
     const s = await snapshot();
     assert.equal(s.state.pop, 2);
     assert.equal(s.entities.filter((e) => e.kind === 'blob_blue').length, 2);
+  });
+
+  it('downloads each file once on a first visit, the offline copy included', async () => {
+    const kept = fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const FILES = \[(.*)\];/)[1]
+      .split(',').map((f) => f.trim().replace(/^'|'$/g, ''));
+    await until((n) => caches.keys().then(async (names) =>
+      names.length === 1 && (await (await caches.open(names[0])).keys()).length === n), kept.length, 30000,
+      'the offline copy');
+    const answers = server.sent.answers.filter((a) => a.status === 200);
+    const whole = new Map();
+    for (const a of answers) whole.set(a.path, (whole.get(a.path) || 0) + 1);
+    assert.deepEqual([...whole].filter(([, n]) => n > 1), [], 'files sent whole more than once');
+    const bodies = answers.reduce((sum, a) => sum + a.body, 0);
+    const siteSize = fs.readdirSync(site).reduce((sum, f) =>
+      sum + zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length, 0);
+    console.log(`first visit: ${bodies} bytes in ${answers.length} files, ` +
+      `${server.sent.answers.length - answers.length} more answers without a body, ` +
+      `${server.sent.wire} bytes on the wire; the site is ${siteSize} bytes gzipped`);
+    assert.ok(bodies <= siteSize, `the first visit took ${bodies} bytes, the site is ${siteSize}`);
   });
 
   it('plays the sound of the very first tap', async () => {
@@ -455,11 +475,7 @@ describe('the browser build on a phone', () => {
 
   it('starts with no network after the first visit', async () => {
     await game(() => navigator.serviceWorker.ready.then(() => true));
-    await until(async () => {
-      const names = await caches.keys();
-      if (names.length !== 1) return false;
-      return (await (await caches.open(names[0])).keys()).length >= 10;
-    }, undefined, 20000, 'the offline copy');
+    await until(async () => (await caches.keys()).length === 1, undefined, 20000, 'the offline copy');
     await context.setOffline(true);
     server.close();
     problems.length = 0;
