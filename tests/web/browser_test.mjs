@@ -212,21 +212,21 @@ describe('the browser build on a phone', () => {
   });
 
   it('downloads each file once on a first visit, the offline copy included', async () => {
-    const kept = fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const FILES = \[(.*)\];/)[1]
-      .split(',').map((f) => f.trim().replace(/^'|'$/g, ''));
+    const kept = fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const FILES = \[([^\]]*)\];/)[1]
+      .split(',').map((f) => f.trim().replace(/^'|'$/g, '')).filter(Boolean);
     await until((n) => caches.keys().then(async (names) =>
       names.length === 1 && (await (await caches.open(names[0])).keys()).length === n), kept.length, 30000,
       'the offline copy');
     const answers = server.sent.answers.filter((a) => a.status === 200);
-    const whole = new Map();
-    for (const a of answers) whole.set(a.path, (whole.get(a.path) || 0) + 1);
-    assert.deepEqual([...whole].filter(([, n]) => n > 1), [], 'files sent whole more than once');
     const bodies = answers.reduce((sum, a) => sum + a.body, 0);
     const siteSize = fs.readdirSync(site).reduce((sum, f) =>
       sum + zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length, 0);
-    console.log(`first visit: ${bodies} bytes in ${answers.length} files, ` +
-      `${server.sent.answers.length - answers.length} more answers without a body, ` +
+    console.log(`first visit: ${bodies} bytes in ${answers.length} answers with a body, ` +
+      `${server.sent.answers.length - answers.length} without, ` +
       `${server.sent.wire} bytes on the wire; the site is ${siteSize} bytes gzipped`);
+    const whole = new Map();
+    for (const a of answers) whole.set(a.path, (whole.get(a.path) || 0) + 1);
+    assert.deepEqual([...whole].filter(([, n]) => n > 1), [], 'files sent whole more than once');
     assert.ok(bodies <= siteSize, `the first visit took ${bodies} bytes, the site is ${siteSize}`);
   });
 
