@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/frame_runner.h"
+#include "platform/common/no_haptics.h"
 #include "platform/common/random_seeds.h"
 #include "platform/common/simulated_ads.h"
 #include "platform/files/file_storage.h"
@@ -94,11 +95,13 @@ int run_desktop(const DesktopOptions& opts) {
         // A rewarded video the player can watch, and messages over the tank:
         // SDL's own message box would stop the frame loop.
         SimulatedAds ads;
+        NoHaptics haptics;
         OverlayMessageBox messages;
         RandomSeeds seeds;
         FrameRunner runner({.storage = &storage,
                             .audio = &audio,
                             .ads = &ads,
+                            .haptics = &haptics,
                             .log = &log,
                             .message_box = &messages,
                             .seeds = &seeds,

@@ -32,6 +32,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/stderr_log.h"
 #include "platform/web/web_ads.h"
+#include "platform/web/web_haptics.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_storage.h"
 
@@ -56,6 +57,7 @@ struct WebGame {
     std::unique_ptr<sdl::SdlAudio> audio;
     std::unique_ptr<web::WebStorage> storage;
     web::WebAds ads;
+    web::WebHaptics haptics;
     PageMessages messages;
     RandomSeeds seeds;
     std::unique_ptr<FrameRunner> runner;
@@ -228,6 +230,7 @@ int main() {
     g->runner = std::make_unique<FrameRunner>(Platform{.storage = g->storage.get(),
                                                        .audio = g->audio.get(),
                                                        .ads = &g->ads,
+                                                       .haptics = &g->haptics,
                                                        .log = &g->log,
                                                        .message_box = &g->messages,
                                                        .seeds = &g->seeds,

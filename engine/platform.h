@@ -178,6 +178,16 @@ public:
     virtual std::optional<AdEvent> next_event() { return std::nullopt; }
 };
 
+// A short vibration for a moment of play, where the machine has a motor for
+// it (a phone); elsewhere pulse() does nothing.
+enum class Haptic { rock_mined, purchase, prize };
+
+class Haptics {
+public:
+    virtual ~Haptics() = default;
+    virtual void pulse(Haptic what) = 0;
+};
+
 enum class LogLevel { info, warning };
 
 class Log {
@@ -206,6 +216,7 @@ struct Platform {
     Storage* storage = nullptr;
     Audio* audio = nullptr;
     Ads* ads = nullptr;
+    Haptics* haptics = nullptr;
     Log* log = nullptr;
     MessageBox* message_box = nullptr;
     SeedSource* seeds = nullptr;

@@ -89,6 +89,11 @@ protected:
     void play_sound(std::string_view s) const {
         if (auto* a = world().platform().audio) a->play_sound(s);
     }
+    // A short vibration, where the machine has one and the player has not
+    // switched it off.
+    void pulse(Haptic what) const {
+        if (auto* h = world().platform().haptics; h && game().settings().on(Switch::haptics)) h->pulse(what);
+    }
     void log(LogLevel level, std::string_view line) const {
         if (auto* l = world().platform().log) l->write(level, line);
     }

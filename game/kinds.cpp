@@ -16,7 +16,7 @@ void register_scenery_kinds(World& w);    // scenery.cpp
 void register_hud_kinds(World& w);        // hud.cpp
 void register_notice_kinds(World& w);     // notices.cpp
 void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count, fight_count, spin_count
-void register_audio_toggles(World& w);    // audio_toggles.cpp: btn_sound, btn_music
+void register_audio_toggles(World& w);    // audio_toggles.cpp: btn_sound, btn_music, btn_haptics
 // blobs/
 void register_blob_kinds(World& w);       // blob.cpp: blob_blue
 void register_blob_orange_kinds(World& w);  // blob_orange.cpp

@@ -103,8 +103,9 @@ const std::vector<Placement> kRoom3Layout = {
     {.kind = "message_room_title",      .x = 540,  .y = 620},
     {.kind = "init_advice",             .x = 540,  .y = 1000},
     // the player's switches, names 115 px above, clear of the board and the back button
-    {.kind = "btn_sound",               .x = 400,  .y = 1450},
-    {.kind = "btn_music",               .x = 680,  .y = 1450},
+    {.kind = "btn_sound",               .x = 260,  .y = 1450},
+    {.kind = "btn_music",               .x = 540,  .y = 1450},
+    {.kind = "btn_haptics",             .x = 820,  .y = 1450},
     {.kind = "message_room_back",       .x = 540,  .y = 1900},
 };
 

@@ -160,6 +160,17 @@ mergeInto(LibraryManager.library, {
     return p;
   },
 
+  // A vibration pattern, "on,off,on,..." in milliseconds. Browsers without
+  // vibration (or before the player's first touch) simply do nothing.
+  bt_web_vibrate: function(pattern) {
+    if (!navigator.vibrate) return;
+    try {
+      navigator.vibrate(UTF8ToString(pattern).split(',').map(Number));
+    } catch (e) {
+      // not allowed here
+    }
+  },
+
   bt_web_show_message: function(text) {
     var t = UTF8ToString(text);
     if (Module.showMessage) Module.showMessage(t); else console.log(t);

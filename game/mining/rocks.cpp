@@ -124,6 +124,7 @@ private:
         if (kind_.count == YieldCount::one_to_four) n = std::llround(rng().real(1, 4));
         for (long long i = 0; i < n; ++i) world().create(kind_.yield, x, y, kYieldDepth);
         play_sound("item_drop");
+        pulse(Haptic::rock_mined);
         remove();
     }
 

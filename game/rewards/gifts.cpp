@@ -89,7 +89,10 @@ public:
         if (state().roll_speed != 0 || prize_given) return;
         prize_given = true;
         World& w = world();
-        if (w.overlapping(*this, "gift_ui_win")) pay_coin_flights(w, "coin_move_250", kWinFlights, x, y, kPrizeDepth);
+        if (w.overlapping(*this, "gift_ui_win")) {
+            pay_coin_flights(w, "coin_move_250", kWinFlights, x, y, kPrizeDepth);
+            pulse(Haptic::prize);
+        }
         restore_arrows(w);
         remove();
     }

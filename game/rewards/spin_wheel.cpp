@@ -194,6 +194,7 @@ private:
             w.create(item_row(p->item).flight, x, y, kFlightDepth);
         else
             pay_coin_flights(w, p->coin_flight, p->coin_flights, x, y, kFlightDepth);
+        pulse(Haptic::prize);
     }
 
     int turned_ = 0;

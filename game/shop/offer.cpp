@@ -61,6 +61,7 @@ void ShopOffer::buy() {
     for (std::string_view kind : row_.reveals)
         if (!kind.empty()) world().for_each(kind, [](Entity& e) { e.alpha = 1; });
     set_timer(Timer::purchased, kPurchasedFrames);
+    pulse(Haptic::purchase);
 }
 
 void ShopOffer::on_update() {

@@ -1,9 +1,9 @@
-// btn_sound and btn_music: the player's switches for the sound effects and the
-// music, a small pair on the message board room (Room3). A tap flips the
-// switch; the audio hears it at once and settings.json keeps it for the next
-// start. The button shows frame 0 while its part is heard and frame 1 (greyed,
-// struck through) while it is muted, its name above it, and gives the press
-// feedback.
+// btn_sound, btn_music and btn_haptics: the player's switches for the sound
+// effects, the music and a phone's short vibrations, a small row on the
+// message board room (Room3). A tap flips the switch; the audio (or the
+// vibrations) hear it at once and settings.json keeps it for the next start.
+// The button shows frame 0 while its switch is on and frame 1 (greyed, struck
+// through) while it is off, its name above it, and gives the press feedback.
 #include <array>
 
 #include "game/tank/widgets.h"
@@ -14,13 +14,14 @@ namespace {
 
 struct AudioToggleKind {
     std::string_view kind;  // also its sprite
-    AudioPart part;
+    Switch setting;
     std::string_view label;
 };
 
-constexpr std::array<AudioToggleKind, 2> kAudioToggles = {{
-    {.kind = "btn_sound", .part = AudioPart::sound, .label = "Sound"},
-    {.kind = "btn_music", .part = AudioPart::music, .label = "Music"},
+constexpr std::array<AudioToggleKind, 3> kAudioToggles = {{
+    {.kind = "btn_sound", .setting = Switch::sound, .label = "Sound"},
+    {.kind = "btn_music", .setting = Switch::music, .label = "Music"},
+    {.kind = "btn_haptics", .setting = Switch::haptics, .label = "Vibration"},
 }};
 
 class AudioToggle : public GameEntity {
@@ -32,21 +33,21 @@ public:
     void on_create() override { set_sprite(k_.kind); }
     void on_tap() override {
         Settings& s = game().settings();
-        s.set(k_.part, !s.on(k_.part));
+        s.set(k_.setting, !s.on(k_.setting));
         press_feedback(*this, Timer::press);
     }
     void on_timer(TimerSlot slot) override {
         if (slot == Timer::press) end_press_feedback(*this);
     }
     void on_draw(DrawContext& dc) override {
-        frame = heard() ? 0 : 1;
+        frame = is_on() ? 0 : 1;
         GameEntity::on_draw(dc);
         draw_label(dc, *this, k_.label);
     }
-    void describe(FieldSink& out) const override { out.boolean("on", heard()); }
+    void describe(FieldSink& out) const override { out.boolean("on", is_on()); }
 
 private:
-    bool heard() const { return game().settings().on(k_.part); }
+    bool is_on() const { return game().settings().on(k_.setting); }
 
     const AudioToggleKind& k_;
 };

@@ -137,7 +137,7 @@ const stored = () => game(async () => {
     r.onerror = () => reject(r.error);
   });
   const out = {};
-  for (const name of ['morvel.sav', 'morvel2.save']) {
+  for (const name of ['morvel.sav', 'morvel2.save', 'settings.json']) {
     const rec = await new Promise((resolve) => {
       const r = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get('/save/' + name);
       r.onsuccess = () => resolve(r.result);
@@ -174,6 +174,14 @@ describe('the browser build on a phone', () => {
     url = `http://127.0.0.1:${server.address().port}/`;
     browser = await launchChromium();
     context = await browser.newContext({ viewport: PHONE, deviceScaleFactor: SCALE, hasTouch: true, isMobile: true });
+    // The phone's vibrations, as the page asks for them.
+    await context.addInitScript(() => {
+      window.btVibrations = [];
+      navigator.vibrate = (pattern) => {
+        window.btVibrations.push(pattern);
+        return true;
+      };
+    });
     page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
@@ -366,6 +374,60 @@ describe('the browser build on a phone', () => {
     s = await snapshot();
     assert.equal(s.state.coins, start + 500, 'the ad panel\'s video pays too');
     assert.ok(!has(s, 'btn_ad_bg'), 'the ad panel closes once paid');
+  });
+
+  it('vibrates on a mined rock and a purchase, unless the message board\'s switch is off', async () => {
+    const vibrations = () => game(() => window.btVibrations.map((p) => p.join(',')));
+    const mine = async () => {
+      await game(() => Module.blobtank.setField('pickaxe', 6));
+      const v = (await snapshot()).view;
+      assert.ok(await game((p) => Module.blobtank.spawn('rock_coins', p[0], p[1]), [v.cx + 540, v.cy + 1250]));
+      await frames(1);
+      // the newest rock (the first test's may still lie off screen)
+      const last = (await snapshot()).entities.filter((e) => e.kind === 'rock_coins').length - 1;
+      await tapKind('rock_coins', last);
+      await frames(32);
+      await tapKind('rock_coins', last);
+      await frames(12);
+    };
+    const buy = async () => {
+      await game(() => Module.blobtank.setField('coins', 1000));
+      await tapKind('btn_shop');
+      await frames(2);
+      await tapKind('shop_health_pack');
+      await frames(2);
+      await tapKind('shop_health_pack');
+      await frames(2);
+      await tapKind('btn_shop');
+      await frames(2);
+    };
+    await game(() => { window.btVibrations.length = 0; });
+    await mine();
+    assert.deepEqual(await vibrations(), ['30']);
+    await buy();
+    assert.deepEqual(await vibrations(), ['30', '20']);
+
+    await tapKind('info_message');
+    await inRoom('Room3');
+    await frames(2);
+    await tapKind('btn_haptics');
+    await frames(2);
+    await picture('room3-vibration-off');
+    await tapKind('message_room_back');
+    await inRoom('Room_tank');
+    await mine();
+    await buy();
+    assert.deepEqual(await vibrations(), ['30', '20'], 'switched off');
+    const kept = async () => JSON.parse((await stored())['settings.json']?.text || '{}').haptics;
+    for (const end = Date.now() + 5000; (await kept()) !== false && Date.now() < end;) await page.waitForTimeout(100);
+    assert.equal(await kept(), false, 'the switch kept in settings.json');
+    // and on again, for the rest of the test
+    await tapKind('info_message');
+    await inRoom('Room3');
+    await tapKind('btn_haptics');
+    await frames(2);
+    await tapKind('message_room_back');
+    await inRoom('Room_tank');
   });
 
   it('lays the picture out again when the phone turns', async () => {
