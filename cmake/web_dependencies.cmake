@@ -27,6 +27,12 @@ endif()
 foreach(pkg SDL2 SDL2_image SDL2_ttf SDL2_mixer)
   set(${pkg}_DIR "${BT_WEB_LIBS}/lib/cmake/${pkg}" CACHE PATH "" FORCE)
 endforeach()
+# FreeType comes in through SDL2_ttf's package file, found by CMake's own
+# search, whose answer stays in the cache: it must follow BT_WEB_LIBS too (a
+# new build of the libraries is a new folder).
+set(FREETYPE_LIBRARY_RELEASE "${BT_WEB_LIBS}/lib/libfreetype.a" CACHE FILEPATH "" FORCE)
+set(FREETYPE_INCLUDE_DIR_freetype2 "${BT_WEB_LIBS}/include/freetype2" CACHE PATH "" FORCE)
+set(FREETYPE_INCLUDE_DIR_ft2build "${BT_WEB_LIBS}/include/freetype2" CACHE PATH "" FORCE)
 list(APPEND CMAKE_FIND_ROOT_PATH "${BT_WEB_LIBS}")
 find_package(SDL2 REQUIRED CONFIG)
 # SDL2_image reads PNG with its built-in stb_image, yet its package file asks

@@ -92,12 +92,14 @@ build() {  # name source-dir cmake-options...
   cmake --install "$work/build-$name" >>"$log" 2>&1 || fail "installing $name"
 }
 
-# SDL without what the game never asks of it in a browser: blits from
-# palettes, blended blits (the canvas composes its own), run-length encoded
-# surfaces, YUV video and the generated blitters for every pair of formats
-# (conversions take the general path), and the C library's iconv with its
-# tables for Asian character sets (SDL's own handles UTF-8).
+# SDL without what the game never asks of it in a browser: game controllers,
+# force feedback, sensors, the battery and the like; blits from palettes,
+# blended blits (the canvas composes its own), run-length encoded surfaces,
+# YUV video and the generated blitters for every pair of formats (conversions
+# take the general path); and the C library's iconv with its tables for Asian
+# character sets (SDL's own handles UTF-8).
 build SDL2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL_SYSTEM_ICONV=OFF \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_MISC=OFF \
   -DCMAKE_C_FLAGS="-O2 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_N_RGB565=0 \
 -DSDL_HAVE_BLIT_AUTO=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0"
 build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
