@@ -32,11 +32,13 @@ let LOGICAL;  // the game's logical screen, read from it once it runs
 let server, browser, context, page, cdp, url;
 const problems = [];  // page errors and failed requests, checked at the end
 
-// The letterboxed picture on a CSS viewport: its scale and offset (the game
-// must be running: LOGICAL is its screen).
-function letterbox(vp) {
-  const s = Math.min(vp.width / LOGICAL.width, vp.height / LOGICAL.height);
-  return { s, x: (vp.width - LOGICAL.width * s) / 2, y: (vp.height - LOGICAL.height * s) / 2 };
+// The letterboxed picture on a CSS viewport, or on the canvas's place on it
+// ({x, y, width, height}): its scale and offset (the game must be running:
+// LOGICAL is its screen).
+function letterbox(area) {
+  const { x = 0, y = 0, width, height } = area;
+  const s = Math.min(width / LOGICAL.width, height / LOGICAL.height);
+  return { s, x: x + (width - LOGICAL.width * s) / 2, y: y + (height - LOGICAL.height * s) / 2 };
 }
 const toCss = (vp, lx, ly) => {
   const b = letterbox(vp);
@@ -100,10 +102,14 @@ async function tap(x, y) {
 async function tapKind(kind, index = 0) {
   const p = await game(([k, i]) => Module.blobtank.tapPoint(k, i), [kind, index]);
   assert.ok(p, `no ${kind} to tap`);
-  const vp = page.viewportSize();
-  const [x, y] = toCss(vp, p[0], p[1]);
+  const [x, y] = toCss(await rectOf('#canvas'), p[0], p[1]);
   await tap(x, y);
 }
+// Where an element of the page lies, in CSS pixels.
+const rectOf = (selector) => game((q) => {
+  const r = document.querySelector(q).getBoundingClientRect();
+  return { x: r.x, y: r.y, width: r.width, height: r.height, left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+}, selector);
 
 // Size, and whether the picture shows anything: many colours, not all dark.
 async function picture(name) {
@@ -533,6 +539,90 @@ describe('the browser build on a phone', () => {
     assert.equal(fs.readFileSync(path.join(home, 'morvel2.save'), 'utf8'), carried['morvel2.save']);
     assert.equal(storedValue(carried['morvel.sav'], 'coins'), 1357);
     fs.rmSync(dir, { recursive: true, force: true });
+  });
+
+  it('keeps the game and the page\'s buttons inside a notched phone\'s safe area, sharp at device scale 3', async () => {
+    const saved = { context, page, cdp };
+    const notch = { top: 34, bottom: 24 };  // a camera cut-out above, the gesture bar below
+    context = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    page = await context.newPage();
+    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {
+      top: notch.top, topMax: notch.top, bottom: notch.bottom, bottomMax: notch.bottom, left: 0, leftMax: 0, right: 0, rightMax: 0,
+    } });
+    const inside = (r, what) => assert.ok(r.top >= notch.top - 0.5 && r.bottom <= PHONE.height - notch.bottom + 0.5 &&
+      r.left >= -0.5 && r.right <= PHONE.width + 0.5, `${what} lies outside the safe area: ${JSON.stringify(r)}`);
+    try {
+      await page.goto(url);
+      await started();
+      await inRoom('Room_tank');
+      await frames(2);
+      const c = await rectOf('#canvas');
+      assert.deepEqual([c.x, c.y, c.width, c.height], [0, notch.top, PHONE.width, PHONE.height - notch.top - notch.bottom]);
+      assert.deepEqual(await game(() => [canvas.width, canvas.height]), [c.width * 3, c.height * 3], 'drawn at device pixels');
+      inside(await rectOf('#menu-button'), 'the menu button');
+      await picture('notch-tank');
+
+      // A touch lands where the finger is: the chest opens.
+      await tapKind('btn_chest');
+      await frames(2);
+      assert.equal((await snapshot()).entities.find((e) => e.kind === 'btn_chest').fields.inv_open, true);
+      await picture('notch-chest');
+      await tapKind('btn_chest');
+      await frames(2);
+
+      // Where the browser offers to install the game, the menu does.
+      await page.tap('#menu-button');
+      assert.equal(await game(() => document.getElementById('install-part').hidden), true, 'no offer, no button');
+      await page.tap('#menu-close');
+      await game(() => {
+        const offer = new Event('beforeinstallprompt', { cancelable: true });
+        offer.prompt = () => { window.btPrompted = true; return Promise.resolve(); };
+        offer.userChoice = Promise.resolve({ outcome: 'accepted', platform: 'web' });
+        window.dispatchEvent(offer);
+        window.btHeldBack = offer.defaultPrevented;
+      });
+      assert.equal(await game(() => window.btHeldBack), true, 'the browser\'s own offer is held back');
+      await page.tap('#menu-button');
+      inside(await rectOf('#menu .panel'), 'the menu');
+      inside(await rectOf('#install'), 'the install button');
+      await picture('notch-menu');
+      await page.tap('#install');
+      assert.equal(await game(() => window.btPrompted), true);
+      assert.equal(await game(() => document.getElementById('menu').style.display), 'none');
+      assert.equal(await game(() => document.getElementById('install-part').hidden), true, 'offered once');
+      await game(() => window.dispatchEvent(new Event('appinstalled')));
+      assert.match(await page.textContent('#toast'), /installed/);
+
+      // The rewarded video's card and its close button.
+      await until(() => Module.adProvider.state === 'ready', undefined, 5000, 'a video ready');
+      await game(() => document.getElementById('toast').style.display = 'none');
+      await game(() => Module.blobtank.setField('fight_mode', 0));
+      const d = (await snapshot()).entities.find((e) => e.kind === 'ads_and_content_manager');
+      assert.ok(await game((p) => Module.blobtank.spawn('info_ad', p[0], p[1]), [d.x, d.y - 50]));
+      await frames(2);
+      await picture('notch-offer');
+      await tapKind('info_ad_yes');
+      await until(() => document.getElementById('ad-video')?.style.display === 'flex', undefined, 5000, 'the video');
+      inside(await rectOf('#ad-video .card'), 'the video card');
+      inside(await rectOf('#ad-video .close'), 'the close button');
+      await picture('notch-video');
+      await page.tap('#ad-video .close');
+      await tapKind('info_ad_no');
+
+      await tapKind('btn_shop');
+      await frames(2);
+      await picture('notch-shop');
+      await tapKind('btn_shop');
+      await tapKind('info_message');
+      await inRoom('Room3');
+      await frames(2);
+      await picture('notch-room3');
+    } finally {
+      await context.close();
+      ({ context, page, cdp } = saved);
+    }
   });
 
   it('starts with no network after the first visit', async () => {
