@@ -197,6 +197,9 @@ EMSCRIPTEN_KEEPALIVE const char* bt_web_screen() {
     return out.c_str();
 }
 
+// The game's frame count: a cheap look for the browser benchmark.
+EMSCRIPTEN_KEEPALIVE double bt_web_frame() { return g ? static_cast<double>(g->runner->game().world().frame()) : 0; }
+
 EMSCRIPTEN_KEEPALIVE const char* bt_web_snapshot() {
     static std::string out;
     out = g ? bt::snapshot(*g->runner).dump() : "{}";

@@ -235,6 +235,9 @@ mergeInto(LibraryManager.library, {
         a.context = ctx ? ctx.state : 'none';
         return a;
       },
+      frame: function() {
+        return Module.ccall('bt_web_frame', 'number', [], []);
+      },
       snapshot: function() {
         return JSON.parse(Module.ccall('bt_web_snapshot', 'string', [], []));
       },
