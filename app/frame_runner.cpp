@@ -22,7 +22,10 @@ Platform drawing_into(Platform services, Canvas& canvas) {
 
 FrameRunner::FrameRunner(const Platform& services) : platform_(drawing_into(services, frame_)), game_(platform_) {}
 
-void FrameRunner::step() { game_.step_frame(); }
+void FrameRunner::step(bool keep_picture) {
+    frame_.set_recording(keep_picture);
+    game_.step_frame();
+}
 
 int FrameRunner::tick(double elapsed_seconds, Canvas& canvas) {
     if (!visible_) return 0;
@@ -31,7 +34,7 @@ int FrameRunner::tick(double elapsed_seconds, Canvas& canvas) {
         elapsed_seconds = 0;
     }
     int steps = clock_.advance(elapsed_seconds);
-    for (int i = 0; i < steps; ++i) step();
+    for (int i = 0; i < steps; ++i) step(i + 1 == steps);  // only the last one is shown
     canvas.begin_frame();
     replay_frame(frame_, canvas);
     canvas.end_frame();
@@ -46,11 +49,31 @@ void FrameRunner::set_visible(bool visible) {
     if (platform_.audio) platform_.audio->set_paused(!visible);
 }
 
-void FrameRunner::keep_progress() {
-    game_.before_exit();
+bool FrameRunner::keep_progress() {
+    bool written = game_.before_exit();
     if (platform_.storage) platform_.storage->sync();
+    return written;
 }
 
-void FrameRunner::finish() { keep_progress(); }
+bool FrameRunner::finish() { return keep_progress(); }
+
+bool FrameRunner::retry_saving() { return game_.saves().flush(); }
+
+void FrameRunner::redraw(Canvas& canvas) {
+    canvas.begin_frame();
+    replay_frame(frame_, canvas);
+    canvas.end_frame();
+}
+
+std::string unsaved_changes_message(std::string_view folder) {
+    return "Your last changes could not be saved:\nthey could not be written to\n" + std::string(folder) +
+           "\n(is the disk full or read-only?)";
+}
+
+std::string one_line(std::string_view message) {
+    std::string out(message);
+    for (std::size_t at; (at = out.find('\n')) != std::string::npos;) out.replace(at, 1, " ");
+    return out;
+}
 
 }  // namespace bt

@@ -123,6 +123,8 @@ private:
 // Moves a damaged file out of the way before anything overwrites it: it becomes
 // NAME.corrupt.1, the copies kept before move up to .2, .3, ..., and the oldest
 // beyond kKeptCopies is dropped, so a second damage never destroys the first.
+// A link to a file stays (its contents are copied aside); a link that leads
+// nowhere, or a folder under the name, is moved aside itself.
 // Returns the name the file was kept as, or nothing if it could not be moved.
 inline constexpr int kKeptCopies = 5;
 std::optional<std::string> keep_aside(Storage& storage, std::string_view name);
