@@ -8,9 +8,9 @@
 // storage is asked to make the writes durable (Storage::sync).
 //
 // Two ways to run, one code path: by default end_frame() itself writes what
-// was handed over (for a build without threads, and for tests and the headless
-// driver, where files are on disk when a frame returns); after start_thread() a
-// thread of its own writes while the next frames run.
+// was handed over (for a build without threads, and for tests, where files are
+// on disk when a frame returns); after start_thread() (the desktop and the
+// headless driver) a thread of its own writes while the next frames run.
 //
 // A write that fails (disk full, read-only folder) keeps the bytes here: the
 // game goes on with its image, the write is tried again every second, and one
