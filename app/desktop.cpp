@@ -53,9 +53,8 @@ constexpr double kCloseRetryEvery = 0.5;
 // whether everything was written in the end.
 bool keep_trying_to_save(FrameRunner& runner, OverlayMessageBox& messages, sdl::SdlCanvas& canvas,
                          SDL_Renderer* renderer, const std::string& folder) {
-    std::string text = unsaved_changes_message(folder);
-    std::fprintf(stderr, "blobtank: %s\n", one_line(text).c_str());
-    messages.show(text);
+    std::fprintf(stderr, "blobtank: %s\n", unsaved_changes_message(folder, false).c_str());
+    messages.show(unsaved_changes_message(folder, true));
     const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 start = SDL_GetPerformanceCounter();
     double next_try = kCloseRetryEvery;

@@ -65,15 +65,26 @@ void FrameRunner::redraw(Canvas& canvas) {
     canvas.end_frame();
 }
 
-std::string unsaved_changes_message(std::string_view folder) {
-    return "Your last changes could not be saved:\nthey could not be written to\n" + std::string(folder) +
-           "\n(is the disk full or read-only?)";
+std::string unsaved_changes_message(std::string_view folder, bool in_lines) {
+    if (!in_lines)
+        return "Your last changes could not be saved: they could not be written to " + std::string(folder) +
+               " (is the disk full or read-only?)";
+    // A long folder is broken before a slash, a line of the message box each.
+    constexpr std::size_t kLine = 34;
+    std::string where;
+    std::size_t line = 0;
+    while (!folder.empty()) {
+        std::size_t cut = folder.size();
+        if (cut > kLine) {
+            std::size_t slash = folder.rfind('/', kLine);
+            cut = slash != std::string_view::npos && slash > 0 ? slash : kLine;
+        }
+        if (line++ > 0) where += '\n';
+        where += folder.substr(0, cut);
+        folder.remove_prefix(cut);
+    }
+    return "Your last changes could not be saved in\n" + where + "\n(is the disk full or read-only?)";
 }
 
-std::string one_line(std::string_view message) {
-    std::string out(message);
-    for (std::size_t at; (at = out.find('\n')) != std::string::npos;) out.replace(at, 1, " ");
-    return out;
-}
 
 }  // namespace bt

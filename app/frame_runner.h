@@ -68,9 +68,8 @@ private:
 };
 
 // What the player is told when the game ends with changes it could not write
-// into the save folder `folder`: a few short lines.
-std::string unsaved_changes_message(std::string_view folder);
-// The same message on one line, for standard error.
-std::string one_line(std::string_view message);
+// into the save folder `folder`: a few short lines for a message box, or one
+// line for standard error.
+std::string unsaved_changes_message(std::string_view folder, bool in_lines);
 
 }  // namespace bt

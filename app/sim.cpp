@@ -115,7 +115,7 @@ public:
     // more; false, after saying so on standard error, if some could not be.
     bool finish() {
         if (runner_->finish()) return true;
-        std::fprintf(stderr, "blobtank sim: %s\n", one_line(unsaved_changes_message(plat_->storage.folder())).c_str());
+        std::fprintf(stderr, "blobtank sim: %s\n", unsaved_changes_message(plat_->storage.folder(), false).c_str());
         return false;
     }
 

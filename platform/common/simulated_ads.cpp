@@ -98,14 +98,15 @@ void OverlayMessageBox::draw(Canvas& canvas) const {
     if (lines.size() == 1) {
         canvas.text(text(), 600, mid - 25, Font::medium, Colour::white, Align::centre, 1);
     } else {
-        constexpr double kLine = 46;
-        double top = mid - 25 - kLine * static_cast<double>(lines.size() - 1) / 2 - 20;
+        // The last line sits where the single line would, the others above it.
+        constexpr double kLine = 44;
+        double last = mid + 40;
         for (std::size_t i = 0; i < lines.size(); ++i)
-            canvas.text(lines[i], 540, top + kLine * static_cast<double>(i), Font::small, Colour::white, Align::centre,
-                        1);
+            canvas.text(lines[i], 600, last - kLine * static_cast<double>(lines.size() - 1 - i), Font::small,
+                        Colour::white, Align::centre, 1);
     }
-    canvas.text("Tap to close", 600, mid + 60 + (lines.size() > 1 ? 30 : 0), Font::small, Colour::yellow,
-                Align::centre, 1);
+    canvas.text("Tap to close", 600, mid + (lines.size() > 1 ? 95 : 60), Font::small, Colour::yellow, Align::centre,
+                1);
 }
 
 }  // namespace bt
