@@ -62,27 +62,46 @@ private:
 
 inline double to_db(double mean_square) { return mean_square > 1e-20 ? 10.0 * std::log10(mean_square) : -200.0; }
 
-// The loudness of every 50 ms window of `samples` (mono), every 10 ms, from
-// `first` to `last` (sample indexes; a window reaching past `last` is cut).
-inline std::vector<double> windows(const std::vector<double>& samples, double rate, std::size_t first = 0,
-                                   std::size_t last = static_cast<std::size_t>(-1)) {
-    last = std::min(last, samples.size());
-    std::vector<double> out;
-    if (first >= last) return out;
-    const auto width = static_cast<std::size_t>(kWindowSeconds * rate);
-    const auto hop = static_cast<std::size_t>(kHopSeconds * rate);
-    KWeighting k(rate);
-    std::vector<double> squares(last - first);
-    for (std::size_t i = first; i < last; ++i) {
-        const double w = k(samples[i]);
-        squares[i - first] = w * w;
+// The running sums of a signal's K-weighted and plain squares, so that the
+// loudness of any 50 ms window is had at once, wherever it starts.
+class Meter {
+public:
+    Meter(const std::vector<double>& samples, double rate)
+        : width_(static_cast<std::size_t>(kWindowSeconds * rate)),
+          hop_(static_cast<std::size_t>(kHopSeconds * rate)),
+          k_(samples.size() + 1, 0.0),
+          plain_(samples.size() + 1, 0.0) {
+        KWeighting filter(rate);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const double w = filter(samples[i]);
+            k_[i + 1] = k_[i] + w * w;
+            plain_[i + 1] = plain_[i] + samples[i] * samples[i];
+        }
     }
-    std::vector<double> prefix(squares.size() + 1, 0.0);
-    for (std::size_t i = 0; i < squares.size(); ++i) prefix[i + 1] = prefix[i] + squares[i];
-    for (std::size_t start = 0; start < squares.size(); start += hop) {
-        const std::size_t end = std::min(start + width, squares.size());
-        out.push_back(to_db((prefix[end] - prefix[start]) / static_cast<double>(width)));
-        if (end == squares.size()) break;
+    std::size_t size() const { return k_.size() - 1; }
+    std::size_t width() const { return width_; }
+    std::size_t hop() const { return hop_; }
+    // The window from `start` (cut at the end of the signal, as if silence followed).
+    double k_weighted(std::size_t start) const { return window(k_, start); }
+    double plain(std::size_t start) const { return window(plain_, start); }
+
+private:
+    double window(const std::vector<double>& sums, std::size_t start) const {
+        const std::size_t a = std::min(start, size()), b = std::min(start + width_, size());
+        return to_db((sums[b] - sums[a]) / static_cast<double>(width_));
+    }
+    std::size_t width_, hop_;
+    std::vector<double> k_, plain_;
+};
+
+// The K-weighted loudness of every 50 ms window of `samples` (mono), every
+// 10 ms from its start.
+inline std::vector<double> windows(const std::vector<double>& samples, double rate) {
+    const Meter m(samples, rate);
+    std::vector<double> out;
+    for (std::size_t start = 0; start < m.size(); start += m.hop()) {
+        out.push_back(m.k_weighted(start));
+        if (start + m.width() >= m.size()) break;
     }
     return out;
 }

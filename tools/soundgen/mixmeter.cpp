@@ -153,56 +153,46 @@ int main(int argc, char** argv) {
                 db(sum / std::max<double>(1, static_cast<double>(rec.samples.size())) / (32768.0 * 32768.0)),
                 full_scale);
 
-    // Mono, in full-scale units, and every 50 ms window of it.
+    // Mono, in full-scale units, measured in 50 ms windows.
     std::vector<double> mono(frames);
     for (std::size_t i = 0; i < frames; ++i) {
         double v = 0;
         for (std::size_t c = 0; c < ch; ++c) v += rec.samples[i * ch + c];
         mono[i] = v / static_cast<double>(ch) / 32768.0;
     }
-    const std::vector<double> weighted = loudness::windows(mono, rate);
-    const auto width = static_cast<std::size_t>(loudness::kWindowSeconds * rate);
-    const auto hop = static_cast<std::size_t>(loudness::kHopSeconds * rate);
-    std::vector<double> plain(weighted.size());
-    {
-        std::vector<double> prefix(frames + 1, 0.0);
-        for (std::size_t i = 0; i < frames; ++i) prefix[i + 1] = prefix[i] + mono[i] * mono[i];
-        for (std::size_t j = 0; j < plain.size(); ++j) {
-            std::size_t a = j * hop, b = std::min(a + width, frames);
-            plain[j] = db((prefix[b] - prefix[a]) / static_cast<double>(width));
-        }
-    }
+    const loudness::Meter meter(mono, rate);
+    const std::size_t width = meter.width(), hop = meter.hop();
 
-    // The music alone: the windows that no effect reaches into (with its tail).
-    std::vector<bool> busy(weighted.size(), false);
+    // The music alone: the windows every 10 ms that no effect reaches into
+    // (its tail included), and that are not silent (the music muted).
+    std::vector<bool> busy(frames / hop + 1, false);
     for (const Start& s : starts) {
         std::size_t from = s.at > width ? (s.at - width) / hop : 0;
         std::size_t to = (s.at + s.frames + width) / hop;
         for (std::size_t j = from; j <= to && j < busy.size(); ++j) busy[j] = true;
     }
     std::vector<double> music_k, music_plain;
-    for (std::size_t j = 0; j < weighted.size(); ++j)
-        if (!busy[j] && weighted[j] > -90) {  // silence (the music muted) is no measure of it
-            music_k.push_back(weighted[j]);
-            music_plain.push_back(plain[j]);
-        }
+    for (std::size_t j = 0; j * hop + width <= frames; ++j) {
+        const double k = meter.k_weighted(j * hop);
+        if (busy[j] || k < -90) continue;
+        music_k.push_back(k);
+        music_plain.push_back(meter.plain(j * hop));
+    }
     const double music = loudness::median(music_k);
     std::printf("music alone %.1f s, typical 50 ms %.1f dB K-weighted (%.1f dBFS plain)\n",
                 static_cast<double>(music_k.size()) * loudness::kHopSeconds, music, loudness::median(music_plain));
 
-    // Each effect: the loudest 50 ms of the mix while it sounds, above the music.
+    // Each effect: the loudest 50 ms of the mix while it sounds (windows every
+    // 10 ms from its start), above the music.
     struct Stats {
         std::vector<double> k, plain;
     };
     std::map<std::string, Stats> by_name;
     for (const Start& s : starts) {
-        std::size_t from = (s.at + hop - 1) / hop;
-        std::size_t to = s.at + s.frames > width ? (s.at + s.frames - width) / hop : from;
-        to = std::max(to, from);
         double k = -200, p = -200;
-        for (std::size_t j = from; j <= to && j < weighted.size(); ++j) {
-            k = std::max(k, weighted[j]);
-            p = std::max(p, plain[j]);
+        for (std::size_t at = s.at; at == s.at || at + width <= s.at + s.frames; at += hop) {
+            k = std::max(k, meter.k_weighted(at));
+            p = std::max(p, meter.plain(at));
         }
         by_name[s.name].k.push_back(k);
         by_name[s.name].plain.push_back(p);
