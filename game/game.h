@@ -12,9 +12,9 @@
 #include "engine/tolerance.h"
 #include "engine/view_anchor.h"
 #include "engine/world.h"
+#include "game/sounds.h"
 #include "game/state/game_state.h"
 #include "game/state/progress_file.h"
-#include "game/sounds.h"
 #include "game/state/settings.h"
 
 namespace bt {
