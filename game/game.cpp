@@ -33,6 +33,7 @@ Game::~Game() {
 void Game::step_frame() {
     progress_.watch();
     world_.step_frame();
+    if (platform_.audio) platform_.audio->end_frame();
     saves_.end_frame();
 }
 
