@@ -27,6 +27,7 @@ DrawnText& DrawList::next_text() {
 }
 
 void DrawList::sprite(const SpriteDraw& d) {
+    if (!recording_) return;
     DrawnSprite& s = next_sprite();
     s.sprite.assign(d.sprite);
     s.draw = d;
@@ -37,6 +38,7 @@ void DrawList::sprite(const SpriteDraw& d) {
 
 void DrawList::sprite_stretched(std::string_view sprite, int frame, double x, double y, double w, double h,
                                 double alpha, Tint tint) {
+    if (!recording_) return;
     DrawnSprite& s = next_sprite();
     s.sprite.assign(sprite);
     s.draw = {.frame = frame, .x = x, .y = y, .alpha = alpha, .tint = tint};
@@ -47,6 +49,7 @@ void DrawList::sprite_stretched(std::string_view sprite, int frame, double x, do
 
 void DrawList::text(std::string_view text, double x, double y, Font font, Colour colour, Align align,
                     double alpha) {
+    if (!recording_) return;
     DrawnText& t = next_text();
     t.text.assign(text);
     t.x = x;
@@ -58,11 +61,13 @@ void DrawList::text(std::string_view text, double x, double y, Font font, Colour
 }
 
 void DrawList::health_bar(double x1, double y1, double x2, double y2, double percent) {
+    if (!recording_) return;
     ops.push_back({Op::bar, bars.size()});
     bars.push_back({x1, y1, x2, y2, percent});
 }
 
 void DrawList::star_burst(double x, double y, double size, Colour colour, double progress) {
+    if (!recording_) return;
     ops.push_back({Op::burst, bursts.size()});
     bursts.push_back({x, y, size, colour, progress});
 }

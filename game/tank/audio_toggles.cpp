@@ -34,6 +34,7 @@ public:
     void on_tap() override {
         Settings& s = game().settings();
         s.set(k_.setting, !s.on(k_.setting));
+        play_sound(sound::toggle);  // after the switch: heard only while the effects are on
         press_feedback(*this, Timer::press);
     }
     void on_timer(TimerSlot slot) override {
