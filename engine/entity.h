@@ -47,6 +47,10 @@ public:
               double alpha = 1);
     void health_bar(double x1, double y1, double x2, double y2, double percent);
     void star_burst(double x, double y, double size, Colour colour, double progress);
+    // A window's frame (engine/window_style.h) with its top-left corner at room
+    // point (left, top).
+    void window(double left, double top, double width, double height, std::string_view title, bool dim,
+                double alpha = 1);
     double cx() const { return cx_; }
     double cy() const { return cy_; }
 

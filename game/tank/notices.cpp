@@ -4,9 +4,12 @@
 // notice sits at the centre of the screen's top, at view offset (540, 288),
 // wherever it was created, with one line above its middle; an anchored notice
 // stays where it was created on screen, with two lines. Each is drawn as a solid
-// box sized to its text; of the pinned ones only the newest shows.
+// box sized to its text; of the pinned ones only the newest shows. Notices are
+// drawn above everything else, mode banners and windows included, so a notice
+// is always readable.
 #include "game/blobs/breeding.h"
 #include "game/tank/widgets.h"
+#include "game/tank/window.h"
 
 namespace bt {
 
@@ -100,6 +103,7 @@ public:
         }
     }
     void describe(FieldSink& out) const override { out.boolean("fade", fade); }
+    int draw_layer() const override { return kNoticeLayer; }
 
 private:
     bool newer_pinned_notice() const {
