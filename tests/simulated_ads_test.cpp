@@ -76,7 +76,7 @@ TEST(SimulatedAds, TheVideoCardCountsDownWithItsCloseButtonWhereItIsTapped) {
     ads.draw(canvas);
     bool close = false, count = false;
     for (const DrawnSprite& s : canvas.sprites)
-        close = close || (s.sprite == "ad_video_close" && s.draw.x == kOnClose.x && s.draw.y == kOnClose.y);
+        close = close || (s.sprite == "btn_close" && s.draw.x == kOnClose.x && s.draw.y == kOnClose.y);
     for (const DrawnText& t : canvas.texts) count = count || t.text == "Reward in 4";
     EXPECT_TRUE(close);
     EXPECT_TRUE(count);
@@ -97,8 +97,9 @@ TEST(OverlayMessageBox, ATapClosesTheMessageAndGoesNoFurther) {
     EXPECT_EQ(box.text(), "second");
     DrawList canvas;
     box.draw(canvas);
-    ASSERT_FALSE(canvas.texts.empty());
-    EXPECT_EQ(canvas.texts[0].text, "second");
+    ASSERT_GE(canvas.texts.size(), 2u);
+    EXPECT_EQ(canvas.texts[0].text, "BLOB TANK");  // the window's title
+    EXPECT_EQ(canvas.texts[1].text, "second");
     EXPECT_TRUE(box.take_pointer({PointerKind::down, 10, 10}));
     EXPECT_TRUE(box.take_pointer({PointerKind::up, 10, 10}));
     EXPECT_FALSE(box.showing());

@@ -20,17 +20,6 @@ NAVY = "#0f3f66"
 BTN_XS, BTN_YS = 0.49, 0.88
 
 
-def dark_card(s, x, y, w, h, r=40, glow="#b4e2ff"):
-    """The look of the notice boxes: deep blue glass with a light rim."""
-    return [rect(x + 4, y + 10, w, h, rx=r, fill="#041a30", opacity=0.3),
-            rect(x, y, w, h, rx=r, fill="#0d2348", opacity=0.9),
-            rect(x, y, w, h, rx=r, fill="none", stroke=glow, stroke_width=5, opacity=0.9),
-            rect(x + 14, y + 14, w - 28, h - 28, rx=r - 10, fill="none", stroke=glow,
-                 stroke_width=2, opacity=0.3),
-            rect(x + 18, y + 8, w - 36, 60, rx=28, fill=s.lin(0, y + 8, 0, y + 68, [
-                (0, WHITE, 0.14), (1, WHITE, 0)]))]
-
-
 def icon_cross(svg, fill=WHITE, line_c="#5e0716"):
     d = "M-26,-14 L-14,-26 L0,-12 L14,-26 L26,-14 L12,0 L26,14 L14,26 L0,12 L-14,26 L-26,14 L-12,0 Z"
     return [path(d, fill=line_c, transform="translate(0,3)"),
@@ -119,9 +108,9 @@ def add(sprite, ns):
         s.add(rect(0, 0, 16, 16, fill="#020a18"))
         return s
 
+    # the video inside its card (the shared window frame draws the card)
     @sprite("ad_video_card", 900, 1100)
     def ad_video_card(s):
-        s.add(*dark_card(s, 6, 6, 888, 1088, r=50))
         # the "video": a bright tank with blobs bouncing under a coin shower
         scr = s.lin(0, 120, 0, 820, [(0, "#8fe3ff"), (1, "#2d7fd8")])
         s.add(rect(60, 130, 780, 640, rx=30, fill=scr, stroke="#b4e2ff", stroke_width=4),
@@ -135,14 +124,8 @@ def add(sprite, ns):
         s.add(g(P.icon_play(s), transform=tf(450, 900, 1.4)))
         return s
 
-    @sprite("ad_video_close", 130, 130)
-    def ad_video_close(s):
-        s.add(*P.round_button_base(s, 130, "#8a93a6"))
-        s.add(g(icon_cross(s, line_c="#2a2f3a"), transform=tf(65, 62, 1.15)))
-        return s
-
-    @sprite("message_box", 900, 300)
+    # the coins beside a message's text (the shared window frame draws the box)
+    @sprite("message_box", 200, 160)
     def message_box(s):
-        s.add(*dark_card(s, 6, 6, 888, 280, r=44, glow="#ffe066"))
-        s.add(*coin_pile(s, 110, 150, 0.75))
+        s.add(*coin_pile(s, 100, 86, 0.8))
         return s
