@@ -49,7 +49,7 @@ public:
     static constexpr double kButtonDx = 190, kButtonDy = 178;
     // The window: from above the box's lines (its title band clear of them) to
     // below its buttons.
-    static constexpr double kWidth = 800, kTop = -182, kBottom = 235;
+    static constexpr double kWidth = 800, kTop = -182, kBottom = 240;
 
     explicit OfferBox(const OfferKinds& kinds);
     void on_create() override;
