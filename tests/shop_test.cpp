@@ -480,6 +480,35 @@ TEST_F(ShopTest, AbsurdStoredValuesSellNothingTwiceAndGiveNothingAway) {
     EXPECT_LE(test::stored_value(dir, "emeralds"), 0);
 }
 
+// Every card's texts keep their places at any price up to six digits: the
+// price stands clear of its currency's picture and on the card, the title
+// short of the price (drawn small if the medium font is too wide), and the
+// status and third lines within the card, as the font's widths are reckoned.
+TEST(ShopArt, EveryCardsTextsFitTheirPlacesOnTheCard) {
+    const SpriteManifest& m = game_sprites();
+    for (const OfferRow& row : kCatalogue) {
+        SCOPED_TRACE(row.kind);
+        const SpriteInfo* card = m.find(row.panel);
+        const SpriteInfo* coin = m.find(row.pays->icon);
+        ASSERT_TRUE(card && coin);
+        double card_right = (card->mask.right - card->origin_x) * 1.1;
+        double icon_right = kCurrencyDx + (coin->mask.right - coin->origin_x) * kCurrencyScale;
+        EXPECT_LT(icon_right, kPriceDx);
+        EXPECT_LE(kPriceDx + text_width("999999", Font::medium), card_right);
+        EXPECT_LE(kCardRight, card_right);
+        // the coin and the gems at one size
+        const SpriteInfo* coin_icon = m.find("coin");
+        EXPECT_EQ(coin->width, coin_icon->width);
+        for (std::string_view title : {row.title, row.busy_title}) {
+            if (title.empty()) continue;
+            EXPECT_LE(text_width(title, fitting_font(title, kTitleRight - kTextDx)), kTitleRight - kTextDx) << title;
+        }
+        for (std::string_view line : {row.idle_line, row.not_enough, row.owned_line, row.third_line,
+                                      std::string_view("TAP AGAIN TO BUY"), std::string_view("PURCHASED")})
+            EXPECT_LE(text_width(line, Font::small), kCardRight - kTextDx) << line;
+    }
+}
+
 // Offers draw their pictures by name, which no set_sprite checks.
 TEST(ShopArt, EveryPictureAnOfferOrFlightDrawsIsInTheManifest) {
     const SpriteManifest& m = game_sprites();
