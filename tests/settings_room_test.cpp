@@ -52,7 +52,7 @@ TEST(SettingsRoom, EverySwitchOfTheTableGetsItsOwnRowInTheWindow) {
     for (const char* k : {"init_advice", "message_room_back"}) {
         Rect r;
         ASSERT_TRUE(h.world().first(k)->area(r)) << k;
-        EXPECT_GT(r.top, transfer_top(static_cast<int>(kinds.size())) + kTransferHeight) << k;
+        EXPECT_GT(r.top, window_bottom) << k;
         EXPECT_LE(r.bottom, kScreenHeight) << k;
     }
     EXPECT_FALSE(test::drawn_texts(h, "Blob Tank").empty());
@@ -65,13 +65,20 @@ TEST(SettingsRoom, TheSaveFileButtonsAreThereOnlyWhereThePlatformCarriesTheGame)
         test::TempDir dir;
         test::GameHarness h(dir.str());
         FakeTransfer transfer;
-        if (carries) h.platform.transfer = &transfer;
+        if (carries) {
+            // the platform is known when the game starts
+            h.platform.transfer = &transfer;
+            h.game = std::make_unique<Game>(h.platform);
+        }
         enter_room3(h);
         EXPECT_EQ(h.world().exists("btn_export_save"), carries);
         EXPECT_EQ(h.world().exists("btn_import_save"), carries);
         EXPECT_EQ(!test::drawn_texts(h, "SAVE FILE").empty(), carries);
         EXPECT_EQ(!test::drawn_texts(h, transfer.place()).empty(), carries);
         if (!carries) continue;
+        Rect advice;
+        ASSERT_TRUE(h.world().first("init_advice")->area(advice));
+        EXPECT_GT(advice.top, transfer_top(static_cast<int>(switch_kinds().size())) + kTransferHeight);
 
         test::tap_kind(h, "btn_export_save");
         EXPECT_EQ(transfer.exports, 1);
@@ -80,6 +87,8 @@ TEST(SettingsRoom, TheSaveFileButtonsAreThereOnlyWhereThePlatformCarriesTheGame)
         test::tap_entity(h, *import);
         EXPECT_EQ(transfer.imports, 0);
         EXPECT_EQ(test::field(*import, "armed"), 1);
+        h.frames(1);
+        EXPECT_FALSE(test::drawn_texts(h, "Tap Import again to replace this game").empty());
         h.frames(180);  // ... for three seconds
         EXPECT_EQ(test::field(*import, "armed"), 0);
         test::tap_entity(h, *import);

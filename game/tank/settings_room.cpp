@@ -3,8 +3,9 @@
 // where the platform has a place for a portable save file, the save file's
 // window with the place named. btn_export_save and btn_import_save ask the
 // platform to write the game there or to replace the game with the one there;
-// they remove themselves where the platform has no such place. Import takes a
-// second tap within three seconds, as it replaces the game.
+// the room has them only where the platform has such a place (and they
+// remove themselves should it have none). Import takes a second tap within
+// three seconds, as it replaces the game.
 #include "game/tank/settings_room.h"
 
 #include <array>
@@ -37,8 +38,14 @@ public:
         if (!t) return;
         double top = transfer_top(rows);
         dc.window(left, top, kSettingsWidth, kTransferHeight, "SAVE FILE", false);
-        dc.text(t->place(), 540, top + kPlaceDy, Font::small, Colour::white);
+        if (import_armed())
+            dc.text("Tap Import again to replace this game", 540, top + kPlaceDy, Font::small, Colour::yellow);
+        else
+            dc.text(t->place(), 540, top + kPlaceDy, Font::small, Colour::white);
     }
+
+private:
+    bool import_armed() const;
 };
 
 enum class Transfer { out, in };
@@ -90,8 +97,8 @@ public:
     void on_draw(DrawContext& dc) override {
         GameEntity::on_draw(dc);
         dc.text(armed_ ? "Tap again" : row_.label, x, y - 4, Font::medium, Colour::white);
-        if (armed_) dc.text("to replace this game", x, y + 90, Font::small, Colour::yellow);
     }
+    bool armed() const { return armed_; }
     void describe(FieldSink& out) const override {
         if (row_.what == Transfer::in) out.boolean("armed", armed_);
     }
@@ -101,6 +108,11 @@ private:
     bool armed_ = false;
 };
 
+bool SettingsPanel::import_armed() const {
+    auto* b = world().first_as<TransferButton>("btn_import_save");
+    return b && b->armed();
+}
+
 }  // namespace
 
 double switch_row_y(int row) {
@@ -109,16 +121,20 @@ double switch_row_y(int row) {
 double settings_bottom(int rows) { return switch_row_y(rows - 1) + kSwitchRowHeight / 2 + kRowsTopGap + 10; }
 double transfer_top(int rows) { return settings_bottom(rows) + kWindowGap; }
 
-std::vector<Placement> room3_layout() {
+std::vector<Placement> room3_layout(bool with_transfer) {
     std::vector<std::string_view> switches = switch_kinds();
     int rows = static_cast<int>(switches.size());
     std::vector<Placement> out = {{.kind = "settings_panel", .x = 0, .y = 0}};
     for (int i = 0; i < rows; ++i)
         out.push_back({.kind = std::string(switches[static_cast<std::size_t>(i)]), .x = 540, .y = switch_row_y(i)});
-    double transfer_row = transfer_top(rows) + kTransferRowDy;
-    out.push_back({.kind = "btn_export_save", .x = 540 - kTransferDx, .y = transfer_row});
-    out.push_back({.kind = "btn_import_save", .x = 540 + kTransferDx, .y = transfer_row});
-    out.push_back({.kind = "init_advice", .x = 540, .y = transfer_top(rows) + kTransferHeight + kAdviceGap});
+    double last_bottom = settings_bottom(rows);
+    if (with_transfer) {
+        double transfer_row = transfer_top(rows) + kTransferRowDy;
+        out.push_back({.kind = "btn_export_save", .x = 540 - kTransferDx, .y = transfer_row});
+        out.push_back({.kind = "btn_import_save", .x = 540 + kTransferDx, .y = transfer_row});
+        last_bottom = transfer_top(rows) + kTransferHeight;
+    }
+    out.push_back({.kind = "init_advice", .x = 540, .y = last_bottom + kAdviceGap});
     out.push_back({.kind = "message_room_back", .x = 540, .y = kBackY});
     return out;
 }

@@ -25,6 +25,7 @@ inline constexpr double kWindowGap = 60;
 double switch_row_y(int row);
 double settings_bottom(int rows);
 double transfer_top(int rows);
-std::vector<Placement> room3_layout();
+// With the save file's window where the platform can carry the game.
+std::vector<Placement> room3_layout(bool with_transfer);
 
 }  // namespace bt
