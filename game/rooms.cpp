@@ -117,7 +117,9 @@ void add_rooms(World& w) {
                 .kept = true,
                 .view_anchor = "camera_move",
                 .background = "tank_water"});
-    w.add_room({.name = std::string(kRoom3), .layout = room3_layout(w.platform().transfer != nullptr), .background = "tank_water"});
+    w.add_room({.name = std::string(kRoom3),
+                .layout = room3_layout(w.platform().transfer != nullptr),
+                .background = "tank_water"});
 }
 
 }  // namespace bt

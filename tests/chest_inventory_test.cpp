@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/blobs/blob.h"
 #include "game/chest/chest.h"
@@ -116,10 +117,10 @@ TEST_F(Chest, EveryCountFitsOnItsPillInItsSlotsCorner) {
                 left = std::min(left, sp.draw.x);
                 right = std::max(right, sp.draw.x + sp.w);
             }
-            const DrawnText* text = nullptr;
+            std::optional<DrawnText> text;
             for (const DrawnText& t : test::drawn_texts(h, c.shown))
-                if (t.y == slot.y + kBadgeDy - 20 && t.x > left && t.x < right) text = &t;
-            ASSERT_NE(text, nullptr);
+                if (t.y == slot.y + kBadgeDy - 20 && t.x > left && t.x < right) text = t;
+            ASSERT_TRUE(text);
             double half = text_width(c.shown, Font::small) / 2;
             EXPECT_LE(left, text->x - half);   // the number lies on its pill
             EXPECT_GE(right, text->x + half);

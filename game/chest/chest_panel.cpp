@@ -98,7 +98,8 @@ public:
             double w = std::max(kPillMinWidth, text_width(count, Font::small) + kPillPadding);
             double mid = std::min(x, x - kBadgeDx + kPillReach - w / 2);
             double top = y - kCountRise - kPillHeight / 2;
-            dc.sprite_stretched("inv_count_pill", 1, mid - w / 2 + kPillEnd - 1, top, w - 2 * kPillEnd + 2, kPillHeight);
+            dc.sprite_stretched("inv_count_pill", 1, mid - w / 2 + kPillEnd - 1, top, w - 2 * kPillEnd + 2,
+                                kPillHeight);
             dc.sprite_stretched("inv_count_pill", 0, mid - w / 2, top, kPillEnd, kPillHeight);
             dc.sprite_stretched("inv_count_pill", 2, mid + w / 2 - kPillEnd, top, kPillEnd, kPillHeight);
             dc.text(count, mid, y - kCountRise, Font::small, Colour::black);

@@ -128,7 +128,8 @@ private:
         for (const NoticeRow& row : kNotices)
             for (const Entity* e : world().list(row.kind))
                 if (auto* n = dynamic_cast<const Notice*>(e); n && n->shown()) shown_ones.push_back(n);
-        std::sort(shown_ones.begin(), shown_ones.end(), [](const Notice* a, const Notice* b) { return a->id() < b->id(); });
+        std::sort(shown_ones.begin(), shown_ones.end(),
+                  [](const Notice* a, const Notice* b) { return a->id() < b->id(); });
         std::vector<Rect> placed;
         for (const Notice* n : shown_ones) {
             Rect r = n->box();

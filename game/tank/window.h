@@ -48,7 +48,9 @@ public:
 
 protected:
     virtual const WindowFrame& window_frame() const = 0;
-    void draw_frame(DrawContext& dc, double opacity = 1) const { bt::draw_frame(dc, window_frame(), this->x, this->y, opacity); }
+    void draw_frame(DrawContext& dc, double opacity = 1) const {
+        bt::draw_frame(dc, window_frame(), this->x, this->y, opacity);
+    }
 };
 
 // Makes a kind a part of a window (owner()), drawn in the window's layer.
