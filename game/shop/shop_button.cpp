@@ -71,6 +71,7 @@ public:
     }
     void on_tap() override {
         World& w = world();
+        if (!page_shown(w, row_.step < 0 ? 1 : 4)) play_sound(sound::tap);  // the page turns
         if (row_.step < 0) {
             if (page_shown(w, 1)) {
                 tint = kRefusedTint;
@@ -144,9 +145,11 @@ void ShopButton::on_tap() {
         show_page(w, 1);
         create_arrows(w);
         shop_mode = true;
+        play_sound(sound::tap);
         return;
     }
     close_shop(w);
+    play_sound(sound::tap);
 }
 
 void ShopButton::on_draw(DrawContext& dc) {

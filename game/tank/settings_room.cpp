@@ -75,6 +75,7 @@ public:
     }
     void on_tap() override {
         press_feedback(*this, Timer::press);
+        play_sound(sound::tap);
         SaveTransfer* t = transfer_of(world());
         if (!t) return;
         if (row_.what == Transfer::out) {

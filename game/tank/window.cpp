@@ -22,6 +22,7 @@ public:
     }
     void on_tap() override {
         press_feedback(*this, Timer::press);
+        play_sound(sound::tap);
         if (close_ && owner()) close_(world());
     }
     void on_draw(DrawContext& dc) override {
