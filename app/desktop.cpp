@@ -91,6 +91,7 @@ int run_desktop(const DesktopOptions& opts) {
         StderrLog log;
         sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log, find_game_font(opts.font, &log));
         sdl::SdlAudio audio(assets + "/sounds", &log);
+        if (!audio.enabled()) std::fprintf(stderr, "blobtank: no sound device, playing without sound (%s)\n", SDL_GetError());
         // A rewarded video the player can watch, and messages over the tank:
         // SDL's own message box would stop the frame loop.
         SimulatedAds ads;

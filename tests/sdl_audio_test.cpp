@@ -5,6 +5,7 @@
 #include "platform/headless/headless.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "test_support.h"
 
 namespace bt {
 namespace {
@@ -27,6 +28,23 @@ TEST(SdlAudio, WithoutASoundDeviceEverythingIsQuietlyANoOp) {
     audio.play_sound("no_such_sound");
     EXPECT_EQ(audio.current_track(), "");
     EXPECT_TRUE(log.warnings.empty());
+}
+
+// ALSA with no device to offer (here: a configuration that names none) has
+// its own say on standard error unless it is kept quiet.
+TEST(SdlAudio, AnAlsaWithoutADevicePrintsNothingOfItsOwn) {
+    DriverHint hint("alsa");
+    test::TempDir dir;
+    dir.write("asound.conf", "");
+    ::setenv("ALSA_CONFIG_PATH", dir.file("asound.conf").c_str(), 1);
+    testing::internal::CaptureStderr();
+    {
+        sdl::SdlAudio audio(kSounds, nullptr);
+        EXPECT_FALSE(audio.enabled());
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    ::unsetenv("ALSA_CONFIG_PATH");
+    EXPECT_EQ(said, "");
 }
 
 TEST(SdlAudio, MusicLoopsUntilAStrongerTrackAndEffectsPlayFromTheSoundsFolder) {

@@ -4,7 +4,34 @@
 
 namespace bt::sdl {
 
+namespace {
+
+// ALSA prints its own diagnostics to standard error while SDL looks for a
+// device: eight lines on a machine without a sound card, where the game's one
+// says it all. Its printer is silenced once for the program, in the library
+// SDL loads (reached by name; kept loaded).
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+void no_alsa_message(const char*, int, const char*, int, const char*, ...) {}
+
+void quiet_alsa() {
+    static const bool done = [] {
+        using SetHandler = int (*)(decltype(&no_alsa_message));
+        if (void* lib = SDL_LoadObject("libasound.so.2"))
+            if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(lib, "snd_lib_error_set_handler")))
+                set(&no_alsa_message);
+        SDL_ClearError();
+        return true;
+    }();
+    (void)done;
+}
+#else
+void quiet_alsa() {}
+#endif
+
+}  // namespace
+
 SdlAudio::SdlAudio(std::string sounds_dir, Log* log) : dir_(std::move(sounds_dir)), log_(log) {
+    quiet_alsa();
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystem_) open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (!open_ && log_) log_->write(LogLevel::info, std::string("no sound: ") + SDL_GetError());
