@@ -76,9 +76,7 @@ int run_desktop(const DesktopOptions& opts) {
     std::string assets = opts.assets_dir.empty() ? sdl::default_asset_dir() : opts.assets_dir;
 
     SDL_Point size = default_window_size();
-    sdl::Screen::Options window_options{.width = size.x, .height = size.y, .vsync = true};
-    if (!opts.windowed) window_options.flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    sdl::Screen screen(window_options);
+    sdl::Screen screen({.width = size.x, .height = size.y, .vsync = true, .fullscreen = !opts.windowed});
     if (!screen.ok()) {
         std::fprintf(stderr, "blobtank: %s\n", screen.error().c_str());
         return 1;
@@ -121,10 +119,7 @@ int run_desktop(const DesktopOptions& opts) {
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                     if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
                     if (e.key.keysym.sym == SDLK_m) runner.game().settings().toggle_all();
-                    if (e.key.keysym.sym == SDLK_F11) {
-                        bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                    }
+                    if (e.key.keysym.sym == SDLK_F11) screen.set_fullscreen(!screen.fullscreen());
                 }
                 input.handle(e);
             }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Blob Tank needs to build, run and test, skipping
-# those already there. Runs apt-get as root, or through sudo.
+# those already there (Xvfb: the desktop window's test on an X server of its
+# own). Runs apt-get as root, or through sudo.
 #
 #   scripts/install-deps.sh          the desktop game and its tests
 #   scripts/install-deps.sh --web    also the browser build and its test:
@@ -26,6 +27,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev
   fonts-quicksand
+  xvfb
 )
 if $web; then
   # emscripten needs node-acorn for its optimised links; dpkg-dev and
