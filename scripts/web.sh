@@ -13,6 +13,9 @@
 # Installs what is missing first (Emscripten, Node.js, Chromium; see
 # install-deps.sh --web) and builds the SDL libraries for the browser once
 # into a cache outside the tree (scripts/web-libs.sh).
+#
+#   BT_DRY_RUN=1   check the arguments, say what would be done, and stop (the
+#                  README's check, scripts/check-readme.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 port=8080
@@ -30,6 +33,12 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--port N] [--host ADDRESS] [--build-only] [--native PROGRAM] [--werror]" >&2; exit 2 ;;
   esac
 done
+case "$port" in ''|*[!0-9]*) echo "web.sh: --port takes a number, not '$port'" >&2; exit 2 ;; esac
+if [ -n "${BT_DRY_RUN:-}" ]; then
+  if $serve; then echo "web.sh: would build the browser version and serve it on http://$host:$port/"
+  else echo "web.sh: would build the browser version into build-web/site/"; fi
+  exit 0
+fi
 
 "$root/scripts/install-deps.sh" --web
 # Emscripten's optimised links need Debian's acorn, found through NODE_PATH.
