@@ -8,7 +8,9 @@
 #     (BT_PROGRAM): the test command's own builds are what checks building;
 #   - the desktop game (play.sh without sim, --help, --export-save or
 #     --import-save) runs for four seconds on SDL's offscreen video and dummy
-#     sound, and is then closed the way a desktop closes it (SIGTERM);
+#     sound, and is then closed the way a desktop closes it (SIGTERM); a
+#     sanitised program checks no leaks there, as the libraries under SDL
+#     (D-Bus, the GL driver) hold memory to the end that is not ours to free;
 #   - ./scripts/web.sh and ./scripts/fuzz.sh check their arguments and stop
 #     (BT_DRY_RUN=1): the test command builds and tests the browser version
 #     itself, and fuzzing is run on purpose;
@@ -50,7 +52,7 @@ awk -v dir="$work/blocks" '
 
 # How each command of a block is run (see the top of this file).
 prepare() {  # block file
-  echo 'desktop() { timeout --preserve-status -s TERM 4 "$@"; }'
+  echo 'desktop() { ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 timeout --preserve-status -s TERM 4 "$@"; }'
   local line first
   while IFS= read -r line; do
     case "$line" in

@@ -155,7 +155,12 @@ if [ -z "$web_why" ]; then
   phase "Browser libraries" "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer and FreeType for Emscripten, from Debian's sources: \
 built once (about 9 minutes on 4 cores), then reused from ~/.cache/blobtank/"
   export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
-  "$root/scripts/web-libs.sh" >/dev/null || web_why="the SDL libraries for the browser could not be built (see above)"
+  "$root/scripts/web-libs.sh" >/dev/null
+  libs_status=$?
+  if [ "$libs_status" -ne 0 ]; then
+    echo "scripts/web-libs.sh failed (exit status $libs_status)"
+    web_why="the SDL libraries for the browser could not be built (see above)"
+  fi
 else
   skip_phase "Browser libraries" "$web_why"
 fi

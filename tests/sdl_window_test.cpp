@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -34,10 +36,17 @@ public:
         }
         ::close(fds[1]);
         pid_ = pid;
-        char buf[16] = {};
-        ssize_t n = pid > 0 ? ::read(fds[0], buf, sizeof buf - 1) : 0;
+        // Xvfb writes the display's number once it listens.
+        std::string number;
+        char c;
+        while (pid > 0) {
+            ssize_t n = ::read(fds[0], &c, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0 || c == '\n') break;
+            number += c;
+        }
         ::close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(buf, static_cast<std::size_t>(n - (buf[n - 1] == '\n' ? 1 : 0)));
+        if (!number.empty()) display_ = ":" + number;
         if (ok()) ::setenv("DISPLAY", display_.c_str(), 1);
     }
     ~BareXServer() {
@@ -94,37 +103,59 @@ void show_red(sdl::Screen& screen) {
 
 bool same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-TEST(SdlScreen, FullScreenWithoutAWindowManagerCoversTheDisplayAndGivesTheWindowBack) {
-    BareXServer x(800, 600);
-    if (!x.ok()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+// Runs in a child process of its own that ends with _exit: the X libraries
+// and D-Bus, which SDL starts on X, keep allocations to the end that are
+// not ours to free, and the leak check at a normal exit would count them.
+void full_screen_on_a_bare_x_server() {
+    std::string wrong;
+    auto check = [&](bool ok, const std::string& what) {
+        if (!ok) wrong += what + "\n";
+    };
+    auto place = [](const SDL_Rect& r) {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
+    };
     {
+        BareXServer x(800, 600);
+        if (!x.ok()) {
+            std::fprintf(stderr, "Xvfb did not start\n");
+            std::_Exit(1);
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         sdl::Session session;
-        ASSERT_TRUE(session.ok()) << session.error();
+        check(session.ok(), session.error());
         sdl::Screen screen({.x = 100, .y = 50, .width = 200, .height = 400, .fullscreen = true});
-        ASSERT_TRUE(screen.ok()) << screen.error();
-        EXPECT_TRUE(screen.fullscreen());
-        show_red(screen);
-        XLook full = look(screen.window(), 790, 590);  // far outside the window it was opened as
-        EXPECT_TRUE(same(full.place, {0, 0, 800, 600})) << full.place.x << "," << full.place.y << " " << full.place.w
-                                                        << "x" << full.place.h;
-        EXPECT_EQ(full.pixel, 0xff0000u);
+        check(screen.ok(), screen.error());
+        if (session.ok() && screen.ok()) {
+            check(screen.fullscreen(), "full screen is not on");
+            show_red(screen);
+            XLook full = look(screen.window(), 790, 590);  // far outside the window it was opened as
+            check(same(full.place, {0, 0, 800, 600}), "full screen: the window is at " + place(full.place));
+            check(full.pixel == 0xff0000u, "full screen: the far corner of the display is not drawn");
 
-        screen.set_fullscreen(false);
-        show_red(screen);
-        XLook windowed = look(screen.window(), 790, 590);
-        EXPECT_FALSE(screen.fullscreen());
-        EXPECT_EQ(windowed.place.w, 200);
-        EXPECT_EQ(windowed.place.h, 400);
-        EXPECT_NE(windowed.pixel, 0xff0000u);
+            screen.set_fullscreen(false);
+            show_red(screen);
+            XLook windowed = look(screen.window(), 790, 590);
+            check(!screen.fullscreen(), "full screen is still on");
+            check(windowed.place.w == 200 && windowed.place.h == 400, "windowed: the window is " + place(windowed.place));
+            check(windowed.pixel != 0xff0000u, "windowed: the window still covers the display");
 
-        screen.set_fullscreen(true);
-        show_red(screen);
-        EXPECT_TRUE(same(look(screen.window(), 0, 0).place, {0, 0, 800, 600}));
+            screen.set_fullscreen(true);
+            show_red(screen);
+            XLook again = look(screen.window(), 0, 0);
+            check(same(again.place, {0, 0, 800, 600}), "full screen again: the window is at " + place(again.place));
+        }
     }
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    std::fputs(wrong.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(wrong.empty() ? 0 : 1);
+}
+
+TEST(SdlScreen, FullScreenWithoutAWindowManagerCoversTheDisplayAndGivesTheWindowBack) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(full_screen_on_a_bare_x_server(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
