@@ -95,6 +95,9 @@ install-deps: npm could not install the browser test's driver into tests/web/nod
                                          (or, for one run: export npm_config_registry=URL)
     through a proxy:                     export https_proxy=http://HOST:PORT
                                          (or: npm config set https-proxy http://HOST:PORT)
+    a proxy that signs with its own      npm config set cafile FILE
+    certificate (SELF_SIGNED_CERT_...):  (or: export NODE_EXTRA_CA_CERTS=FILE), FILE its
+                                         certificate or the system's bundle holding it
   then run the command again. Only the browser build's tests need it.
 END
       exit 1
