@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Blob Tank needs to build, run and test, skipping
 # those already there (Xvfb: the desktop window's test on an X server of its
-# own). Runs apt-get as root, or through sudo.
+# own). Runs apt-get as root, or through sudo. Exits 1 when apt-get fails, 3
+# when npm does (--web), saying what was needed and what to do.
 #
 #   scripts/install-deps.sh          the desktop game and its tests
 #   scripts/install-deps.sh --web    also the browser build and its test:
@@ -100,7 +101,7 @@ install-deps: npm could not install the browser test's driver into tests/web/nod
                                          certificate or the system's bundle holding it
   then run the command again. Only the browser build's tests need it.
 END
-      exit 1
+      exit 3
     fi
     cp "$driver/package-lock.json" "$stamp"
   fi

@@ -148,12 +148,15 @@ fi
 web_why=
 phase "Packages for the browser build" \
   "Emscripten, Node.js, Chromium (Debian's packages) and the test driver (the npm registry)"
-if ! "$root/scripts/install-deps.sh" --web; then
-  web_why="its packages could not be installed (the message above says which and why)"
-fi
+"$root/scripts/install-deps.sh" --web
+case $? in
+  0) ;;
+  3) web_why="npm could not install the browser test's driver (the message of phase 7 says why and what to do)" ;;
+  *) web_why="Debian's packages for it could not be installed (the message of phase 7 says which)" ;;
+esac
 if [ -z "$web_why" ]; then
   phase "Browser libraries" "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer and FreeType for Emscripten, from Debian's sources: \
-built once (about 9 minutes on 4 cores), then reused from ~/.cache/blobtank/"
+built once (about 5 minutes on 4 cores), then reused from ~/.cache/blobtank/"
   export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
   "$root/scripts/web-libs.sh" >/dev/null
   libs_status=$?
