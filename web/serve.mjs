@@ -6,13 +6,17 @@
 // reload, and a file the browser already has costs a "not modified" answer
 // with no body (the service worker keeps the copy for offline play).
 //
-//   node web/serve.mjs FOLDER [PORT]     (PORT 0 picks a free one)
-// Prints "serving http://127.0.0.1:PORT/" once it listens.
+//   node web/serve.mjs FOLDER [PORT] [HOST]   (PORT 0 picks a free one; HOST
+//                                             127.0.0.1 unless given)
+// Prints "serving http://HOST:PORT/" once it listens; on every address
+// (0.0.0.0 or ::) it names the machine's own addresses, the ones a phone on
+// the same network opens.
 //
 // server.sent counts what went out: every answer's path, status and body
 // bytes, and the bytes on the wire, headers included.
 import http from 'node:http';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
@@ -40,6 +44,7 @@ export function serve(root, port = 0, host = '127.0.0.1') {
       wire.set(socket, socket.bytesWritten);
       sent.wire += socket.bytesWritten - before;
       sent.answers.push({ path: req.url, status, body });
+      if (sent.answers.length > 10000) sent.answers.shift();  // a server left running keeps the newest
     });
   };
   const server = http.createServer((req, res) => {
@@ -105,11 +110,26 @@ export function serve(root, port = 0, host = '127.0.0.1') {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [folder, port] = process.argv.slice(2);
+  const [folder, port, host = '127.0.0.1'] = process.argv.slice(2);
   if (!folder) {
-    console.error('usage: node serve.mjs FOLDER [PORT]');
+    console.error('usage: node serve.mjs FOLDER [PORT] [HOST]');
     process.exit(2);
   }
-  const server = await serve(folder, Number(port || 8080));
-  console.log(`serving http://127.0.0.1:${server.address().port}/`);
+  let server;
+  try {
+    server = await serve(folder, Number(port || 8080), host);
+  } catch (e) {
+    console.error(`cannot serve on ${host} port ${port || 8080}: ${e.message}`);
+    process.exit(1);
+  }
+  const at = server.address().port;
+  const url = (a) => `http://${a.includes(':') ? `[${a}]` : a}:${at}/`;
+  let hosts = [host];
+  if (host === '0.0.0.0' || host === '::') {
+    hosts = Object.values(os.networkInterfaces()).flat()
+        .filter((i) => !i.internal && i.family === 'IPv4')
+        .map((i) => i.address);
+    hosts.unshift('127.0.0.1');
+  }
+  for (const h of hosts) console.log(`serving ${url(h)}`);
 }

@@ -1,6 +1,6 @@
 // Renders web/page/icon.svg to the PNG icons the web app manifest lists, with
 // Debian's Chromium, then turns each into 256 colours with error diffusion
-// (ImageMagick: scripts/install-deps.sh --art), which no eye tells apart at an
+// (ImageMagick: scripts/install-deps.sh --picture), which no eye tells apart at an
 // icon's size and which halves the download. Art tool only: the PNGs are
 // committed; rerun it after tools/art/web_art.py changes the icon.
 //

@@ -26,6 +26,7 @@ import settings_art  # noqa: E402
 import fight_art  # noqa: E402
 import rewards_art  # noqa: E402
 import offers_art  # noqa: E402
+import window_art  # noqa: E402
 
 # layout_art reads these off this module: its tank end is built of the seabed's
 # pieces, its blinking blobs share the blob's geometry
@@ -88,6 +89,9 @@ rewards_art.add(sprite, drawn)
 
 # the offers, the ad panel and the desktop's simulated video
 offers_art.add(sprite, drawn)
+
+# the window style every panel shares, and the shop cards' lit rims
+window_art.add(sprite)
 
 
 # =========================================================================== output
