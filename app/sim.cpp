@@ -91,6 +91,10 @@ public:
         plat_ = std::make_unique<headless::HeadlessPlatform>(opts_.save_dir);
         std::string busy;
         if (!plat_->storage.claim(busy)) throw ScriptError{busy};
+        // The driver holds the folder and changes the game by its script, not
+        // by editing the files: looking for an edit is the desktop game's, and
+        // a look in every frame would be most of a quiet frame's time.
+        plat_->storage.set_shared(false);
         plat_->log.echo_warnings = stderr;
         plat_->log.echo_all = log_file_;
         Platform platform = plat_->platform();

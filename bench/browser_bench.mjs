@@ -19,8 +19,10 @@
 // With --ratio it also times seeded runs of the headless driver natively and
 // as WebAssembly under node, in turn (the tank as a new game leaves it, and a
 // crowded one), and prints the processor time per game frame of each and
-// their ratio (the start-up of each program is taken out by timing a run of
-// no frames too).
+// their ratio. Each is timed over N frames and over 2N: the difference is the
+// time of the second N frames, once the program has started and the wasm has
+// been compiled by the browser engine's optimising tier, as in a page played
+// for more than a moment.
 //
 //   node bench/browser_bench.mjs --site build-web/site [--vs OTHER_SITE] [--rates 1,4,6]
 //        [--seconds 10] [--scenes crowd,fight]
@@ -257,13 +259,13 @@ function ratio() {
   // the same little on both sides.
   const base = fs.mkdtempSync(path.join(fs.existsSync('/dev/shm') ? '/dev/shm' : os.tmpdir(), 'blobtank-ratio-'));
   const crowdFrames = Math.round(ratioFrames / 5);
-  fs.writeFileSync(path.join(base, 'crowd.txt'), crowdScript(crowdFrames));
-  fs.writeFileSync(path.join(base, 'none.txt'), 'wait 121\n');
+  fs.writeFileSync(path.join(base, 'crowd-1.txt'), crowdScript(crowdFrames));
+  fs.writeFileSync(path.join(base, 'crowd-2.txt'), crowdScript(2 * crowdFrames));
   const runs = {
     tank: { frames: ratioFrames, args: (n) => ['--frames', String(n)] },
-    crowd: { frames: crowdFrames, args: (n) => ['--script', path.join(base, n ? 'crowd.txt' : 'none.txt')] },
+    crowd: { frames: crowdFrames, args: (n) => ['--script', path.join(base, `crowd-${n / crowdFrames}.txt`)] },
   };
-  // Seconds of processor time of one run, less that of a run of no frames (the start-up).
+  // Seconds of processor time of one run.
   const time = (program, args) => {
     const dir = path.join(base, 'save');
     const sim = ['sim', '--seed', '42', '--save-dir', dir, ...args];
@@ -275,13 +277,13 @@ function ratio() {
     return Number.isFinite(cpu) ? cpu : wall;
   };
   const med = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
-  console.log(`headless driver, seed 42, processor time a game frame (start-up taken out), ${ratioRuns} runs in turn:`);
+  console.log(`headless driver, seed 42, processor time a game frame (frames N to 2N), ${ratioRuns} runs in turn:`);
   for (const [name, run] of Object.entries(runs).filter(([n]) => opt('sims', 'tank,crowd').split(',').includes(n))) {
     const us = { native: [], wasm: [] };
     for (let i = 0; i < ratioRuns; i++) {
       for (const [side, program] of [['native', native], ['wasm', wasm]]) {
-        const whole = time(program, run.args(run.frames)), start = time(program, run.args(0));
-        us[side].push(((whole - start) / run.frames) * 1e6);
+        const twice = time(program, run.args(2 * run.frames)), once = time(program, run.args(run.frames));
+        us[side].push(((twice - once) / run.frames) * 1e6);
       }
     }
     const pairs = us.wasm.map((w, i) => w / us.native[i]);
