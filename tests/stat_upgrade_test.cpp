@@ -190,7 +190,7 @@ TEST_F(StatUpgradeTest, StatsFarBeyondPlayStillPrint) {
     test::store_field(h, "health_packs", 1);
     use_pack("inv_health_pack");
     h.frames(1);
-    EXPECT_TRUE(drawn_at("1000T", Colour::black));  // the largest count, shortened
+    EXPECT_TRUE(drawn_at("1Q", Colour::black));  // the largest count, shortened
     EXPECT_TRUE(drawn_at("3", Colour::white));
 }
 
