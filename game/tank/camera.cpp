@@ -1,6 +1,6 @@
 // The camera and the scroll arrows. camera_move is the view's anchor: the view
 // is centred on its x, which the arrows move and its own update keeps within
-// 535 to 3460 (it is the first entity of the tank, so the clamp runs before
+// 540 to 3460 (it is the first entity of the tank, so the clamp runs before
 // every screen-fixed entity anchors itself). btn_arrow_left / btn_arrow_right
 // are screen-fixed; while pressed they move the camera by 20 px a frame and the
 // far background sand_bg2 by 19, and are drawn at 0.9.
