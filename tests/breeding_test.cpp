@@ -274,6 +274,8 @@ TEST(BreedingScenario, TwoHealthyParentsGiveOneBlobAndTheBadgeCountsThirtyStepsT
     EXPECT_FALSE(a->chosen_for_breeding || b->chosen_for_breeding);
     EXPECT_EQ(a->xscale, 1);
     EXPECT_EQ(b->xscale, 1);
+    t.h.frames(1);
+    EXPECT_EQ(machine->alpha, 1);  // whole again as soon as no parent breeds in it
 
     // 30, 29, ... 1, each for 60 frames (the first one less), then "!" on red
     std::vector<std::string> shown = {"30"};
@@ -291,7 +293,7 @@ TEST(BreedingScenario, TwoHealthyParentsGiveOneBlobAndTheBadgeCountsThirtyStepsT
     EXPECT_TRUE(t.badge_red());
     EXPECT_EQ(t.stored("breed_available"), 1);
     EXPECT_EQ(t.w().count("blob_blue"), 3);  // one birth only
-    EXPECT_EQ(machine->alpha, 0.5);          // for as long as the room lasts
+    EXPECT_EQ(machine->alpha, 1);            // whole again once no blob breeds in it
 }
 
 TEST(BreedingScenario, AHungryFirstChoiceKeepsChoosingASickSecondEndsBreeding) {
