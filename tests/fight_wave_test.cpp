@@ -144,11 +144,11 @@ TEST(FightButton, AWonWaveSetsTheBadgeTo45AtOnceAndItTurnsRed45StepsLater) {
     EXPECT_EQ(t.count("coin_move_25"), 1);
     EXPECT_EQ(test::stored_value(t.dir, "fight_mode"), 0);
     EXPECT_EQ(t.s().enemy_count, 0);
-    EXPECT_EQ(t.badge_text(), "45");
+    EXPECT_EQ(t.badge_text(), "45s");
     EXPECT_FALSE(t.badge_red());
 
     // Down by one a step, every number shown in turn, then "!" on red.
-    std::vector<std::string> shown = {"45"};
+    std::vector<std::string> shown = {"45s"};
     int frames = 0;
     while (!t.badge_red() && frames < 50 * 60) {
         t.h.frames(1);
@@ -156,7 +156,7 @@ TEST(FightButton, AWonWaveSetsTheBadgeTo45AtOnceAndItTurnsRed45StepsLater) {
         if (t.badge_text() != shown.back()) shown.push_back(t.badge_text());
     }
     ASSERT_EQ(shown.size(), 46u);
-    for (int i = 0; i < 45; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], std::to_string(45 - i));
+    for (int i = 0; i < 45; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], std::to_string(45 - i) + "s");
     EXPECT_EQ(shown.back(), "!");
     EXPECT_GT(frames, 44 * 60);
     EXPECT_LE(frames, 45 * 60);
@@ -175,7 +175,7 @@ TEST(FightButton, ATapDuringAFightEndsItWithTheTimerNoticeAndTheEnemiesFadeUnpai
     EXPECT_EQ(t.s().enemy_count, 0);
     EXPECT_TRUE(test::drawn_texts(t.h, "FIGHT MODE ACTIVATED").empty());
     // the update after the tap starts the cooldown at 45
-    EXPECT_EQ(t.badge_text(), "45");
+    EXPECT_EQ(t.badge_text(), "45s");
     for (int i = 0; i < 9; ++i) {
         t.h.frames(1);
         EXPECT_EQ(t.count("coin_move_25"), 0);
@@ -233,7 +233,7 @@ TEST(FightButton, ARestartDuringAFightLeavesFightModeOnWithNoEnemiesUntilTheTap)
     t.tap_fight();
     EXPECT_EQ(t.count("info_timer"), 1);
     EXPECT_EQ(test::stored_value(t.dir, "fight_mode"), 0);
-    EXPECT_EQ(t.badge_text(), "45");
+    EXPECT_EQ(t.badge_text(), "45s");
 }
 
 TEST(FightButton, ACountdownFromADamagedFileStillRunsOut) {

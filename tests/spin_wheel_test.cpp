@@ -53,7 +53,7 @@ TEST(SpinWheel, ANewGameWaitsWithAFreeSpinWhoseFirstTapOpensTheWheelAndRestartsT
     EXPECT_EQ(s.stored("spin_available"), 0);
     EXPECT_EQ(s.stored("spin_timer"), 99);
     s.h.frames(1);
-    EXPECT_TRUE(s.badge_shows("99"));
+    EXPECT_TRUE(s.badge_shows("99s"));
     EXPECT_EQ(s.h.world().first("spin_count")->tint, kNoTint);
     // one step every 60 frames
     s.h.frames(61);
@@ -205,7 +205,7 @@ TEST(SpinWheel, ATokenSpinSpendsOneTokenShutsTheChestAndLeavesAWaitingFreeSpinAl
     EXPECT_EQ(s.stored("spin_timer"), 99);
     EXPECT_EQ(s.stored("spin_available"), 1);
     s.h.frames(1);
-    EXPECT_TRUE(s.badge_shows("99"));
+    EXPECT_TRUE(s.badge_shows("99s"));
     EXPECT_EQ(s.h.world().first("spin_count")->tint, 0xFF0000u);
     s.h.frames(60);
     // using the free spin now does not restart the countdown, which is below 99

@@ -1,5 +1,5 @@
 // One behaviour for every countdown badge, told apart by its row of
-// kCountdownBadges. The badge has no timers or fields of its own: it reads its
+// kCountdownBadges. A count is written with its unit on a pill, "!" on a disc. The badge has no timers or fields of its own: it reads its
 // button's position and the countdown from the game state every frame.
 #include "game/tank/countdown_badge.h"
 
@@ -15,10 +15,12 @@ namespace bt {
 namespace {
 
 constexpr double kNumberRise = 20;  // the number is written this far above the badge's position
+constexpr int kDiscFrame = 0, kPillFrame = 1;  // the badge's picture for "!" and for a count
 
-// A countdown as the badge writes it; a stray fraction from a damaged file
+// A countdown as the badge writes it: steps of 60 frames, which are seconds at
+// the game's 60 frames a second, so "30s". A stray fraction from a damaged file
 // shows rounded, and nothing can make the number overflow.
-std::string steps_text(double v) { return std::to_string(std::llround(std::clamp(v, -1e15, 1e15))); }
+std::string steps_text(double v) { return std::to_string(std::llround(std::clamp(v, -1e15, 1e15))) + "s"; }
 
 class CountdownBadge : public GameEntity {
 public:
@@ -39,10 +41,11 @@ public:
     // availability shows it in the same frame.
     void on_draw(DrawContext& dc) override {
         show_availability();
-        GameEntity::on_draw(dc);
         const double steps = state().*row_.field;
-        dc.text(at_or_below(steps, row_.threshold) ? steps_text(steps) : "!", x, y - kNumberRise, Font::small,
-                Colour::black);
+        const bool counting = at_or_below(steps, row_.threshold);
+        frame = counting ? kPillFrame : kDiscFrame;
+        GameEntity::on_draw(dc);
+        dc.text(counting ? steps_text(steps) : "!", x, y - kNumberRise, Font::small, Colour::black);
     }
 
 private:
