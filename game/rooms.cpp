@@ -77,9 +77,9 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "info_message",            .x = 540,  .y = 1985},
     {.kind = "dock",                    .x = 540,  .y = 2120},
 
-    // scroll arrows, at the ends of the dock's bottom row
-    {.kind = "btn_arrow_left",          .x = 48,   .y = 2190},
-    {.kind = "btn_arrow_right",         .x = 1032, .y = 2190},
+    // scroll arrows, at the ends of the dock's bottom row, whole on screen
+    {.kind = "btn_arrow_left",          .x = 50,   .y = 2190},
+    {.kind = "btn_arrow_right",         .x = 1030, .y = 2190},
 
     // the dock: mode and panel buttons; the gift strip runs along their row, its
     // pointer 450 px left of the fight button, on screen

@@ -52,8 +52,8 @@ public:
         xscale = 1;
         yscale = 1;
     }
-    // The picture is a tab at the screen's left edge; turned by 180 degrees it
-    // would be lit from below, so the right arrow is drawn mirrored instead.
+    // The picture is a button lit from above pointing left; turned by 180
+    // degrees it would be lit from below, so the right arrow is drawn mirrored.
     void on_draw(DrawContext& dc) override {
         bool turned = std::fabs(angle - 180) < 1e-9;
         dc.sprite(sprite_name(), frame, x, y, turned ? -xscale : xscale, yscale, turned ? 0 : angle, alpha, tint);

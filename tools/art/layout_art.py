@@ -1,5 +1,5 @@
 """The screen's frame: the dock under the rock band that holds the buttons, the
-scroll arrows at its ends, and the sizes the dock gives its buttons.
+scroll arrows at its ends (whole buttons, clear of the screen's edges), and the sizes the dock gives its buttons.
 
 make_sprites.py calls add_sprites(module) with itself, so the pieces here use the
 same registry and helpers as every other sprite.
@@ -20,7 +20,7 @@ ROW_MODE_Y = 2190      # the six mode and panel buttons, the arrows at the ends
 # Button sizes in the dock: six mode buttons and two arrows share the width.
 MODE_BUTTON = 128
 SIDE_BUTTON = 112
-ARROW_W, ARROW_H = 96, 176
+ARROW_W, ARROW_H = 80, 150
 
 NAVY_TOP = "#1a4a7e"
 NAVY = "#0f2f58"
@@ -51,21 +51,12 @@ def dock(s):
     return s
 
 
-def arrow_tab(s):
-    """A tab at the screen's left edge pointing left; the right arrow is the same
-    picture mirrored."""
-    w, hgt = ARROW_W, ARROW_H
+def arrow_button(s):
+    """A scroll arrow: a whole button pointing left, standing clear of the screen's
+    edge; the right arrow is the same picture mirrored."""
     hue = P.BUTTON_HUES["arrow"]
-    edge = darken(hue, 0.5)
-    # a rounded box hanging off the picture's left edge, so that edge is flat
-    s.add(rect(-40, 12, w + 36, hgt - 16, rx=34, fill="#062038", opacity=0.3))
-    s.add(rect(-40, 6, w + 34, hgt - 16, rx=34, fill=edge))
-    s.add(rect(-40, 11, w + 29, hgt - 26, rx=29, fill=darken(hue, 0.18)))
-    s.add(rect(-40, 11, w + 29, hgt - 34, rx=29, fill=s.lin(0, 11, 0, hgt - 23, [
-        (0, lighten(hue, 0.45)), (0.55, hue), (1, darken(hue, 0.05))])))
-    s.add(rect(-40, 16, w + 20, 54, rx=24, fill=s.lin(0, 16, 0, 70, [(0, WHITE, 0.55),
-                                                                   (1, WHITE, 0.05)])))
-    s.add(g(P.icon_arrow_left(s), transform=tf(44, hgt / 2 - 4, 0.95)))
+    s.add(P.button_base(s, ARROW_W, ARROW_H, hue, radius=30))
+    s.add(g(P.icon_arrow_left(s), transform=tf(ARROW_W / 2 - 1, ARROW_H / 2 - 6, 0.7)))
     return s
 
 
@@ -191,7 +182,7 @@ def loading_bar(s, k):
 def add_sprites(m):
     """Registers this module's sprites with make_sprites' registry."""
     m.sprite("dock", SCREEN_W, DOCK_H)(dock)
-    m.sprite("btn_arrow", ARROW_W, ARROW_H)(arrow_tab)
+    m.sprite("btn_arrow", ARROW_W, ARROW_H)(arrow_button)
     for i, h in enumerate(TEXT_BOX_H):
         m.sprite(f"text_box_{i + 1}", TEXT_BOX_END, h, origin=(0, 0), frames=3)(
             (lambda hh: (lambda s, k: text_box(s, k, hh)))(h))
