@@ -13,6 +13,7 @@ void register_state_kinds(World& w);      // startup.cpp: room_init, loading, bl
 // tank/
 void register_camera_kinds(World& w);     // camera.cpp: camera_move, the scroll arrows
 void register_scenery_kinds(World& w);    // scenery.cpp
+void register_seabed_kinds(World& w);     // seabed.cpp: seabed_dressing, water_life
 void register_hud_kinds(World& w);        // hud.cpp
 void register_notice_kinds(World& w);     // notices.cpp
 void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count, fight_count, spin_count
@@ -67,6 +68,7 @@ constexpr Registration kRegistrations[] = {
     // tank/
     register_camera_kinds,
     register_scenery_kinds,
+    register_seabed_kinds,
     register_hud_kinds,
     register_notice_kinds,
     register_countdown_badge_kinds,

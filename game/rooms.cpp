@@ -53,8 +53,13 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "bush_3",                  .x = 1180, .y = 1240},
     {.kind = "bush_1",                  .x = 2640, .y = 1238},
     {.kind = "bush_3",                  .x = 3330, .y = 1236},
-    {.kind = "tank_end",                .x = 0,    .y = 1250},
-    {.kind = "tank_end",                .x = 4000, .y = 1250},
+    {.kind = "tank_end",                .x = 0,    .y = 1262},
+    {.kind = "tank_end",                .x = 4000, .y = 1262},
+    {.kind = "tank_glass",              .x = 0,    .y = 0},
+    {.kind = "tank_glass",              .x = 4000, .y = 0},
+    // drawing only: the seabed's dressing, and bubbles and light in the water
+    {.kind = "seabed_dressing",         .x = 0,    .y = 0},
+    {.kind = "water_life",              .x = 0,    .y = 0},
 
     // care facilities, invisible until bought
     {.kind = "food_bush",               .x = 1750, .y = 1236},
