@@ -2,7 +2,7 @@
 // only: the pickups that bank the reward show it when they set off, and the
 // pickups of one event that would print over each other (a rock's coins, a
 // sale's flights, a stack of blobs sold by one tap) add up into one number.
-// A number that would still print over another one is set just below it. It
+// A number that would still print over another one is set next to it. It
 // rises 1.2 px a frame for 54 frames, fading over the last 20. Fields:
 // `amount`, and the picture drawn beside it.
 #include <algorithm>
@@ -99,14 +99,25 @@ void show_reward(World& w, double x, double y, double amount, std::string_view i
     if (!made) return;
     made->amount = amount;
     made->icon = std::string(icon);
-    // any other number still in its way: set it just below that one
-    for (int moves = 0; moves < kMostMoves; ++moves) {
-        RewardNumber* in_the_way = nullptr;
+    // Any other number still in its way: the new one goes on the first clear
+    // line above the numbers of the same moment, or below an older one (which
+    // has risen since), and the other way round when that side is crowded.
+    auto clear_at = [&](double py) {
         for (RewardNumber* n : shown)
-            if (n->overlaps(made->x, made->y, made->width())) in_the_way = n;
-        if (!in_the_way) break;
-        made->y = in_the_way->y + kLineHeight;
-    }
+            if (n->overlaps(made->x, py, made->width())) return false;
+        return true;
+    };
+    const double start = made->y;
+    if (clear_at(start)) return;
+    bool same_moment = false;
+    for (RewardNumber* n : shown)
+        if (n->overlaps(made->x, start, made->width())) same_moment = n->made_this_frame();
+    for (double side : {same_moment ? -1.0 : 1.0, same_moment ? 1.0 : -1.0})
+        for (int k = 1; k <= kMostMoves; ++k)
+            if (clear_at(start + side * k * kLineHeight)) {
+                made->y = start + side * k * kLineHeight;
+                return;
+            }
 }
 
 void register_reward_numbers(World& w) { w.register_kind<RewardNumber>("reward_number"); }
