@@ -52,6 +52,7 @@ void register_turret(World& w);           // turret.cpp: turret_base, turret_gun
 void register_spin_wheel_kinds(World& w);  // spin_wheel.cpp: btn_spin, spin, spin_triangle
 void register_gift_kinds(World& w);        // gifts.cpp: gift_triangle, gift_ui_win, gift_ui_lose
 void register_challenge_kinds(World& w);   // challenges.cpp: btn_challenge, btn_dev_bg, btn_dev_ok
+void register_prize_card(World& w);        // prize_card.cpp: prize_card
 // offers/
 void register_content_director(World& w);  // content_director.cpp: ads_and_content_manager
 void register_ad_offer(World& w);          // ad_offer.cpp: info_ad, info_ad_yes, info_ad_no
@@ -107,6 +108,7 @@ constexpr Registration kRegistrations[] = {
     register_spin_wheel_kinds,
     register_gift_kinds,
     register_challenge_kinds,
+    register_prize_card,
     // offers/
     register_content_director,
     register_ad_offer,

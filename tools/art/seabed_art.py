@@ -184,19 +184,28 @@ def hint_arrow(s):
 
 # =========================================================================== outcomes
 
-@sprite("prize_card", 460, 300)
-def prize_card(s):
-    """The card that names a prize: a bright board with a place for the prize's
-    picture at its top and its name written below."""
+@sprite("prize_card", 460, 300, frames=2)
+def prize_card(s, k):
+    """The card that names an outcome, with a place for its picture at its top
+    and its name written below: 0 a bright gold board for a prize (dark text),
+    1 a deep blue one for a roll that won nothing (light text)."""
     w, h = 460, 300
     s.add(rect(8, 16, w - 16, h - 20, rx=46, fill="#041a30", opacity=0.4))
-    s.add(rect(4, 6, w - 8, h - 16, rx=46, fill="#7a4a08"))
-    s.add(rect(12, 14, w - 24, h - 32, rx=38, fill=s.lin(0, 14, 0, h - 18, [
-        (0, "#fff6c8"), (0.5, "#ffe07a"), (1, "#ffc83a")])))
-    s.add(rect(32, 24, w - 64, 40, rx=20, fill=WHITE, opacity=0.45))
-    s.add(circle(w / 2, 112, 70, fill=s.rad(w / 2, 112, 70, [(0, WHITE, 0.95), (1, WHITE, 0)])))
-    for x, y, r in ((50, 58, 9), (w - 54, 70, 7), (74, 226, 6), (w - 70, 232, 9)):
-        s.add(P.sparkle(x, y, r, color=WHITE, opacity=0.9))
+    if k == 0:
+        s.add(rect(4, 6, w - 8, h - 16, rx=46, fill="#7a4a08"))
+        s.add(rect(12, 14, w - 24, h - 32, rx=38, fill=s.lin(0, 14, 0, h - 18, [
+            (0, "#fff6c8"), (0.5, "#ffe07a"), (1, "#ffc83a")])))
+        s.add(rect(32, 24, w - 64, 40, rx=20, fill=WHITE, opacity=0.45))
+        s.add(circle(w / 2, 112, 70, fill=s.rad(w / 2, 112, 70, [(0, WHITE, 0.95), (1, WHITE, 0)])))
+        for x, y, r in ((50, 58, 9), (w - 54, 70, 7), (74, 226, 6), (w - 70, 232, 9)):
+            s.add(P.sparkle(x, y, r, color=WHITE, opacity=0.9))
+    else:
+        s.add(rect(4, 6, w - 8, h - 16, rx=46, fill="#bfe6ff"))
+        s.add(rect(12, 14, w - 24, h - 32, rx=38, fill=s.lin(0, 14, 0, h - 18, [
+            (0, "#1d4f8e"), (0.5, "#0f2f58"), (1, "#0a2242")])))
+        s.add(rect(32, 24, w - 64, 40, rx=20, fill=WHITE, opacity=0.18))
+        s.add(circle(w / 2, 112, 66, fill=s.rad(w / 2, 112, 66, [(0, "#bfe6ff", 0.35),
+                                                                (1, "#bfe6ff", 0)])))
     return s
 
 
