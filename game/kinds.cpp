@@ -14,6 +14,7 @@ void register_state_kinds(World& w);      // startup.cpp: room_init, loading, bl
 void register_camera_kinds(World& w);     // camera.cpp: camera_move, the scroll arrows
 void register_scenery_kinds(World& w);    // scenery.cpp
 void register_seabed_kinds(World& w);     // seabed.cpp: seabed_dressing, water_life
+void register_first_game_hint(World& w);  // first_game_hint.cpp: first_rock_hint
 void register_hud_kinds(World& w);        // hud.cpp
 void register_notice_kinds(World& w);     // notices.cpp
 void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count, fight_count, spin_count
@@ -70,6 +71,7 @@ constexpr Registration kRegistrations[] = {
     register_camera_kinds,
     register_scenery_kinds,
     register_seabed_kinds,
+    register_first_game_hint,
     register_hud_kinds,
     register_notice_kinds,
     register_countdown_badge_kinds,

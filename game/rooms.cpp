@@ -60,6 +60,8 @@ const std::vector<Placement> kTankLayout = {
     // drawing only: the seabed's dressing, and bubbles and light in the water
     {.kind = "seabed_dressing",         .x = 0,    .y = 0},
     {.kind = "water_life",              .x = 0,    .y = 0},
+    // drawing only: points a new player at the first rock to mine
+    {.kind = "first_rock_hint",         .x = 0,    .y = 0},
 
     // care facilities, invisible until bought
     {.kind = "food_bush",               .x = 1750, .y = 1236},

@@ -186,9 +186,14 @@ private:
 
 }  // namespace
 
-void spawn_rock_if_none(World& w) {
+Entity* rock_on_the_floor(const World& w) {
     for (const RockKind& r : kRocks)
-        if (w.exists(r.kind)) return;
+        if (Entity* rock = w.first(r.kind)) return rock;
+    return nullptr;
+}
+
+void spawn_rock_if_none(World& w) {
+    if (rock_on_the_floor(w)) return;
     Random& rng = w.random();
     double x = rng.real(kSpawnLeft, kSpawnRight);
     double y = rng.real(kSpawnTop, kSpawnBottom);
