@@ -117,9 +117,15 @@ TEST(FightButton, ATapThatStartsNoWaveSaysWhyAndEndsFightMode) {
         EXPECT_EQ(t.count(c.notice), 1);
         EXPECT_EQ(t.count("fight_mode_pop_problem") + t.count("info_timer"), 1);
         bool too_few = std::string_view(c.notice) == "fight_mode_pop_problem";
-        EXPECT_EQ(test::drawn_texts(t.h, "You need more than 2 blobs").size(), too_few ? 1u : 0u);
-        EXPECT_EQ(test::drawn_texts(t.h, "to enable fight mode.").size(), too_few ? 1u : 0u);
-        EXPECT_EQ(test::drawn_texts(t.h, "You can't do this yet.").size(), too_few ? 0u : 1u);
+        // at the notices' place (a red badge's tip may repeat the words above the button)
+        auto noticed = [&](std::string_view text) {
+            std::size_t n = 0;
+            for (const DrawnText& d : test::drawn_texts(t.h, text)) n += d.y < 600;
+            return n;
+        };
+        EXPECT_EQ(noticed("You need more than 2 blobs"), too_few ? 1u : 0u);
+        EXPECT_EQ(noticed("to enable fight mode."), too_few ? 1u : 0u);
+        EXPECT_EQ(noticed("You can't do this yet."), too_few ? 0u : 1u);
         Entity* notice = t.w().first(c.notice);
         EXPECT_EQ(notice->x - t.w().view_x(), 540);
         EXPECT_EQ(test::stored_value(t.dir, "fight_mode"), 0);

@@ -1,7 +1,9 @@
-// What shows a new player what to do: the first-rock hint.
+// What shows a new player what to do: the first-rock hint, and the red
+// badges that explain their first refused tap.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "test_support.h"
 
@@ -92,6 +94,57 @@ TEST_F(FirstRockHint, StepsAsideForThePanelsAndGoesWithTheFirstRockMined) {
     h.boot();  // the next run: the hint goes in its first frame
     h.enter_tank();
     EXPECT_FALSE(h.world().exists("first_rock_hint"));
+}
+
+class BadgeTips : public test::TankTest {
+protected:
+    // The tip's first line as drawn above the button, if any.
+    std::optional<DrawnText> tip_above(std::string_view button, std::string_view line) {
+        Entity* b = h.world().first(button);
+        for (const DrawnText& t : test::drawn_texts(h, line))
+            if (t.y < b->y - h.world().view_y() - 115 && t.y > b->y - h.world().view_y() - 400) return t;
+        return std::nullopt;
+    }
+};
+
+// A new game's fight badge is red, but two blobs cannot fight: the first
+// refused tap puts the notice's words above the button, once in a run.
+TEST_F(BadgeTips, ARedBadgeExplainsItsFirstRefusedTapAboveItsButton) {
+    World& w = h.world();
+    ASSERT_EQ(h.state().fight_available, 1);
+    test::tap_kind(h, "btn_fight");
+    EXPECT_TRUE(w.exists("fight_mode_pop_problem"));  // the notice the rules give, as ever
+    ASSERT_EQ(w.count("badge_tip"), 1);
+    h.frames(1);
+    auto line = tip_above("btn_fight", "You need more than 2 blobs");
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(tip_above("btn_fight", "to enable fight mode."));
+    EXPECT_GT(line->x - 300, 0);  // whole on screen
+    EXPECT_LT(line->x + 300, kScreenWidth);
+    h.frames(200);
+    EXPECT_FALSE(w.exists("badge_tip"));
+    test::tap_kind(h, "btn_fight");
+    EXPECT_FALSE(w.exists("badge_tip"));  // explained once is enough
+}
+
+// Only a red badge explains itself: a refusal during the cooldown shows its
+// number, which says why; with the action waiting, a refusal (the shop is
+// open) gets the tip.
+TEST_F(BadgeTips, OnlyARedBadgeExplainsItself) {
+    World& w = h.world();
+    test::store_field(h, "breed_available", 0);
+    test::store_field(h, "breed_timer", 20);
+    test::tap_kind(h, "btn_breed");
+    EXPECT_TRUE(w.exists("info_timer"));
+    EXPECT_FALSE(w.exists("badge_tip"));
+    test::store_field(h, "breed_available", 1);
+    test::store_field(h, "breed_timer", 100000);
+    w.first("btn_shop")->on_tap();
+    h.frames(1);
+    test::tap_kind(h, "btn_breed");
+    ASSERT_EQ(w.count("badge_tip"), 1);
+    h.frames(1);
+    EXPECT_TRUE(tip_above("btn_breed", "You can't do this yet."));
 }
 
 }  // namespace

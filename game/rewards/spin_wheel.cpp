@@ -92,6 +92,7 @@ public:
             tint = kRedTint;
             set_timer(Timer::refusal, kRefusedFrames);
             w.create("info_timer", x, y, -200);
+            explain_refusal(w, *this, "info_timer");
         }
         load();
         if (state().spin_available == 1) change_progress([](GameState& s) { s.spin_available = 0; });

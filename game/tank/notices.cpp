@@ -5,6 +5,8 @@
 // wherever it was created, with one line above its middle; an anchored notice
 // stays where it was created on screen, with two lines. Each is drawn as a solid
 // box sized to its text; of the pinned ones only the newest shows.
+#include "game/tank/notices.h"
+
 #include "game/blobs/breeding.h"
 #include "game/tank/widgets.h"
 
@@ -120,6 +122,12 @@ private:
 };
 
 }  // namespace
+
+NoticeText notice_text(std::string_view kind) {
+    for (const NoticeRow& row : kNotices)
+        if (row.kind == kind) return {row.line1, row.line2};
+    return {};
+}
 
 void register_notice_kinds(World& w) { register_family<Notice>(w, kNotices); }
 
