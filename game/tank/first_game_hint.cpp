@@ -4,7 +4,8 @@
 // rock to mine it" above; when the rock lies off screen, an arrow at the
 // screen's edge at the rock's height points the way, and a ring pulses round
 // the scroll arrow that leads there. It steps aside while a panel or the wheel
-// is open, or a gift rolls, and goes for good once a rock has been mined.
+// is open, a gift rolls or a prize card shows, and goes for good once a rock
+// has been mined.
 // Drawing only: it has no picture of its own, so no area and no tap.
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,8 @@ public:
     }
     void on_draw(DrawContext& dc) override {
         World& w = world();
-        if (state().rocks_mined >= 1 || shop_open(w) || chest_open(w) || wheel_exists(w) || gift_roll_running(w))
+        if (state().rocks_mined >= 1 || shop_open(w) || chest_open(w) || wheel_exists(w) || gift_roll_running(w) ||
+            w.exists("prize_card"))
             return;
         Entity* rock = rock_on_the_floor(w);
         if (!rock || rock->alpha < 1) return;  // none yet, or already breaking
@@ -73,9 +75,10 @@ private:
         // the picture points right; turned round for the left
         dc.sprite("hint_arrow", 0, edge + side * nudge, rock.y, side, 1);
         caption(dc, kScrollCaption, edge - side * 240, rock.y - 120);
+        // round the scroll arrow, as tall and narrow as it is and whole on screen
         if (Entity* arrow = world().first(to_the_left ? "btn_arrow_left" : "btn_arrow_right")) {
-            double ring = 0.62 + 0.1 * pulse;
-            dc.sprite("hint_ring", 0, arrow->x, arrow->y, ring, ring, 0, 0.5 + 0.5 * (1 - pulse));
+            double grow = 1 + 0.08 * pulse;
+            dc.sprite("hint_ring", 0, arrow->x, arrow->y, 0.4 * grow, 0.78 * grow, 0, 0.65 + 0.35 * (1 - pulse));
         }
     }
     // A line in a box, kept whole on screen.
