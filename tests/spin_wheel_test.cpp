@@ -209,7 +209,7 @@ TEST(SpinWheel, ACardNamesThePrizeFromTheRestUntilThePrizeHasArrived) {
         EXPECT_TRUE(test::drawn_texts(s.h, c.text).empty());
         s.h.frames(5);  // frame 511: at rest
         ASSERT_EQ(test::drawn_texts(s.h, c.text).size(), 1u);
-        const DrawnText& t = test::drawn_texts(s.h, c.text)[0];
+        const DrawnText t = test::drawn_texts(s.h, c.text)[0];
         EXPECT_EQ(t.x, 540);
         EXPECT_GT(t.y, 855);  // under the picture, over the wheel's middle
         bool pictured = false;

@@ -55,7 +55,7 @@ TEST_F(FirstRockHint, PointsAtTheRockOrTheWayToIt) {
         w.first("camera_move")->x = camera;
         h.frames(1);
         ASSERT_EQ(drawn("hint_arrow").size(), 1u);
-        const DrawnSprite& arrow = drawn("hint_arrow")[0];
+        const DrawnSprite arrow = drawn("hint_arrow")[0];
         EXPECT_EQ(arrow.draw.xscale > 0, right);  // pointing the way
         EXPECT_NEAR(arrow.draw.x, right ? kScreenWidth - 24 : 24, 20);
         EXPECT_EQ(arrow.draw.y, 1500);
