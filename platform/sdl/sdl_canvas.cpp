@@ -18,8 +18,6 @@ const char* default_asset_dir() { return BT_ASSET_DIR; }
 
 namespace {
 
-constexpr SDL_Color kBlack{0, 0, 0, 255};
-
 SDL_Color colour_of(Colour c) {
     switch (c) {
         case Colour::white: return {255, 255, 255, 255};
