@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     simcmd->add_option("--dump", sim.dump, "Write a snapshot at the end to FILE, or - for standard output");
     simcmd->add_option("--log", sim.log, "Write every log line to FILE, or - for standard error");
     simcmd->add_option("--font", sim.font, "Font file for screenshots (default: found by fontconfig)");
+    simcmd->add_option("--record", sim.record,
+                       "Record the sound as a player hears it to FILE (WAV), the effects' starts to FILE.starts");
 
     try {
         app.parse(argc, argv);

@@ -12,6 +12,7 @@
 
 #include "app/frame_runner.h"
 #include "app/inspect.h"
+#include "app/record_sound.h"
 #include "app/screenshot.h"
 #include "engine/number_text.h"
 #include "game/game.h"
@@ -82,6 +83,12 @@ public:
             log_file_ = o.log == "-" ? stderr : std::fopen(o.log.c_str(), "w");
             if (!log_file_) throw ScriptError{"cannot write the log file " + o.log};
         }
+        if (!o.record.empty()) {
+            std::string err;
+            recorder_ = make_sound_recorder(o.record, &recorder_log_, err);
+            if (!recorder_) throw ScriptError{"cannot record the sound: " + err};
+            recorder_log_.echo_warnings = stderr;
+        }
         start();
     }
     ~Driver() {
@@ -98,6 +105,7 @@ public:
         plat_->log.echo_all = log_file_;
         Platform platform = plat_->platform();
         platform.seeds = seeds_.get();
+        if (recorder_) platform.audio = recorder_.get();  // one recording across restarts
         runner_ = std::make_unique<FrameRunner>(platform);
         game_ = &runner_->game();
     }
@@ -199,6 +207,8 @@ private:
     Options opts_;
     std::unique_ptr<SeedSource> seeds_;
     std::FILE* log_file_ = nullptr;
+    headless::MemoryLog recorder_log_;
+    std::unique_ptr<Audio> recorder_;
     std::unique_ptr<headless::HeadlessPlatform> plat_;
     std::unique_ptr<FrameRunner> runner_;
     Game* game_ = nullptr;

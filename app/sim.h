@@ -16,6 +16,7 @@ struct Options {
     std::string dump;          // snapshot at the end: file, "-" or empty
     std::string log;           // every log line to this file ("-" = standard error)
     std::string font;          // font file for screenshots; empty: found through fontconfig
+    std::string record;        // the sound as a player hears it to this WAV file (and FILE.starts)
 };
 
 // Runs the driver; returns the process exit status (0 ok, 2 script or usage error).

@@ -10,7 +10,6 @@
 // game stands still, the roster is written once more and the save folder is
 // copied to IndexedDB.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -157,7 +156,7 @@ EMSCRIPTEN_KEEPALIVE const char* bt_web_tap_point(const char* kind, int index) {
 // The music playing and how many effects sound right now.
 EMSCRIPTEN_KEEPALIVE const char* bt_web_audio() {
     static std::string out;
-    nlohmann::json j = {{"music", g ? g->audio->current_track() : ""}, {"effects", Mix_Playing(-1)}};
+    nlohmann::json j = {{"music", g ? g->audio->current_track() : ""}, {"effects", g ? g->audio->effects_playing() : 0}};
     out = j.dump();
     return out.c_str();
 }

@@ -130,6 +130,8 @@ public:
     virtual void set_muted(AudioPart part, bool muted) = 0;
     // Holds what is playing where it stands (the program is hidden), or lets it go on.
     virtual void set_paused(bool paused) = 0;
+    // A game frame is over: the sounds asked for in it start together.
+    virtual void end_frame() {}
 };
 
 enum class AdEventType { initialised, loaded, load_failed, shown, show_failed, dismissed, reward, untyped, other };

@@ -30,6 +30,7 @@ Game::~Game() { saves_.flush(); }
 void Game::step_frame() {
     progress_.watch();
     world_.step_frame();
+    if (platform_.audio) platform_.audio->end_frame();
     saves_.end_frame();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/tolerance.h"
 #include "engine/view_anchor.h"
 #include "engine/world.h"
+#include "game/sounds.h"
 #include "game/state/game_state.h"
 #include "game/state/progress_file.h"
 #include "game/state/settings.h"
@@ -74,6 +75,11 @@ void change_progress(Game& game, Change&& change) {
     game.progress().save();
 }
 
+// Plays one of the game's sounds (game/sounds.h), if the platform has audio.
+inline void play_sound(const World& w, std::string_view s) {
+    if (auto* a = w.platform().audio) a->play_sound(s);
+}
+
 // Base of every game kind: the shared state and the progress file at hand.
 class GameEntity : public Entity {
 protected:
@@ -86,9 +92,7 @@ protected:
         bt::change_progress(game(), std::forward<Change>(change));
     }
     Random& rng() const { return world().random(); }
-    void play_sound(std::string_view s) const {
-        if (auto* a = world().platform().audio) a->play_sound(s);
-    }
+    void play_sound(std::string_view s) const { bt::play_sound(world(), s); }
     void log(LogLevel level, std::string_view line) const {
         if (auto* l = world().platform().log) l->write(level, line);
     }

@@ -124,7 +124,7 @@ void add_rooms(World& w) {
                     [](World& world) {
                         Game& game = world.context<Game>();
                         reset_to_defaults(game.state());
-                        if (auto* audio = world.platform().audio) audio->play_music("music", 0, true);
+                        if (auto* audio = world.platform().audio) audio->play_music(sound::music, 0, true);
                     }});
     w.add_room({.name = std::string(kRoomTank),
                 .layout = kTankLayout,

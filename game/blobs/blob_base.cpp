@@ -87,6 +87,7 @@ void BlobBase::breed_step(bool announce_birth) {
     }
     if (breeding_now && breed_timer >= 100) {
         world().create("blob_blue", x, y - 50, -100);
+        play_sound(sound::birth);
         if (announce_birth) world().create("breed_mode_new_blob", 540, 283, -100);
         s.breed_mode = BreedMode::off;
         random_speeds();

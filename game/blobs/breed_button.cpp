@@ -70,11 +70,13 @@ void BreedButton::on_tap() {
     GameState& s = state();
     if (!clicked && s.breed_mode == BreedMode::off && may_start_breeding(world())) {
         clicked = true;  // breeding starts when the button is drawn
+        play_sound(sound::tap);
     } else if (shows_breeding(s.breed_mode)) {
         // Cancel: chosen blobs end their breeding in their own update.
         clicked = false;
         mode_set = false;
         s.breed_mode = BreedMode::off;
+        play_sound(sound::tap);
     } else {
         clicked = false;
         mode_set = false;

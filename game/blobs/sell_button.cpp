@@ -32,8 +32,10 @@ public:
         GameState& s = state();
         if (!sell_mode_on(world()) && may_start_sell_mode(world())) {
             s.sell_mode = 1;
+            play_sound(sound::tap);
             return;
         }
+        if (sell_mode_on(world())) play_sound(sound::tap);  // switching it off
         if (s.pop <= kFewestToSell)
             world().create("sell_mode_pop_problem", world().view_x() + 540, world().view_y() + 283, -300);
         s.sell_mode = 0;

@@ -42,6 +42,7 @@ void ChestButton::on_timer(TimerSlot slot) {
 void ChestButton::on_tap() {
     press_feedback(*this, Timer::press_or_bounce);
     state().sell_mode = 0;
+    if (inv_open || may_open_chest(world())) play_sound(sound::tap);
     if (!inv_open && may_open_chest(world())) {
         inv_open = true;
         World& w = world();

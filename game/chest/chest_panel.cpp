@@ -116,6 +116,7 @@ private:
         load();
         if (state().*slot_.count() < 1) return;
         set_chest_open(world(), false);
+        play_sound(sound::tap);
         change_progress([this](GameState& s) { s.*slot_.count() -= 1; });
         world().for_each_as<Blob>("blob_blue", treat);
         world().create(notice, world().view_x() + kNoticeX, world().view_y() + kNoticeY, kNoticeDepth);

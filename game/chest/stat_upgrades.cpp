@@ -212,6 +212,7 @@ void start_stat_upgrade(World& w, const StatUpgrade& up) {
     game.progress().load();
     if (!at_or_above(s.*item_row(up.pack_item).count, 1)) return;
     set_chest_open(w, false);
+    play_sound(w, sound::tap);
     s.*up.flag = true;
     s.upgrade_mode = true;
     w.create(up.info_box, w.view_x() + 500, w.view_y() + 500, -300);

@@ -90,6 +90,7 @@ bool Enemy::die_of_wounds() {
             st.fight_mode = false;
             st.fight_timer = 45;
         });
+    if (s.enemy_count <= 0) play_sound(sound::wave_cleared);
     remove();
     return true;
 }

@@ -86,6 +86,7 @@ public:
         if (may_start_wave(world())) {
             start_wave();
         } else {
+            if (s.fight_mode) play_sound(sound::tap);  // ending the fight
             draw_the_text = false;
             bool too_few = s.pop <= kFewestBlobs && !s.fight_mode && s.fight_timer >= kCooldown;
             world().create(too_few ? "fight_mode_pop_problem" : "info_timer", view_x(540), view_y(283), -300);
@@ -124,6 +125,7 @@ private:
             s.fight_difficulty += 1;
         });
         Wave wave = wave_of(state().fight_difficulty);
+        play_sound(wave.boss.empty() ? sound::wave_start : sound::boss);
         World& w = world();
         w.create("fight_mode_hide_stats", view_x(540), view_y(1285), -101);
         draw_the_text = true;

@@ -117,6 +117,7 @@ public:
         double to = enabled_stats ? kHiddenAlpha : 1;
         for (const auto& row : kBlobDisplays) world().for_each(row.kind, [to](Entity& d) { d.alpha = to; });
         enabled_stats = !enabled_stats;
+        play_sound(sound::tap);
     }
     void on_draw(DrawContext& dc) override {
         ScreenFixed::on_draw(dc);

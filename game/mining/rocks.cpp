@@ -47,8 +47,9 @@ constexpr double kYieldDepth = -401;
 constexpr double kSpawnLeft = 100, kSpawnRight = 3900, kSpawnTop = 1300, kSpawnBottom = 1800;
 constexpr double kRockDepth = -350;
 
-// The shake and the chips of a counted tap, drawing only.
-constexpr int kStrikeFrames = 10, kShakeFrames = 12, kChipFrames = 18, kChips = 6;
+// The shake and the chips of a counted tap, drawing only, from the frame the
+// swing's head strikes.
+constexpr int kShakeFrames = 12, kChipFrames = 18, kChips = 6;
 constexpr double kShakePx = 7;
 
 // The burst of a broken rock: over the rock and its yield, under the swing.
@@ -71,6 +72,7 @@ public:
 
     void on_tap() override {
         if (!can_hit) return;
+        since_tap_ = 0;
         set_timer(Timer::cooldown, kCooldownFrames);
         can_hit = false;
         world().create("pickaxe", x + kSwingDx, y + kSwingDy, kSwingDepth);
@@ -81,10 +83,11 @@ public:
     void on_timer(TimerSlot slot) override {
         if (slot != Timer::cooldown) return;
         can_hit = true;
-        play_sound("pickaxe_hit");
+        play_sound(sound::pickaxe_hit);
     }
 
     void on_update() override {
+        if (since_tap_ >= 0 && since_tap_ < kCooldownFrames + kChipFrames) ++since_tap_;
         if (rock_health <= kBrokenHealth) {
             if (!burst_) burst();
             alpha -= kFadeStep;
@@ -93,16 +96,16 @@ public:
     }
 
     // Drawing only: once the swing of a counted tap strikes, the rock shakes
-    // and sheds chips for a few frames (reckoned from its cooldown timer).
+    // and sheds chips for a few frames.
     void on_draw(DrawContext& dc) override {
-        // from the moment the swing's head strikes, a third into the cooldown
-        int since_tap = can_hit ? kCooldownFrames : kCooldownFrames - timer(Timer::cooldown) - kStrikeFrames;
-        if (since_tap < 0) since_tap = kCooldownFrames;
+        // frames since the swing's head struck (since_tap_ is 1 in the frame of the tap)
+        int since_strike = since_tap_ - 1 - kSwingStrikeFrame;
+        if (since_tap_ < 0 || since_strike < 0) since_strike = kChipFrames;
         double shake = 0;
-        if (since_tap < kShakeFrames)
-            shake = kShakePx * (1 - static_cast<double>(since_tap) / kShakeFrames) * std::sin(since_tap * 2.4);
+        if (since_strike < kShakeFrames)
+            shake = kShakePx * (1 - static_cast<double>(since_strike) / kShakeFrames) * std::sin(since_strike * 2.4);
         if (sprite()) dc.sprite(sprite_name(), frame, x + shake, y, xscale, yscale, angle, alpha, tint);
-        if (since_tap < kChipFrames) draw_chips(dc, since_tap);
+        if (since_strike < kChipFrames) draw_chips(dc, since_strike);
         // from the first counted tap until the rock breaks
         if (rock_health < max_health && rock_health > kBrokenHealth) {
             double percent = std::clamp(rock_health / max_health * 100, 0.0, 100.0);
@@ -140,11 +143,12 @@ private:
         long long n = 1;
         if (kind_.count == YieldCount::one_to_four) n = std::llround(rng().real(1, 4));
         for (long long i = 0; i < n; ++i) world().create(kind_.yield, x, y, kYieldDepth);
-        play_sound("item_drop");
+        play_sound(sound::item_drop);
         remove();
     }
 
     const RockKind& kind_;
+    int since_tap_ = -1;  // frames since the last counted tap, for drawing; -1 before any
     bool burst_ = false;
 };
 

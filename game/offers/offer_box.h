@@ -71,7 +71,10 @@ private:
 class OfferNo : public OfferButton {
 public:
     explicit OfferNo(const OfferKinds& kinds) : OfferButton(kinds, "No") {}
-    void on_tap() override { withdraw_offer(world(), kinds_, kinds_.yes, *this); }
+    void on_tap() override {
+        play_sound(sound::tap);
+        withdraw_offer(world(), kinds_, kinds_.yes, *this);
+    }
 };
 
 }  // namespace bt

@@ -39,10 +39,12 @@ public:
             world().create("blob_blue", 300, 300, kBlobDepth);
             world().create("blob_blue", 400, 400, kBlobDepth);
             change_progress([](GameState& st) { st.coins -= kPrice; });
+            play_sound(sound::purchase);
         }
         if (at_or_above(s.coins, kPrice) && at_or_below(s.pop, 1) && at_or_above(s.pop, 1)) {
             world().create("blob_blue", 300, 300, kBlobDepth);
             change_progress([](GameState& st) { st.coins -= kPrice; });
+            play_sound(sound::purchase);
         }
         withdraw_offer(world(), kinds_, kinds_.no, *this);
     }

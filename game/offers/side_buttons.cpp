@@ -81,6 +81,7 @@ public:
     }
     void on_tap() override {
         if (!row_.opens_panel) return;
+        play_sound(sound::tap);
         if (world().exists("btn_ad_bg")) {
             close_ad_panel(world());
             return;
@@ -104,6 +105,7 @@ public:
         depth = row_.depth;
     }
     void on_tap() override {
+        if (row_.action != PanelAction::none) play_sound(sound::tap);
         switch (row_.action) {
             case PanelAction::watch: watch_video_from_panel(world()); break;
             case PanelAction::close: close_ad_panel(world()); break;

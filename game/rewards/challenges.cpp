@@ -51,6 +51,7 @@ public:
         depth = -200;
     }
     void on_tap() override {
+        play_sound(sound::tap);
         World& w = world();
         if (!w.exists("btn_dev_bg")) {
             double cx = w.view_x(), cy = w.view_y();
@@ -118,6 +119,7 @@ public:
             if (rung(state()) != static_cast<double>(i) || !goal_met(state(), row)) continue;
             change_progress([i](GameState& s) { s.challenge = static_cast<double>(i + 1); });
             pay(w, row);
+            play_sound(sound::reward);
         }
     }
     void on_draw(DrawContext& dc) override {

@@ -151,6 +151,7 @@ void open_gift(World& w) {
     if (!f || gift_roll_running(w) || game.state().presents < 1) return;
     change_progress(game, [](GameState& s) { s.presents -= 1; });
     set_chest_open(w, false);
+    play_sound(w, sound::tap);
     game.state().roll_speed = w.random().real(-15, -10);
     // what still fades of the last strip would join the new one
     for (const GiftTileRow& t : kGiftTiles) w.for_each(t.kind, [](Entity& e) { e.remove(); });

@@ -88,6 +88,7 @@ public:
         state().sell_mode = 0;
         if (may_open_wheel_with_free_spin(w)) {
             create_wheel(w);
+            play_sound(sound::tap);
         } else {
             tint = kRedTint;
             set_timer(Timer::refusal, kRefusedFrames);
@@ -129,6 +130,7 @@ public:
         yscale = 0.9;
         set_timer(Timer::press, kWheelPressFrames);
         if (spin) return;
+        play_sound(sound::tap);
         prize_number = rng().choose({0.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 315.0});
         angle = prize_number;
         set_timer(Timer::prize, kPrizeFrames);
@@ -185,13 +187,14 @@ private:
         if (now == sector_) return;
         sector_ = now;
         if (tick_cooldown_) return;
-        play_sound("item_drop");
+        play_sound(sound::item_drop);
         tick_cooldown_ = true;
         set_timer(Timer::tick_gap, kTickGap);
     }
     void pay_prize() {
         const SpinPrize* p = spin_prize(prize_number);
         if (!p) return;
+        play_sound(sound::reward);
         World& w = world();
         change_progress([p](GameState& s) {
             if (p->coin_flight.empty()) s.*item_row(p->item).count += p->items;
@@ -245,6 +248,7 @@ void open_wheel_with_token(World& w) {
     if (!may_open_wheel_with_token(w)) return;
     change_progress(w.context<Game>(), [](GameState& s) { s.spin_tokens -= 1; });
     set_chest_open(w, false);
+    play_sound(w, sound::tap);
     create_wheel(w);
 }
 

@@ -39,6 +39,7 @@ void ShopOffer::on_tap() {
     double held = state().*row_.pays->field;
     bool affordable = at_or_above(held, row_.price);
     bool obtainable = row_.effect != Effect::once || !owned();
+    if (click == 0 && affordable && obtainable) play_sound(sound::tap);  // chosen
     if (click == 1 && affordable && obtainable)
         buy();
     else if (!affordable)
@@ -61,6 +62,7 @@ void ShopOffer::buy() {
     for (std::string_view kind : row_.reveals)
         if (!kind.empty()) world().for_each(kind, [](Entity& e) { e.alpha = 1; });
     set_timer(Timer::purchased, kPurchasedFrames);
+    play_sound(sound::purchase);
 }
 
 void ShopOffer::on_update() {

@@ -46,6 +46,7 @@ public:
     }
     void on_tap() override {
         World& w = world();
+        if (!page_shown(w, row_.step < 0 ? 1 : 4)) play_sound(sound::tap);  // the page turns
         if (row_.step < 0) {
             if (page_shown(w, 1)) {
                 tint = kRefusedTint;
@@ -106,6 +107,7 @@ void ShopButton::on_tap() {
         show_page(w, 1);
         create_arrows(w);
         shop_mode = true;
+        play_sound(sound::tap);
         return;
     }
     for (int p = 1; p <= 4; ++p) {
@@ -114,6 +116,7 @@ void ShopButton::on_tap() {
         drop_page(w, p);
         drop_arrows(w);
     }
+    play_sound(sound::tap);
 }
 
 void ShopButton::on_draw(DrawContext& dc) {

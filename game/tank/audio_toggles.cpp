@@ -33,6 +33,7 @@ public:
     void on_tap() override {
         Settings& s = game().settings();
         s.set(k_.part, !s.on(k_.part));
+        play_sound(sound::toggle);  // after the switch: heard only while the effects are on
         press_feedback(*this, Timer::press);
     }
     void on_timer(TimerSlot slot) override {

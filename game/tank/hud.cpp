@@ -83,7 +83,10 @@ public:
         set_sprite("info_message");
         depth = -200;
     }
-    void on_tap() override { world().goto_room(kRoom3); }
+    void on_tap() override {
+        play_sound(sound::tap);
+        world().goto_room(kRoom3);
+    }
 };
 
 class MessageRoomBack : public GameEntity {
@@ -93,7 +96,10 @@ public:
         xscale = 0.54;
         yscale = 0.85;
     }
-    void on_tap() override { world().goto_room(kRoomTank); }
+    void on_tap() override {
+        play_sound(sound::tap);
+        world().goto_room(kRoomTank);
+    }
 };
 
 // message_room_title: the heading of Room3, so the room reads as the message
