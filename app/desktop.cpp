@@ -42,6 +42,45 @@ SDL_Point default_window_size() {
     return {std::max(w, 180), std::max(h, 390)};
 }
 
+// How long a close that could not write everything keeps trying, and how often.
+constexpr double kCloseRetrySeconds = 5;
+constexpr double kCloseRetryEvery = 0.5;
+
+// The game is closing but its last changes could not be written (a full disk,
+// a read-only folder): the player is told where, over the last picture of the
+// tank, and the writes are tried again for a few seconds in case space comes
+// back. A tap, Esc or closing the window again ends it at once. Returns
+// whether everything was written in the end.
+bool keep_trying_to_save(FrameRunner& runner, OverlayMessageBox& messages, sdl::SdlCanvas& canvas,
+                         SDL_Renderer* renderer, const std::string& folder) {
+    std::fprintf(stderr, "blobtank: %s\n", unsaved_changes_message(folder, false).c_str());
+    messages.show(unsaved_changes_message(folder, true));
+    const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 start = SDL_GetPerformanceCounter();
+    double next_try = kCloseRetryEvery;
+    for (;;) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            bool gone = e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) ||
+                        e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN;
+            if (gone) return false;
+        }
+        double waited = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_second;
+        if (waited >= next_try) {
+            if (runner.retry_saving()) {
+                std::fprintf(stderr, "blobtank: the last changes are saved after all\n");
+                return true;
+            }
+            next_try += kCloseRetryEvery;
+        }
+        if (waited >= kCloseRetrySeconds) return false;
+        runner.redraw(canvas);
+        messages.draw(canvas);
+        SDL_RenderPresent(renderer);
+        SDL_Delay(16);
+    }
+}
+
 }  // namespace
 
 std::string default_save_folder(std::string& error) {
@@ -87,6 +126,7 @@ int run_desktop(const DesktopOptions& opts) {
     SDL_Renderer* renderer = screen.renderer();
     bool vsync = screen.vsync();
 
+    bool saved = true;
     {
         StderrLog log;
         sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log, find_game_font(opts.font, &log));
@@ -158,9 +198,9 @@ int run_desktop(const DesktopOptions& opts) {
             }
         }
         // The window closed: keep the last moments of play.
-        runner.finish();
+        if (!runner.finish()) saved = keep_trying_to_save(runner, messages, canvas, renderer, storage.folder());
     }
-    return 0;
+    return saved ? 0 : 1;
 }
 
 }  // namespace bt

@@ -108,14 +108,24 @@ public:
         if (recorder_) platform.audio = recorder_.get();  // one recording across restarts
         runner_ = std::make_unique<FrameRunner>(platform);
         game_ = &runner_->game();
+        // Written as the desktop writes them, beside the frames: a frame never
+        // waits for the disk, and what is put is on it a moment later.
+        game_->saves().start_thread();
     }
 
     void frame() { runner_->step(); }
+    // Only the last of the frames keeps its picture: a dump or a screenshot
+    // can only come after it.
     void frames(long long n) {
-        for (long long i = 0; i < n; ++i) frame();
+        for (long long i = 0; i < n; ++i) runner_->step(i + 1 == n);
     }
-    // Everything saved so far goes to the storage, the roster written once more.
-    void finish() { runner_->finish(); }
+    // Everything saved so far goes to the storage, the roster written once
+    // more; false, after saying so on standard error, if some could not be.
+    bool finish() {
+        if (runner_->finish()) return true;
+        std::fprintf(stderr, "blobtank sim: %s\n", unsaved_changes_message(plat_->storage.folder(), false).c_str());
+        return false;
+    }
 
     // Carries out one command of the script (checked by check_command).
     void run(const Command& c);
@@ -320,13 +330,13 @@ int run(const Options& opts) {
                 d.run(c);
             } catch (const ScriptError& e) {
                 std::fprintf(stderr, "blobtank sim: line %d: %s\n", c.line, e.message.c_str());
-                d.finish();
+                (void)d.finish();
                 return 2;
             }
         }
         d.frames(opts.frames);
         if (!opts.dump.empty()) d.write_snapshot(opts.dump);
-        d.finish();
+        if (!d.finish()) return 1;
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "blobtank sim: %s\n", e.message.c_str());
         return 2;

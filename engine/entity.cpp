@@ -70,6 +70,7 @@ void Entity::remove() {
     if (removed_) return;
     removed_ = true;
     if (world_) world_->any_removed_ = true;
+    on_removed();
 }
 
 void Entity::head_for(double tx, double ty, double speed) {

@@ -121,6 +121,10 @@ public:
     virtual double draw_rank() const { return 0; }
     // The kind's own fields, by name, for snapshots.
     virtual void describe(FieldSink& /*out*/) const {}
+    // Called once as the entity leaves play: when it removes itself (or is
+    // removed), and when the room it is in is left without being kept. It
+    // may change fields and the game state but creates nothing.
+    virtual void on_removed() {}
 
     // --- identity ---
     EntityId id() const { return id_; }

@@ -112,6 +112,12 @@ public:
     virtual bool rename(std::string_view from, std::string_view to) = 0;
     virtual bool remove(std::string_view name) = 0;
     virtual FileVersion version(std::string_view name) = 0;
+    // Whether something that is not a readable file holds the name: a link
+    // that leads nowhere, a folder. The game keeps it aside like a damaged file.
+    virtual bool blocked(std::string_view /*name*/) { return false; }
+    // Whether the name is a link to a file elsewhere; replace() writes through
+    // it to that file and the link stays.
+    virtual bool linked(std::string_view /*name*/) { return false; }
     // Makes the replaces and renames done so far survive a power cut (until
     // then a power cut may bring back the previous whole file). Cheap when
     // nothing is pending; called about once a second and when the game closes.

@@ -371,7 +371,7 @@ void World::leave_room() {
         st.entities = std::move(all_);
         all_.clear();
     } else {
-        for (auto& e : all_) e->removed_ = true;
+        for (auto& e : all_) e->remove();
         all_.clear();
     }
     ids_.clear();

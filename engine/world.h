@@ -54,7 +54,7 @@
 //
 // Rooms: a room is a layout (kind, position), created in order after the
 // room's on_enter. goto_room() takes effect at the end of the frame: all
-// entities are removed, then the new room is built. A room marked `kept` is
+// entities are removed (each gets on_removed), then the new room is built. A room marked `kept` is
 // instead suspended whole when left (no handler runs, nothing is removed, its
 // timers stand still) and resumes exactly as it was when entered again.
 //

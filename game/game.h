@@ -39,7 +39,9 @@ public:
     // The program is about to end or to be sent to the background: write the
     // blob roster once more so the last moments of play are kept (it is
     // otherwise at most 30 frames old), and put everything on the storage.
-    void before_exit();
+    // False when something could not be written (a full disk, a read-only
+    // folder): the game still holds it, and saves().flush() tries again.
+    [[nodiscard]] bool before_exit();
 
     // Pointer input in logical screen coordinates (kScreenWidth x kScreenHeight).
     void pointer_down(double x, double y) { world_.post_pointer({PointerKind::down, x, y}); }

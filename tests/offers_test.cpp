@@ -28,13 +28,11 @@ void open_wheel(test::GameHarness& h) {
     h.world().create("spin", 540, 900);
 }
 
-// Takes blobs away until `keep` are left, as their deaths would.
+// Takes blobs away until `keep` are left, as their deaths would (a blob that
+// leaves counts itself out of pop).
 void thin_out(test::GameHarness& h, int keep) {
     auto blobs = h.world().list("blob_blue");
-    for (std::size_t i = static_cast<std::size_t>(keep); i < blobs.size(); ++i) {
-        blobs[i]->remove();
-        h.state().pop -= 1;
-    }
+    for (std::size_t i = static_cast<std::size_t>(keep); i < blobs.size(); ++i) blobs[i]->remove();
     ASSERT_EQ(h.state().pop, keep);
 }
 

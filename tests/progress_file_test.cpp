@@ -188,6 +188,10 @@ TEST_F(ProgressTest, DamagedFilesAreKeptAsideWithOneWarningAndUnusableKeysTakeDe
         {"broken header", "[stats\ncoins=9\n", 0, 0},
         {"truncated in a line", "[stats]\nrubies=2\ncoins", 0, 2},
         {"larger than 1 MiB", "[stats]\nrubies=2\n" + std::string(kMaxProgressBytes, '\n'), 0, 0},
+        {"cut in its last line", "[stats]\nrubies=2\ncoins=12", 0, 2},  // coins=12345 cut short
+        {"a zero byte in a key", std::string("[stats]\nrubies=2\nco\0ins=9\n", 26), 0, 2},
+        {"a control byte in a key", "[stats]\nrubies=2\ncoins\x1b=9\n", 0, 2},
+        {"a zero byte in a value", std::string("[stats]\nrubies=2\ncoins=9\0\n", 26), 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

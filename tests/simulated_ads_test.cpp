@@ -105,5 +105,25 @@ TEST(OverlayMessageBox, ATapClosesTheMessageAndGoesNoFurther) {
     EXPECT_FALSE(box.take_pointer({PointerKind::down, 10, 10}));
 }
 
+// A message of several lines (the close that could not save, with its folder)
+// shows each line under the one before, all of them inside the box.
+TEST(OverlayMessageBox, AMessageOfSeveralLinesStaysInsideTheBox) {
+    OverlayMessageBox box;
+    box.show("Your last changes could not be saved in\n/home/someone/.local/share\n/BlobTank/blobtank\n(why?)");
+    DrawList canvas;
+    box.draw(canvas);
+    ASSERT_EQ(canvas.texts.size(), 5u);  // four lines and "Tap to close"
+    const double mid = kScreenHeight / 2, half = 150;  // the box is 300 px tall
+    for (std::size_t i = 0; i < canvas.texts.size(); ++i) {
+        SCOPED_TRACE(canvas.texts[i].text);
+        EXPECT_GT(canvas.texts[i].y - font_size(Font::small) / 2, mid - half);
+        EXPECT_LT(canvas.texts[i].y + font_size(Font::small) / 2, mid + half);
+        if (i > 0) {
+            EXPECT_GE(canvas.texts[i].y - canvas.texts[i - 1].y, font_size(Font::small));
+        }
+    }
+    EXPECT_EQ(canvas.texts.back().text, "Tap to close");
+}
+
 }  // namespace
 }  // namespace bt

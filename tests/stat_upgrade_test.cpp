@@ -198,6 +198,19 @@ TEST_F(StatUpgradeTest, APackWithNoneLeftDoesNothingAndDuringAFightOnlyHealthSho
     EXPECT_EQ(overlays(), 6);
 }
 
+// An upgrade left waiting with no pack to spend (set from outside: play cannot
+// start one without a pack) gives the blob nothing and takes no pack below 0.
+TEST_F(StatUpgradeTest, AWaitingUpgradeWithNoPackLeftGivesNothing) {
+    h.state().upgrade_attack = true;
+    h.state().upgrade_mode = true;
+    test::tap_entity(h, *blobs[0]);
+    EXPECT_EQ(blobs[0]->attack, 1);
+    EXPECT_EQ(h.state().attack_packs, 0);
+    EXPECT_EQ(test::stored_value(dir, "attack_packs"), 0);
+    EXPECT_FALSE(h.world().exists("upgrade_complete"));
+    EXPECT_FALSE(h.state().upgrade_attack || h.state().upgrade_mode);
+}
+
 TEST_F(StatUpgradeTest, StatsFarBeyondPlayStillPrint) {
     blobs[0]->hp = 1e300;
     blobs[0]->attack = 2.6;

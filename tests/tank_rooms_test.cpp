@@ -47,6 +47,31 @@ TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
     EXPECT_EQ(blob->y, by);
 }
 
+// pop is the number of blobs there are, however a blob leaves: a blob made in
+// a room that is not kept goes with that room, and leaves pop as it goes.
+TEST(Rooms, PopCountsTheBlobsThereAreHoweverTheyLeave) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    World& w = h.world();
+    h.frames(1);
+    w.create("blob_blue", 300, 300, -100);  // in the start room
+    EXPECT_EQ(h.state().pop, 1);
+    h.enter_tank();
+    EXPECT_EQ(h.state().pop, w.count("blob_blue"));
+    test::tap_entity(h, *w.first("info_message"));
+    ASSERT_EQ(w.room(), "Room3");
+    w.create("blob_blue", 300, 300, -100);
+    w.create("blob_orange", 400, 300, -100);
+    EXPECT_EQ(h.state().pop, 4);
+    test::tap_entity(h, *w.first("message_room_back"));
+    ASSERT_EQ(w.room(), "Room_tank");
+    EXPECT_EQ(h.state().pop, w.count("blob_blue"));
+    w.first("blob_blue")->remove();
+    h.frames(1);
+    EXPECT_EQ(h.state().pop, w.count("blob_blue"));
+    EXPECT_EQ(h.state().pop, 1);
+}
+
 }  // namespace
 }  // namespace bt
 

@@ -233,12 +233,11 @@ inline void park_blobs(GameHarness& h) {
     });
 }
 
-// Takes the starter blobs out of the tank (and `pop` back to 0), so a test can
-// put in just the blobs it needs.
+// Takes the starter blobs out of the tank (each leaves pop as it goes), so a
+// test can put in just the blobs it needs.
 inline void empty_the_tank(GameHarness& h) {
     for (Entity* b : h.world().list("blob_blue")) b->remove();
     h.frames(1);
-    h.state().pop = 0;
 }
 
 // A blob that stands still until its timer 0 gives it new speeds (100 frames).

@@ -73,8 +73,7 @@ void Blob::on_update() {
     if (fade) alpha -= 0.1;
     if (faded_out()) {
         dead = true;
-        state().pop -= 1;
-        remove();
+        remove();  // on_removed counts it out of pop
     }
     breed_step(true);
     end_breeding();
@@ -161,6 +160,13 @@ void Blob::on_tap() {
         choose_for_breeding();
     for (const StatUpgrade& up : kStatUpgrades) {
         if (!(s.*up.flag)) continue;
+        // A pending upgrade with no pack left to spend gives nothing and ends.
+        load();
+        if (!at_or_above(s.*item_row(up.pack_item).count, 1)) {
+            s.*up.flag = false;
+            s.upgrade_mode = false;
+            continue;
+        }
         this->*up.stat += up.amount;
         change_progress([&](GameState& st) { st.*item_row(up.pack_item).count -= 1; });
         for (int i = 0; i < kUpgradeBursts; ++i) world().create(up.animation, x, y, -222);

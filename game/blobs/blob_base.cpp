@@ -45,7 +45,16 @@ void BlobBase::begin_life() {
 void BlobBase::count_in() {
     load();
     state().pop += 1;
+    counted_ = true;
     set_timer(Timer::blink, rng().real(120, 240));
+}
+
+// However a blob leaves (faded out, or with a room that is not kept), it
+// leaves pop: pop is always the number of blobs there are.
+void BlobBase::on_removed() {
+    if (!counted_) return;
+    counted_ = false;
+    state().pop -= 1;
 }
 
 void BlobBase::on_timer(TimerSlot slot) {

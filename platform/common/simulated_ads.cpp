@@ -1,6 +1,8 @@
 #include "platform/common/simulated_ads.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace bt {
 
@@ -86,8 +88,25 @@ void OverlayMessageBox::draw(Canvas& canvas) const {
     if (!showing()) return;
     double mid = kScreenHeight / 2;
     canvas.sprite({.sprite = "message_box", .x = 540, .y = mid});
-    canvas.text(text(), 600, mid - 25, Font::medium, Colour::white, Align::centre, 1);
-    canvas.text("Tap to close", 600, mid + 60, Font::small, Colour::yellow, Align::centre, 1);
+    // One line in the medium font; a message of several lines in the small
+    // one, a line under another, so that it keeps inside the box.
+    std::vector<std::string_view> lines;
+    std::string_view rest = text();
+    for (std::size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1))
+        lines.push_back(rest.substr(0, nl));
+    lines.push_back(rest);
+    if (lines.size() == 1) {
+        canvas.text(text(), 600, mid - 25, Font::medium, Colour::white, Align::centre, 1);
+    } else {
+        // The last line sits where the single line would, the others above it.
+        constexpr double kLine = 44;
+        double last = mid + 40;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            canvas.text(lines[i], 600, last - kLine * static_cast<double>(lines.size() - 1 - i), Font::small,
+                        Colour::white, Align::centre, 1);
+    }
+    canvas.text("Tap to close", 600, mid + (lines.size() > 1 ? 95 : 60), Font::small, Colour::yellow, Align::centre,
+                1);
 }
 
 }  // namespace bt
