@@ -4,10 +4,11 @@
 
 #include "app/desktop.h"
 #include "app/sim.h"
+#include "game/game.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Blob Tank: keep blobs, mine rocks, tap away."};
-    app.set_version_flag("--version", "blobtank 0.1");
+    app.set_version_flag("--version", "blobtank " + std::string(bt::kGameVersion));
 
     bt::DesktopOptions desktop;
     app.add_option("--save-dir", desktop.save_dir, "Folder for the save files (default: the user's data folder)");

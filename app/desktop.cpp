@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
+#include "app/desktop_transfer.h"
 #include "app/frame_runner.h"
 #include "platform/common/random_seeds.h"
 #include "platform/common/simulated_ads.h"
@@ -136,18 +138,24 @@ int run_desktop(const DesktopOptions& opts) {
         SimulatedAds ads;
         OverlayMessageBox messages;
         RandomSeeds seeds;
-        FrameRunner runner({.storage = &storage,
-                            .audio = &audio,
-                            .ads = &ads,
-                            .log = &log,
-                            .message_box = &messages,
-                            .seeds = &seeds,
-                            .ad_unit = opts.ad_unit});
-        runner.game().saves().start_thread();  // the files are written beside the frames, not in them
+        DesktopTransfer transfer = desktop_transfer(save_dir);
+        const Platform services{.storage = &storage,
+                                .audio = &audio,
+                                .ads = &ads,
+                                .log = &log,
+                                .message_box = &messages,
+                                .seeds = &seeds,
+                                .transfer = &transfer,
+                                .ad_unit = opts.ad_unit};
+        auto start_game = [&] {
+            auto r = std::make_unique<FrameRunner>(services);
+            r->game().saves().start_thread();  // the files are written beside the frames, not in them
+            return r;
+        };
+        std::unique_ptr<FrameRunner> runner = start_game();
         // The message and the video over the tank have the pointer first.
         sdl::PointerInput input(window, [&](const PointerEvent& p) {
-            if (messages.take_pointer(p) || ads.take_pointer(p)) return;
-            runner.game().world().post_pointer(p);
+            route_pointer(p, messages, ads, runner->game().world());
         });
 
         const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -159,7 +167,7 @@ int run_desktop(const DesktopOptions& opts) {
                 if (e.type == SDL_QUIT) running = false;
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                     if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
-                    if (e.key.keysym.sym == SDLK_m) runner.game().settings().toggle_all();
+                    if (e.key.keysym.sym == SDLK_m) runner->game().settings().toggle_all();
                     if (e.key.keysym.sym == SDLK_F11) {
                         bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -169,8 +177,8 @@ int run_desktop(const DesktopOptions& opts) {
             }
             if (!running) break;
             // Minimised or hidden: the game stands still until it shows again.
-            runner.set_visible((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0);
-            if (!runner.visible()) {
+            runner->set_visible((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0);
+            if (!runner->visible()) {
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = SDL_GetPerformanceCounter();  // the video, too, waits
                 continue;
@@ -181,7 +189,13 @@ int run_desktop(const DesktopOptions& opts) {
             // While the video covers the screen the game holds (its last frame
             // stays under the video): an offer cannot fade away during a video
             // the player watches, so a watched video always pays.
-            runner.tick(ads.playing() ? 0 : elapsed, canvas);
+            runner->tick(ads.playing() ? 0 : elapsed, canvas);
+            // An export or import asked for in these frames; an import starts
+            // the game afresh from the files it put in place.
+            if (transfer.carry_out(storage, *runner, messages)) {
+                runner.reset();
+                runner = start_game();
+            }
             last = now;
             ads.advance(elapsed);
             messages.draw(canvas);
@@ -191,14 +205,14 @@ int run_desktop(const DesktopOptions& opts) {
             // Without vsync (software renderer) presenting returns at once:
             // wait for the next step instead of spinning.
             if (!vsync) {
-                const FrameClock& clock = runner.clock();
+                const FrameClock& clock = runner->clock();
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticks_per_second;
                 double wait = clock.step() - clock.pending() - spent;
                 if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
             }
         }
         // The window closed: keep the last moments of play.
-        if (!runner.finish()) saved = keep_trying_to_save(runner, messages, canvas, renderer, storage.folder());
+        if (!runner->finish()) saved = keep_trying_to_save(*runner, messages, canvas, renderer, storage.folder());
     }
     return saved ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/window_style.h"
 #include "engine/world.h"
 
 namespace bt {
@@ -36,6 +37,17 @@ void DrawContext::health_bar(double x1, double y1, double x2, double y2, double 
 
 void DrawContext::star_burst(double x, double y, double size, Colour colour, double progress) {
     canvas_.star_burst(x - cx_, y - cy_, size, colour, progress);
+}
+
+void DrawContext::window(double left, double top, double width, double height, std::string_view title, bool dim,
+                         double alpha) {
+    draw_window(canvas_, {.left = left - cx_,
+                          .top = top - cy_,
+                          .width = width,
+                          .height = height,
+                          .title = title,
+                          .dim = dim,
+                          .alpha = alpha});
 }
 
 void Entity::on_draw(DrawContext& dc) {

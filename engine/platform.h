@@ -176,6 +176,20 @@ public:
     virtual void show(std::string_view text) = 0;
 };
 
+// Carrying the whole game to another copy of it as one portable save file,
+// from inside the game, where the platform has a place for that file (the
+// desktop: a file in the player's home folder). Each is done after the frame
+// that asks; the platform tells the player how it went.
+class SaveTransfer {
+public:
+    virtual ~SaveTransfer() = default;
+    // The file written and read, as the player should see it.
+    virtual std::string place() const = 0;
+    virtual void export_save() = 0;
+    // Replaces this game with the one in the file (the game it replaces is kept aside).
+    virtual void import_save() = 0;
+};
+
 // Where the random generator's unpredictable reseeds come from. The headless
 // driver fixes it so every run can be repeated.
 class SeedSource {
@@ -192,6 +206,7 @@ struct Platform {
     Log* log = nullptr;
     MessageBox* message_box = nullptr;
     SeedSource* seeds = nullptr;
+    SaveTransfer* transfer = nullptr;  // none: the game offers no export or import
     // The rewarded-video ad unit identifier of this platform (a setting of
     // the build or of the front end), handed to the ads at start-up.
     std::string ad_unit;

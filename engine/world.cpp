@@ -285,11 +285,13 @@ void World::dispatch_pointer(const PointerEvent& ev) {
             pointer_y_ = ev.y;
             double rx = touch_x(), ry = touch_y();
             pressed_.clear();
+            const Entity* top = window_at(rx, ry);
             std::size_t n = all_.size();
             for (std::size_t i = 0; i < n; ++i) {
                 Entity* e = all_[i].get();
                 Rect r;
-                if (alive(e) && e->area(r) && r.contains(rx, ry)) pressed_.push_back(e);
+                if (alive(e) && e->area(r) && r.contains(rx, ry) && (!top || e->window() == top))
+                    pressed_.push_back(e);
             }
             auto hit = pressed_;
             for (Entity* e : hit)
@@ -315,6 +317,24 @@ void World::dispatch_pointer(const PointerEvent& ev) {
     }
 }
 
+const Entity* World::window_at(double x, double y) const {
+    const Entity* top = nullptr;
+    for (const auto& e : all_) {
+        Rect r;
+        if (e->removed_ || !e->window_area(r) || !r.contains(x, y)) continue;
+        // in creation order, so a later window of equal standing wins
+        if (!top || !drawn_above(*top, *e)) top = e.get();
+    }
+    return top;
+}
+
+bool World::drawn_above(const Entity& a, const Entity& b) const {
+    if (a.draw_layer() != b.draw_layer()) return a.draw_layer() > b.draw_layer();
+    if (a.depth != b.depth) return a.depth < b.depth;
+    if (a.draw_rank() != b.draw_rank()) return a.draw_rank() > b.draw_rank();
+    return a.id_ > b.id_;  // ids grow in creation order
+}
+
 void World::drag_pressed() {
     moved_while_down_ = false;
     auto pressed = pressed_;
@@ -329,16 +349,18 @@ void World::draw() {
     double cx = view_x(), cy = view_y();
     if (room_def_ && !room_def_->background.empty())
         canvas->sprite({.sprite = room_def_->background, .x = 0, .y = 0});
+    // Each entity's place in the order is read once; the sort only compares.
     draw_order_.clear();
     for (auto& e : all_)
-        if (!e->removed_) draw_order_.push_back(e.get());
-    std::stable_sort(draw_order_.begin(), draw_order_.end(), [](const Entity* a, const Entity* b) {
-        if (a->depth != b->depth) return a->depth > b->depth;
-        return a->draw_rank() < b->draw_rank();
+        if (!e->removed_) draw_order_.push_back({e.get(), e->draw_layer(), e->depth, e->draw_rank()});
+    std::stable_sort(draw_order_.begin(), draw_order_.end(), [](const DrawKey& a, const DrawKey& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.rank < b.rank;
     });
     DrawContext dc(*canvas, cx, cy);
-    for (Entity* e : draw_order_)
-        if (alive(e)) e->on_draw(dc);
+    for (const DrawKey& k : draw_order_)
+        if (alive(k.e)) k.e->on_draw(dc);
     canvas->end_frame();
 }
 

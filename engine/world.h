@@ -17,9 +17,10 @@
 //   4. on_update;
 //   5. movement: x += hspeed, y += vspeed;
 //   6. touching: on_touch(other) for each kind an entity listed with touches();
-//   7. drawing by depth, largest first (smallest on top), equal depths by
-//      draw_rank() and then in creation order; the room's background picture,
-//      if any, goes first.
+//   7. drawing layer by layer (draw_layer(), smallest first), within a layer
+//      by depth, largest first (smallest on top), equal depths by draw_rank()
+//      and then in creation order; the room's background picture, if any,
+//      goes first.
 //   Then removed entities are swept and an asked-for room change happens.
 // Each phase visits, in creation order, the entities that existed when the phase
 // began; an entity created during a phase joins from the next phase. create()
@@ -32,8 +33,14 @@
 // frame f). N is cut to a whole number; 0 or less switches the timer off. A
 // handler may set its own timer again. Timers of a suspended room stand still.
 //
-// Touch: a pointer going down is a tap. The pressed set is fixed when the
-// pointer goes down; an entity removed meanwhile simply drops out of it. The
+// Touch: a pointer going down is a tap. Windows hold their taps: when the
+// point lies inside the drawn area of an open window (window_area()), the tap
+// goes only to the entities under the point that belong to the topmost such
+// window (window() names it; topmost as drawn: layer, then depth, then rank,
+// then the later created), and to nothing beneath it. Outside every window it
+// goes to every entity under the point. The pressed set is the entities the
+// tap went to, fixed when the pointer goes down; an entity removed meanwhile
+// simply drops out of it. The
 // touch point is the last pointer position on screen, turned into room
 // coordinates with the view as it is now (*: so food under a resting finger
 // stays under it while the tank scrolls).
@@ -183,6 +190,12 @@ public:
     // iterate while handlers create or remove entities).
     std::vector<Entity*> list(std::string_view kind) const;
 
+    // The topmost open window whose drawn area holds the room point (x, y),
+    // or nullptr: the one that takes a tap there.
+    const Entity* window_at(double x, double y) const;
+    // Whether `a` is drawn over `b` (both living entities of this room).
+    bool drawn_above(const Entity& a, const Entity& b) const;
+
     // --- the view ---
     double view_x() const;  // cx
     double view_y() const;  // cy
@@ -260,7 +273,12 @@ private:
     bool moved_while_down_ = false;  // since the pressed set's last on_drag
     double pointer_x_ = 0, pointer_y_ = 0;
     std::vector<Entity*> pressed_;
-    std::vector<Entity*> draw_order_;
+    struct DrawKey {
+        Entity* e;
+        int layer;
+        double depth, rank;
+    };
+    std::vector<DrawKey> draw_order_;
     mutable std::vector<std::string> faults_;
 };
 

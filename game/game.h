@@ -22,6 +22,9 @@ namespace bt {
 // The sprite manifest compiled into the program (assets/sprites.json).
 const SpriteManifest& game_sprites();
 
+// The game's version, as the settings room and --version show it.
+inline constexpr std::string_view kGameVersion = "0.1";
+
 inline constexpr std::string_view kRoomInit = "Room_init";
 inline constexpr std::string_view kRoomTank = "Room_tank";
 inline constexpr std::string_view kRoom3 = "Room3";

@@ -17,8 +17,10 @@ void register_seabed_kinds(World& w);     // seabed.cpp: seabed_dressing, water_
 void register_first_game_hint(World& w);  // first_game_hint.cpp: first_rock_hint
 void register_hud_kinds(World& w);        // hud.cpp
 void register_notice_kinds(World& w);     // notices.cpp
+void register_window_kinds(World& w);     // window.cpp: btn_close
 void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count, fight_count, spin_count
 void register_audio_toggles(World& w);    // audio_toggles.cpp: btn_sound, btn_music
+void register_settings_room_kinds(World& w);  // settings_room.cpp: settings_panel, btn_export_save, btn_import_save
 // blobs/
 void register_blob_kinds(World& w);       // blob.cpp: blob_blue
 void register_blob_orange_kinds(World& w);  // blob_orange.cpp
@@ -74,8 +76,10 @@ constexpr Registration kRegistrations[] = {
     register_first_game_hint,
     register_hud_kinds,
     register_notice_kinds,
+    register_window_kinds,
     register_countdown_badge_kinds,
     register_audio_toggles,
+    register_settings_room_kinds,
     // blobs/
     register_blob_kinds,
     register_blob_orange_kinds,

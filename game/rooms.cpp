@@ -6,6 +6,7 @@
 #include "game/rooms.h"
 
 #include "game/game.h"
+#include "game/tank/settings_room.h"
 
 namespace bt {
 
@@ -26,9 +27,10 @@ const std::vector<Placement> kInitLayout = {
 // tapped, so every placed button is there. Its top row holds the side buttons
 // and the message board; its bottom row the six mode and panel buttons on a
 // 144 px pitch (labels 115 px above, countdown badges 50 px right and below,
-// clear of the next button) with a scroll arrow at each end. Panels, offers and
-// notices keep their own offsets over the water (chest slots, shop offers at
-// x 455, panels at (460, 800), notices at (540, 288)).
+// clear of the next button) with a scroll arrow at each end. Windows and
+// notices keep their own places over the water, centred across the screen
+// (chest slots, shop offers, panels at (540, 800), notices at (540, 288)); the
+// gift strip's window lies over the foot of the rock band.
 const std::vector<Placement> kTankLayout = {
     // kind                              x       y
     {.kind = "camera_move",             .x = 540,  .y = 960},
@@ -106,15 +108,6 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "btn_ad3",                 .x = 970,  .y = 1985},
 };
 
-const std::vector<Placement> kRoom3Layout = {
-    {.kind = "message_room_title",      .x = 540,  .y = 620},
-    {.kind = "init_advice",             .x = 540,  .y = 1000},
-    // the player's switches, names 115 px above, clear of the board and the back button
-    {.kind = "btn_sound",               .x = 400,  .y = 1450},
-    {.kind = "btn_music",               .x = 680,  .y = 1450},
-    {.kind = "message_room_back",       .x = 540,  .y = 1900},
-};
-
 }  // namespace
 
 void add_rooms(World& w) {
@@ -131,7 +124,9 @@ void add_rooms(World& w) {
                 .kept = true,
                 .view_anchor = "camera_move",
                 .background = "tank_water"});
-    w.add_room({.name = std::string(kRoom3), .layout = kRoom3Layout, .background = "tank_water"});
+    w.add_room({.name = std::string(kRoom3),
+                .layout = room3_layout(w.platform().transfer != nullptr),
+                .background = "tank_water"});
 }
 
 }  // namespace bt

@@ -135,12 +135,26 @@ struct TapArea {
     Rect area;
 };
 
-// Reads the areas of every living entity whose kind `pick` accepts.
+bool inside(const Rect& a, const Rect& frame) {
+    return a.left >= frame.left && a.right <= frame.right && a.top >= frame.top && a.bottom <= frame.bottom;
+}
+
+// Reads the areas of every living entity whose kind `pick` accepts, and the
+// frames of the open windows (a window holds every tap inside its frame). What
+// belongs to a window lies inside its frame, so all of it answers taps.
 template <class Pick>
 void take_areas(World& w, std::string_view what, std::vector<TapArea>& out, Pick pick) {
     for (const auto& e : w.entities()) {
-        Rect r;
-        if (!e->removed() && pick(e->kind()) && e->area(r)) out.push_back({std::string(what) + " " + e->kind(), r});
+        Rect r, frame;
+        if (e->removed()) continue;
+        if (e->window_area(frame)) out.push_back({std::string(what) + " the window of " + e->kind(), frame});
+        if (!pick(e->kind()) || !e->area(r)) continue;
+        out.push_back({std::string(what) + " " + e->kind(), r});
+        const Entity* win = e->window();
+        Rect holder;
+        if (win && win->window_area(holder)) {
+            EXPECT_TRUE(inside(r, holder)) << e->kind() << " sticks out of its window, the " << win->kind();
+        }
     }
 }
 
@@ -167,12 +181,12 @@ std::vector<TapArea> tap_areas(test::GameHarness& h) {
             return false;
         };
     };
-    // the shop, page by page
+    // the shop, page by page, with its close button
     Entity* shop = w.first("btn_shop");
     shop->on_tap();
     h.frames(1);
     for (int page = 0; page < 4; ++page) {
-        take_areas(w, "shop:", out, starts({"shop_", "arrow_left", "arrow_right"}));
+        take_areas(w, "shop:", out, starts({"shop_", "arrow_left", "arrow_right", "btn_close"}));
         if (Entity* next = w.first("arrow_right")) next->on_tap();
         h.frames(1);
     }
@@ -183,14 +197,14 @@ std::vector<TapArea> tap_areas(test::GameHarness& h) {
     chest->on_tap();
     h.frames(1);
     EXPECT_TRUE(w.exists("inv_food"));
-    take_areas(w, "chest:", out, starts({"inv_"}));
+    take_areas(w, "chest:", out, starts({"inv_", "btn_close"}));
     chest->on_tap();
     h.frames(1);
     // the ad panel behind the side button, and the challenge panel
     for (const char* button : {"btn_ad", "btn_challenge"}) {
         w.first(button)->on_tap();
         h.frames(1);
-        take_areas(w, std::string(button) + "'s panel:", out, starts({"btn_ad_", "btn_dev_"}));
+        take_areas(w, std::string(button) + "'s panel:", out, starts({"btn_ad_", "btn_dev_", "btn_close"}));
         w.first(button)->on_tap();
         h.frames(1);
     }
@@ -215,6 +229,15 @@ std::vector<TapArea> tap_areas(test::GameHarness& h) {
     take_areas(w, "wheel:", out, [](std::string_view k) { return k == "spin" || k == "spin_triangle"; });
     w.for_each("spin", [](Entity& e) { e.remove(); });
     w.for_each("spin_triangle", [](Entity& e) { e.remove(); });
+    h.frames(1);
+    // the gift strip, rolling
+    test::store_field(h, &GameState::presents, 1);
+    chest->on_tap();
+    h.frames(1);
+    w.first("inv_gift")->on_tap();
+    h.frames(1);
+    EXPECT_TRUE(w.exists("gift_triangle"));
+    take_areas(w, "gift strip:", out, [](std::string_view k) { return k == "gift_triangle"; });
     // a fight's combat-stats toggle: a wave started by the fight button
     for (int i = 0; i < 3; ++i) test::still_blob(h, 2000 + 100 * i, 600);
     test::store_field(h, &GameState::fight_available, 1);

@@ -117,16 +117,18 @@ TEST_F(Camera, ScreenFixedThingsAndNoticesStayPutWhileTheTankScrolls) {
         EXPECT_DOUBLE_EQ(on_screen(w, *anchored).x, 540);
         EXPECT_DOUBLE_EQ(on_screen(w, *anchored).y, 283);
     }
-    // What was drawn agrees: both boxes centred on their texts at their screen
-    // places (the pinned line 30 px above 288, the two lines about 283 - 25).
-    int boxes = 0;
-    for (const auto& s : h.plat->canvas.sprites) {
-        if (!s.sprite.starts_with("text_box") || s.draw.frame != 1) continue;
-        ++boxes;
-        EXPECT_DOUBLE_EQ(s.draw.x + s.w / 2, 540);
-        EXPECT_DOUBLE_EQ(s.draw.y + s.h / 2, 258);
-    }
-    EXPECT_EQ(boxes, 2);
+    // What was drawn agrees: both boxes centred across the screen, the older
+    // (pinned, its line 30 px above 288) at its place, the newer (anchored, its
+    // two lines about 283 - 25), which would cover it, drawn just below it.
+    std::vector<const DrawnSprite*> boxes;
+    for (const auto& s : h.plat->canvas.sprites)
+        if (s.sprite.starts_with("text_box") && s.draw.frame == 1) boxes.push_back(&s);
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const DrawnSprite* b : boxes) EXPECT_DOUBLE_EQ(b->draw.x + b->w / 2, 540);
+    EXPECT_EQ(boxes[0]->sprite, "text_box_1");
+    EXPECT_DOUBLE_EQ(boxes[0]->draw.y + boxes[0]->h / 2, 258);
+    EXPECT_EQ(boxes[1]->sprite, "text_box_2");
+    EXPECT_DOUBLE_EQ(boxes[1]->draw.y, boxes[0]->draw.y + boxes[0]->h + 8);
 }
 
 TEST_F(Scenery, MovingPiecesFollowTheirRules) {

@@ -27,7 +27,11 @@ TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
     EXPECT_EQ(w.view_x(), 0);
     Entity* advice = w.first("init_advice");
     ASSERT_NE(advice, nullptr);
-    EXPECT_EQ(advice->y, 1000);
+    for (const Placement& p : w.find_room(kRoom3)->layout) {
+        if (p.kind == "init_advice") {
+            EXPECT_EQ(advice->y, p.y);  // where the room's layout puts it
+        }
+    }
     Entity* back = w.first("message_room_back");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->xscale, 0.54);

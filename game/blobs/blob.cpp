@@ -149,6 +149,9 @@ void Blob::eat(std::string_view food_kind) {
 }
 
 void Blob::on_tap() {
+    // A blob being sold is on its way out: a second tap (a quick double tap)
+    // pays nothing more and chooses or upgrades nothing.
+    if (fade) return;
     GameState& s = state();
     if (sell_mode_on(world()) && !fewer_than_three_blobs(world())) sell();
     if ((s.breed_mode == BreedMode::choose_first && hungry) || sick) {

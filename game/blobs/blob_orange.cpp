@@ -38,6 +38,7 @@ public:
             touch_checkpoint();
     }
     void on_tap() override {
+        if (fade) return;  // already sold
         GameState& s = state();
         if (sell_mode_on(world())) {
             change_progress([](GameState& st) { st.coins += 10; });

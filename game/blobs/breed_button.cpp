@@ -99,13 +99,15 @@ void BreedButton::on_update() {
 }
 
 void BreedButton::on_draw(DrawContext& dc) {
-    ScreenFixed::on_draw(dc);
-    draw_label(dc, *this, "Breed");
     GameState& s = state();
     if (clicked && !mode_set) {
         s.breed_mode = BreedMode::choose_first;
         mode_set = true;
     }
+    bool on = shows_breeding(s.breed_mode);
+    if (on) draw_lit_frame(dc, *this);
+    ScreenFixed::on_draw(dc);
+    draw_label(dc, *this, "Breed", on);
     if (shows_breeding(s.breed_mode)) draw_mode_banner(dc, "BREED MODE ACTIVATED", banner_line(s.breed_mode));
 }
 

@@ -1,7 +1,8 @@
 // btn_sell: the Sell button in the dock. A tap switches sell mode on when no
 // breeding is on, the tank holds 3 blobs or more and no spin wheel is open;
 // any other tap switches it off, and with 3 blobs or fewer also says why. While
-// sell mode is on the button draws its banner. The sale itself is the blob's.
+// sell mode is on the button stands lit and draws its banner. The sale itself
+// is the blob's.
 // Timer 0 ends the press feedback.
 #include "game/blobs/breeding.h"
 #include "game/holds.h"
@@ -41,8 +42,10 @@ public:
         s.sell_mode = 0;
     }
     void on_draw(DrawContext& dc) override {
+        bool on = sell_mode_on(world());
+        if (on) draw_lit_frame(dc, *this);
         ScreenFixed::on_draw(dc);
-        draw_label(dc, *this, "Sell");
+        draw_label(dc, *this, "Sell", on);
         const GameState& s = state();
         if (sell_mode_on(world()) && !breeding_on(world()) && !fewer_than_three_blobs(world()))
             draw_mode_banner(dc, "SELL MODE ACTIVATED", "Tap blobs to sell them.");

@@ -100,9 +100,10 @@ public:
     }
 
     void on_draw(DrawContext& dc) override {
-        ScreenFixed::on_draw(dc);
-        draw_label(dc, *this, "Fight");
         load();
+        if (state().fight_mode) draw_lit_frame(dc, *this);
+        ScreenFixed::on_draw(dc);
+        draw_label(dc, *this, "Fight", state().fight_mode != 0);
         if (!draw_the_text || !state().fight_mode) return;
         double cx = dc.cx(), cy = dc.cy();
         dc.sprite_stretched("info_box", 1, cx + kBannerLeft, cy + kBannerTop, kBannerWidth, kBannerHeight);

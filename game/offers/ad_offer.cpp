@@ -12,7 +12,7 @@ namespace bt {
 
 namespace {
 
-constexpr OfferKinds kAdOffer{.box = "info_ad", .yes = "info_ad_yes", .no = "info_ad_no"};
+constexpr OfferKinds kAdOffer{.box = "info_ad", .yes = "info_ad_yes", .no = "info_ad_no", .title = "FREE COINS"};
 constexpr double kLineRise = 25;
 
 class AdBox : public OfferBox {

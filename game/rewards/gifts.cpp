@@ -10,6 +10,9 @@
 // for a while (drawing only). The arrows are away for the roll,
 // and a second gift is refused while one runs, so there is never more than one
 // strip or one pair of arrows; a new roll clears what still fades of the last.
+// The strip is a window titled "GIFT" across the screen above the dock, drawn
+// and held by its oldest tile (the frame fades with the tiles); the pointer
+// and the tiles belong to it.
 #include <algorithm>
 #include <string>
 
@@ -19,6 +22,7 @@
 #include "game/rewards/prize_card.h"
 #include "game/rewards/rewards.h"
 #include "game/tank/widgets.h"
+#include "game/tank/window.h"
 
 namespace bt {
 
@@ -75,19 +79,32 @@ void restore_arrows(World& w) {
 
 GameState& game_state(const World& w) { return w.context<Game>().state(); }
 
-class GiftPointer : public ScreenFixed {
+// The strip's window, across the screen over the rock band's foot, its title
+// band just above the tiles; a view offset, as the strip cannot scroll.
+constexpr WindowFrame kStripFrame{.width = 1040, .height = 310, .title = "GIFT"};
+constexpr double kStripX = 540, kStripY = 1755;
+
+// The tile that stands for the strip's window: the oldest still in play.
+const Entity* strip_window(const World& w) {
+    const Entity* oldest = nullptr;
+    for (const GiftTileRow& t : kGiftTiles)
+        if (const Entity* e = w.first(t.kind); e && (!oldest || e->id() < oldest->id())) oldest = e;
+    return oldest;
+}
+
+class GiftPointer : public PartOf<ScreenFixed> {
 public:
     bool fade_in = true;
     bool prize_given = false;
 
     void on_create() override {
-        ScreenFixed::on_create();
+        PartOf::on_create();
         set_sprite("gift_triangle");
         depth = kPointerDepth;
         alpha = kPointerStartAlpha;
     }
     void on_update() override {
-        ScreenFixed::on_update();
+        PartOf::on_update();
         if (fade_in) {
             alpha = std::min(1.0, alpha + kPointerFadeIn);
             if (alpha >= 1) fade_in = false;
@@ -111,9 +128,12 @@ public:
         out.boolean("fade_in", fade_in);
         out.boolean("prize_given", prize_given);
     }
+
+protected:
+    const Entity* owner() const override { return strip_window(world()); }
 };
 
-class GiftTile : public GameEntity {
+class GiftTile : public PartOf<GameEntity> {
 public:
     explicit GiftTile(const GiftTileRow& row) : row_(row) {}
 
@@ -136,6 +156,19 @@ public:
         if (speed == 0) alpha -= kTileFade;
         if (faded_out()) remove();
     }
+    bool window_area(Rect& out) const override {
+        if (owner() != this) return false;
+        out = frame_area(kStripFrame, world().view_x() + kStripX, world().view_y() + kStripY);
+        return true;
+    }
+    void on_draw(DrawContext& dc) override {
+        if (owner() == this)
+            draw_frame(dc, kStripFrame, world().view_x() + kStripX, world().view_y() + kStripY, alpha);
+        PartOf::on_draw(dc);
+    }
+
+protected:
+    const Entity* owner() const override { return strip_window(world()); }
 
 private:
     const GiftTileRow& row_;

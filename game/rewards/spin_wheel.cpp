@@ -9,9 +9,10 @@
 // less in each next one, 511 frames in all, so it always rests at its start
 // angle + 274.15 degrees. It then fades over 30 frames and goes with its
 // pointers. While it turns it ticks as each sector edge passes the pointer, at
-// most once every 5 frames (timer 2). As it comes to rest a prize card names
-// the prize over its middle and stays until the prize has arrived; the prize's
-// flights go over the wheel and the card.
+// most once every 5 frames (timer 2). The wheel is a window titled "SPIN THE
+// WHEEL", the pointer hanging from its title band; it fades with the wheel. As
+// it comes to rest a prize card names the prize over its middle and stays until
+// the prize has arrived; the prize's flights go over the wheel and the card.
 #include <cmath>
 
 #include "game/chest/chest.h"
@@ -21,6 +22,7 @@
 #include "game/rewards/rewards.h"
 #include "game/tank/countdown_badge.h"
 #include "game/tank/widgets.h"
+#include "game/tank/window.h"
 
 namespace bt {
 
@@ -48,6 +50,8 @@ constexpr double kFade = 0.03;
 constexpr int kTickGap = 5;
 constexpr double kSectorWidth = 45;
 constexpr double kIconRadius = 300, kLabelRadius = 190;
+// Round the wheel, with the title band right above the pointer.
+constexpr WindowFrame kWheelFrame{.width = 960, .height = 1120, .title = "SPIN THE WHEEL", .dy = -80};
 
 double wrap_degrees(double a) {
     a = std::fmod(a, 360.0);
@@ -106,7 +110,7 @@ public:
     }
 };
 
-class SpinWheel : public ScreenFixed {
+class SpinWheel : public WindowOf<ScreenFixed> {
 public:
     bool spin = false;  // turning
     double spin_speed = kStartSpeed;
@@ -116,7 +120,7 @@ public:
     enum class Timer { press = 0, prize = 1, tick_gap = 2 };
 
     void on_create() override {
-        ScreenFixed::on_create();
+        WindowOf::on_create();
         set_sprite("spin");
         depth = kWheelOwnDepth;
     }
@@ -138,7 +142,7 @@ public:
         sector_ = sector_under_pointer();
     }
     void on_update() override {
-        ScreenFixed::on_update();
+        WindowOf::on_update();
         if (spin && !spin_end) {
             angle += spin_speed;
             ++turned_;
@@ -158,6 +162,7 @@ public:
         }
     }
     void on_draw(DrawContext& dc) override {
+        draw_frame(dc, alpha);
         dc.sprite(sprite_name(), 0, x, y, xscale, yscale, angle, alpha);
         // each sector's icon and amount, upright, where the sector is now
         for (const SpinPrize& p : kSpinPrizes) {
@@ -175,6 +180,9 @@ public:
         out.number("prize_number", prize_number);
         out.boolean("spin_end", spin_end);
     }
+
+protected:
+    const WindowFrame& window_frame() const override { return kWheelFrame; }
 
 private:
     // Which of the eight sectors lies under the pointer straight above the centre.
@@ -220,14 +228,21 @@ private:
     Ref<PrizeCard> card_;
 };
 
-// Drawn over the wheel; the wheel removes it.
-class SpinPointer : public ScreenFixed {
+// Drawn over the wheel, with its opacity; the wheel removes it.
+class SpinPointer : public PartOf<ScreenFixed> {
 public:
     void on_create() override {
-        ScreenFixed::on_create();
+        PartOf::on_create();
         set_sprite("spin_triangle");
         depth = kPointerDepth;
     }
+    void on_update() override {
+        PartOf::on_update();
+        if (const Entity* wheel = owner()) alpha = wheel->alpha;
+    }
+
+protected:
+    const Entity* owner() const override { return world().first("spin"); }
 };
 
 }  // namespace

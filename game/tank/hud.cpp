@@ -102,13 +102,6 @@ public:
     }
 };
 
-// message_room_title: the heading of Room3, so the room reads as the message
-// board it was reached from.
-class MessageRoomTitle : public GameEntity {
-public:
-    void on_draw(DrawContext& dc) override { dc.text("Message Board", x, y, Font::main, Colour::white); }
-};
-
 constexpr std::array<std::string_view, 5> kTips = {
     "Clean up Blob poop, it causes sickness", "Mine rocks for coins and resources",
     "Attack upgrades are the most powerful",  "Hungry blobs can't breed!",
@@ -141,7 +134,6 @@ void register_hud_kinds(World& w) {
     w.register_kind<Dock>("dock");
     w.register_kind<InfoMessage>("info_message");
     w.register_kind<MessageRoomBack>("message_room_back");
-    w.register_kind<MessageRoomTitle>("message_room_title");
     w.register_kind<InitAdvice>("init_advice");
 }
 

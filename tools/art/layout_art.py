@@ -86,31 +86,9 @@ CHEST_ITEMS = ("inv_attack_pack", "inv_defence_pack", "inv_health_pack", "inv_gi
                "inv_ruby", "inv_emerald", "inv_gem", "inv_food", "inv_medicine")
 
 
-def chest_window(s):
-    """The open chest's window: a wooden frame round a deep blue back, with a
-    plate for the title at the top (the slots lie in it, the title is text)."""
-    w, h = 870, 730
-    wood = s.lin(0, 0, 0, h, [(0, "#e0a866"), (0.5, "#b87238"), (1, "#8a4e22")])
-    s.add(rect(6, 14, w - 8, h - 16, rx=48, fill="#041a30", opacity=0.4))
-    s.add(rect(2, 6, w - 6, h - 14, rx=46, fill="#4a2410"))
-    s.add(rect(9, 13, w - 20, h - 28, rx=40, fill=wood))
-    s.add(rect(30, 70, w - 62, h - 100, rx=28, fill=s.lin(0, 70, 0, h - 30, [
-        (0, "#0f3466"), (1, "#0a2446")]), stroke="#3a1c0a", stroke_width=5))
-    s.add(path(f"M60,{h - 40} Q{w / 2},{h - 52} {w - 60},{h - 40}", fill="none",
-               stroke="#f2c98a", stroke_width=3, stroke_linecap="round", opacity=0.5))
-    # gold corner studs and the title plate
-    for x, y in ((34, 38), (w - 38, 38), (34, h - 40), (w - 38, h - 40)):
-        s.add(circle(x, y, 11, fill=s.rad(x - 3, y - 3, 12, [(0, "#fff3a8"), (1, "#d48a10")]),
-                     stroke="#7a4a08", stroke_width=3))
-    s.add(rect(w / 2 - 130, 8, 260, 56, rx=26, fill="#4a2410"))
-    s.add(rect(w / 2 - 124, 13, 248, 46, rx=22, fill=s.lin(0, 13, 0, 59, [
-        (0, "#2f6fc0"), (1, "#1a4a8c")]), stroke="#ffc83a", stroke_width=3))
-    return s
-
-
 def shrink_chest_items(m):
-    """Draws each chest item's picture a little smaller and higher in its box,
-    leaving room under it for its name (the box, and so its area, stay)."""
+    """Draws each chest item's picture smaller and higher in its box, clear of
+    the plate its name is written on (the box, and so its area, stay)."""
     for i, (name, size, origin, mask, frames) in enumerate(m.SPRITES):
         if name not in CHEST_ITEMS:
             continue
@@ -118,7 +96,7 @@ def shrink_chest_items(m):
         def smaller(draw):
             def redraw():
                 s = draw()
-                s.items = [g(s.items, transform="translate(70,58) scale(0.8) translate(-70,-70)")]
+                s.items = [g(s.items, transform="translate(70,47) scale(0.7) translate(-70,-70)")]
                 return s
             return redraw
         m.SPRITES[i] = (name, size, origin, mask, [smaller(f) for f in frames])
@@ -177,7 +155,6 @@ def add_sprites(m):
     for i, h in enumerate(TEXT_BOX_H):
         m.sprite(f"text_box_{i + 1}", TEXT_BOX_END, h, origin=(0, 0), frames=3)(
             (lambda hh: (lambda s, k: text_box(s, k, hh)))(h))
-    m.sprite("chest_window", 870, 730)(chest_window)
     m.sprite("rock_chip", 30, 26)(rock_chip)
     m.sprite("loading_bar", 600, 56, origin=(0, 0), frames=2)(loading_bar)
     m.sprite("tank_end", 300, 300, origin=(150, 300))(lambda s: tank_end(s, m))
