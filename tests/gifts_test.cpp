@@ -130,7 +130,7 @@ std::string outcome_shown(GiftScene& s) {
     s.h.frames(1);
     for (const char* text : {"+1000 coins", "No prize this time"})
         for (const DrawnText& t : test::drawn_texts(s.h, text))
-            if (t.x == 540 && t.y > 1600 && t.y < 1900) return text;  // above the strip, under the rock band
+            if (t.x == 540 && t.y > 1250 && t.y < 1600) return text;  // just above the strip's window
     return "";
 }
 

@@ -215,6 +215,21 @@ TEST(SpinWheel, ACardNamesThePrizeFromTheRestUntilThePrizeHasArrived) {
         bool pictured = false;
         for (const auto& d : s.h.plat->canvas.sprites) pictured |= d.sprite == c.picture && d.draw.y < 855 && d.draw.y > 700;
         EXPECT_TRUE(pictured);
+        // drawn over the wheel, and the prize leaving it over the card
+        auto first_drawn = [&](std::string_view sprite) {
+            const auto& sprites = s.h.plat->canvas.sprites;
+            for (std::size_t i = 0; i < sprites.size(); ++i)
+                if (sprites[i].sprite == sprite) return static_cast<long>(i);
+            return -1L;
+        };
+        long wheel_at = first_drawn("spin"), card_at = first_drawn("prize_card");
+        ASSERT_GE(wheel_at, 0);
+        EXPECT_GT(card_at, wheel_at);
+        long flight_at = -1;
+        const auto& sprites = s.h.plat->canvas.sprites;
+        for (std::size_t i = static_cast<std::size_t>(card_at) + 2; i < sprites.size(); ++i)
+            if (sprites[i].sprite == c.picture) flight_at = static_cast<long>(i);  // the prize's flight
+        EXPECT_GT(flight_at, card_at);
         int frames = 0;
         while (w.exists(c.flight) && frames < 600) {
             s.h.frames(1);

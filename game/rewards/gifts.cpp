@@ -58,9 +58,7 @@ constexpr double kTileFade = 0.01;
 constexpr double kPointerStartAlpha = 0.2, kPointerFadeIn = 0.1;
 constexpr double kWinFlights = 4;
 constexpr std::string_view kArrows[] = {"btn_arrow_left", "btn_arrow_right"};
-// The card that tells the outcome: above the strip, over the tiles and the
-// pointer, under the coins it waits for.
-constexpr double kCardX = 540, kCardY = 1740, kCardDepth = -993;
+
 
 // The strip runs along the fight button's row.
 const Entity* fight_button(const World& w) { return w.first("btn_fight"); }
@@ -83,6 +81,9 @@ GameState& game_state(const World& w) { return w.context<Game>().state(); }
 // band just above the tiles; a view offset, as the strip cannot scroll.
 constexpr WindowFrame kStripFrame{.width = 1040, .height = 310, .title = "GIFT"};
 constexpr double kStripX = 540, kStripY = 1755;
+// The card that tells the outcome: just above the strip's window, over the
+// tiles and the pointer, under the coins it waits for.
+constexpr double kCardX = 540, kCardY = kStripY - kStripFrame.height / 2 - 170, kCardDepth = -993;
 
 // The tile that stands for the strip's window: the oldest still in play.
 const Entity* strip_window(const World& w) {

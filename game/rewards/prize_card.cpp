@@ -1,5 +1,7 @@
 #include "game/rewards/prize_card.h"
 
+#include "game/tank/flight.h"
+
 namespace bt {
 
 namespace {
@@ -41,8 +43,11 @@ void PrizeCard::describe(FieldSink& out) const {
 }
 
 void PrizeCard::wait_for_newer(std::string_view kind) {
-    for (Entity* e : world().list(kind))
-        if (e->id() > id()) flights_.emplace_back(*e);
+    for (Entity* e : world().list(kind)) {
+        if (e->id() <= id()) continue;
+        flights_.emplace_back(*e);
+        if (auto* f = dynamic_cast<Flight*>(e)) f->layer = draw_layer();
+    }
 }
 
 PrizeCard* make_prize_card(World& w, double vx, double vy, double depth, std::string_view text,

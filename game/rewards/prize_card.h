@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/tank/widgets.h"
+#include "game/tank/window.h"
 
 namespace bt {
 
@@ -26,10 +27,13 @@ public:
     void on_update() override;
     void on_draw(DrawContext& dc) override;
     void describe(FieldSink& out) const override;
+    // Over the window whose outcome it tells (the wheel, the gift strip).
+    int draw_layer() const override { return kWindowLayer; }
 
     // From now on it shows (until then it waits, as for a wheel still turning).
     void reveal() { shown = true; }
-    // Waits for every entity of `kind` made after the card (its prize's flights).
+    // Waits for every entity of `kind` made after the card (its prize's
+    // flights); the flights among them are drawn in the card's layer, over it.
     void wait_for_newer(std::string_view kind);
 
 private:
