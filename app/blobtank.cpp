@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
 
     bt::sim::Options sim;
     CLI::App* simcmd = app.add_subcommand("sim", "Run the game headless from a script and print snapshots");
-    simcmd->add_option("--save-dir", sim.save_dir, "Folder for the save files")->capture_default_str();
+    simcmd->add_option("--save-dir", sim.save_dir,
+                      "Folder for the save files (default: a new temporary folder, named on standard error)");
     simcmd->add_option("--seed", sim.seed, "Fix the random generator and every reseed");
     simcmd->add_option("--script", sim.script, "Script file, or - for standard input");
     simcmd->add_option("--frames", sim.frames, "Frames to run after the script")->check(CLI::NonNegativeNumber);

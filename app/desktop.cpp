@@ -117,9 +117,7 @@ int run_desktop(const DesktopOptions& opts) {
     std::string assets = opts.assets_dir.empty() ? sdl::default_asset_dir() : opts.assets_dir;
 
     SDL_Point size = default_window_size();
-    sdl::Screen::Options window_options{.width = size.x, .height = size.y, .vsync = true};
-    if (!opts.windowed) window_options.flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    sdl::Screen screen(window_options);
+    sdl::Screen screen({.width = size.x, .height = size.y, .vsync = true, .fullscreen = !opts.windowed});
     if (!screen.ok()) {
         std::fprintf(stderr, "blobtank: %s\n", screen.error().c_str());
         return 1;
@@ -133,6 +131,7 @@ int run_desktop(const DesktopOptions& opts) {
         StderrLog log;
         sdl::SdlCanvas canvas(renderer, game_sprites(), assets, &log, find_game_font(opts.font, &log));
         sdl::SdlAudio audio(assets + "/sounds", &log);
+        if (!audio.enabled()) std::fprintf(stderr, "blobtank: no sound device, playing without sound (%s)\n", SDL_GetError());
         // A rewarded video the player can watch, and messages over the tank:
         // SDL's own message box would stop the frame loop.
         SimulatedAds ads;
@@ -168,10 +167,7 @@ int run_desktop(const DesktopOptions& opts) {
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                     if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
                     if (e.key.keysym.sym == SDLK_m) runner->game().settings().toggle_all();
-                    if (e.key.keysym.sym == SDLK_F11) {
-                        bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                    }
+                    if (e.key.keysym.sym == SDLK_F11) screen.set_fullscreen(!screen.fullscreen());
                 }
                 input.handle(e);
             }

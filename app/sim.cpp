@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -298,6 +300,17 @@ void check_command(const Command& c) {
 
 void Driver::run(const Command& c) { (this->*find_command(c.name)->run)(c); }
 
+// A run given no save folder plays in a new one of its own, so the folder it is
+// started from is left as it was; the folder stays for a look afterwards.
+std::string fresh_save_folder() {
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    std::string pattern = (tmp / "blobtank-sim-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw ScriptError{"cannot make a save folder in " + tmp.string()};
+    return pattern;
+}
+
 }  // namespace
 
 int run(const Options& opts) {
@@ -324,7 +337,13 @@ int run(const Options& opts) {
         }
     }
     try {
-        Driver d(opts);
+        Options run_opts = opts;
+        if (run_opts.save_dir.empty()) {
+            run_opts.save_dir = fresh_save_folder();
+            std::fprintf(stderr, "blobtank sim: saving in %s (--save-dir names another folder)\n",
+                         run_opts.save_dir.c_str());
+        }
+        Driver d(run_opts);
         for (const auto& c : script) {
             try {
                 d.run(c);

@@ -9,7 +9,7 @@
 namespace bt::sim {
 
 struct Options {
-    std::string save_dir = ".";
+    std::string save_dir;      // empty: a new temporary folder, named on standard error
     std::optional<std::uint64_t> seed;
     std::string script;        // file, "-" for standard input, empty for none
     long long frames = 0;      // frames to run after the script

@@ -41,6 +41,23 @@ TEST(SdlAudio, WithoutASoundDeviceEverythingIsQuietlyANoOp) {
     EXPECT_TRUE(log.warnings.empty());
 }
 
+// ALSA with no device to offer (here: a configuration that names none) has
+// its own say on standard error unless it is kept quiet.
+TEST(SdlAudio, AnAlsaWithoutADevicePrintsNothingOfItsOwn) {
+    DriverHint hint("alsa");
+    test::TempDir dir;
+    dir.write("asound.conf", "");
+    ::setenv("ALSA_CONFIG_PATH", dir.file("asound.conf").c_str(), 1);
+    testing::internal::CaptureStderr();
+    {
+        sdl::SdlAudio audio(kSounds, nullptr);
+        EXPECT_FALSE(audio.enabled());
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    ::unsetenv("ALSA_CONFIG_PATH");
+    EXPECT_EQ(said, "");
+}
+
 TEST(SdlAudio, EverySoundOfTheGameIsFoundAndTheDeviceTakesTheMixThroughTheMixer) {
     DriverHint hint("dummy");
     headless::MemoryLog log;

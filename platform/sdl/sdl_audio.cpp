@@ -12,10 +12,33 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kDeviceFrames = 1024;  // about 23 ms a buffer
 
+// ALSA prints its own diagnostics to standard error while SDL looks for a
+// device: eight lines on a machine without a sound card, where the game's one
+// says it all. Its printer is silenced once for the program, in the library
+// SDL loads (reached by name; kept loaded).
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+void no_alsa_message(const char*, int, const char*, int, const char*, ...) {}
+
+void quiet_alsa() {
+    static const bool done = [] {
+        using SetHandler = int (*)(decltype(&no_alsa_message));
+        if (void* lib = SDL_LoadObject("libasound.so.2"))
+            if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(lib, "snd_lib_error_set_handler")))
+                set(&no_alsa_message);
+        SDL_ClearError();
+        return true;
+    }();
+    (void)done;
+}
+#else
+void quiet_alsa() {}
+#endif
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::string sounds_dir, Log* log, Output output)
     : files_(std::move(sounds_dir)) {
+    quiet_alsa();
     // A pulled mix opens SDL's dummy device, whatever driver the machine has;
     // the driver setting goes back to the machine's own afterwards.
     if (output == Output::pulled) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
