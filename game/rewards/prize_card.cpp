@@ -1,5 +1,6 @@
 #include "game/rewards/prize_card.h"
 
+#include "game/tank/creator.h"
 #include "game/tank/flight.h"
 
 namespace bt {
@@ -32,9 +33,27 @@ void PrizeCard::on_draw(DrawContext& dc) {
     if (!shown) return;
     dc.sprite("prize_card", look == Look::won ? 0 : 1, x, y, 1, 1, 0, alpha);
     if (!icon.empty()) dc.sprite(icon, 0, x, y - kIconRise, kIconScale, kIconScale, 0, alpha);
-    dc.text(text, x, y + kTextDrop, Font::medium, look == Look::won ? Colour::black : Colour::white, Align::centre,
-            alpha);
 }
+
+namespace {
+
+// The card's name, one step nearer than the card and its flights.
+class PrizeCardLabel : public Follower<PrizeCard> {
+public:
+    int draw_layer() const override {
+        const PrizeCard* card = creator.get();
+        return card ? card->draw_layer() : kWindowLayer;
+    }
+    void on_update() override { follow(); }
+    void on_draw(DrawContext& dc) override {
+        const PrizeCard* card = creator.get();
+        if (!card || !card->shown) return;
+        dc.text(card->text, card->x, card->y + kTextDrop, Font::medium,
+                card->look == PrizeCard::Look::won ? Colour::black : Colour::white, Align::centre, card->alpha);
+    }
+};
+
+}  // namespace
 
 void PrizeCard::describe(FieldSink& out) const {
     out.text("text", text);
@@ -58,9 +77,13 @@ PrizeCard* make_prize_card(World& w, double vx, double vy, double depth, std::st
     card->text = std::string(text);
     card->icon = std::string(icon);
     card->look = look;
+    create_follower(w, "prize_card_label", card->x, card->y, depth - 1, *card);
     return card;
 }
 
-void register_prize_card(World& w) { w.register_kind<PrizeCard>("prize_card"); }
+void register_prize_card(World& w) {
+    w.register_kind<PrizeCard>("prize_card");
+    w.register_kind<PrizeCardLabel>("prize_card_label");
+}
 
 }  // namespace bt

@@ -1,5 +1,7 @@
 // prize_card: the card that tells a player what an outcome gave: the prize's
-// picture and its name ("+500 coins"), or that a gift roll won nothing.
+// picture and its name ("+500 coins"), or that a gift roll won nothing. The
+// name is drawn by its label, prize_card_label, over the prize's flights, so a
+// prize bursting off the card never hides what it says.
 // Drawing only (no area, no tap, no field of the game state): it keeps its
 // place on screen, shows once it is revealed, stays while the flights of its
 // prize are still on their way (and at least a moment), then fades.
