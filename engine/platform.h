@@ -60,7 +60,8 @@ public:
     virtual void text(std::string_view text, double x, double y, Font font, Colour colour, Align align,
                       double alpha) = 0;
     // A bar from (x1, y1) to (x2, y2), filled from the left by percent (0..100),
-    // red when empty through to green when full, on black with a border.
+    // red when empty through to green when full, in a dark well with a light
+    // rim; a backend may round its ends.
     virtual void health_bar(double x1, double y1, double x2, double y2, double percent) = 0;
     // A burst of stars around (x, y) as it looks at `progress` of its course:
     // 0 as it starts, nearly 1 as it has faded away. The effect that asks for

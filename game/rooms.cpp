@@ -55,8 +55,15 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "bush_3",                  .x = 1180, .y = 1240},
     {.kind = "bush_1",                  .x = 2640, .y = 1238},
     {.kind = "bush_3",                  .x = 3330, .y = 1236},
-    {.kind = "tank_end",                .x = 0,    .y = 1250},
-    {.kind = "tank_end",                .x = 4000, .y = 1250},
+    {.kind = "tank_end",                .x = 0,    .y = 1262},
+    {.kind = "tank_end",                .x = 4000, .y = 1262},
+    {.kind = "tank_glass",              .x = 0,    .y = 0},
+    {.kind = "tank_glass",              .x = 4000, .y = 0},
+    // drawing only: the seabed's dressing, and bubbles and light in the water
+    {.kind = "seabed_dressing",         .x = 0,    .y = 0},
+    {.kind = "water_life",              .x = 0,    .y = 0},
+    // drawing only: points a new player at the first rock to mine
+    {.kind = "first_rock_hint",         .x = 0,    .y = 0},
 
     // care facilities, invisible until bought
     {.kind = "food_bush",               .x = 1750, .y = 1236},
@@ -79,9 +86,9 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "info_message",            .x = 540,  .y = 1985},
     {.kind = "dock",                    .x = 540,  .y = 2120},
 
-    // scroll arrows, at the ends of the dock's bottom row
-    {.kind = "btn_arrow_left",          .x = 48,   .y = 2190},
-    {.kind = "btn_arrow_right",         .x = 1032, .y = 2190},
+    // scroll arrows, at the ends of the dock's bottom row, whole on screen
+    {.kind = "btn_arrow_left",          .x = 50,   .y = 2190},
+    {.kind = "btn_arrow_right",         .x = 1030, .y = 2190},
 
     // the dock: mode and panel buttons; the gift strip runs along their row, its
     // pointer 450 px left of the fight button, on screen

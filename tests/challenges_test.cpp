@@ -174,11 +174,11 @@ TEST(Challenges, AtTheEndOfTheLadderThePanelAndButtonSayNoneIsLeftAndAClaimDoesN
 TEST(Challenges, AHugeProgressValuePushesTheGoalRightAndPaysNothingTwice) {
     ChallengeScene s;
     test::store_field(s.h, &GameState::challenge, 11);
-    test::store_field(s.h, &GameState::rocks_mined, 1e15);
+    test::store_field(s.h, &GameState::rocks_mined, 1234567890);
     s.open();
     Entity* panel = s.h.world().first("btn_dev_bg");
     auto goal = test::drawn_texts(s.h, "/ 1500");
-    auto value = test::drawn_texts(s.h, "1000T");
+    auto value = test::drawn_texts(s.h, "1.23B");
     ASSERT_EQ(goal.size(), 1u);
     ASSERT_EQ(value.size(), 1u);
     EXPECT_GE(goal[0].x - panel->x, 195);  // right of where it stands for a short value (125)

@@ -117,9 +117,15 @@ TEST(FightButton, ATapThatStartsNoWaveSaysWhyAndEndsFightMode) {
         EXPECT_EQ(t.count(c.notice), 1);
         EXPECT_EQ(t.count("fight_mode_pop_problem") + t.count("info_timer"), 1);
         bool too_few = std::string_view(c.notice) == "fight_mode_pop_problem";
-        EXPECT_EQ(test::drawn_texts(t.h, "You need more than 2 blobs").size(), too_few ? 1u : 0u);
-        EXPECT_EQ(test::drawn_texts(t.h, "to enable fight mode.").size(), too_few ? 1u : 0u);
-        EXPECT_EQ(test::drawn_texts(t.h, "You can't do this yet.").size(), too_few ? 0u : 1u);
+        // at the notices' place (a red badge's tip may repeat the words above the button)
+        auto noticed = [&](std::string_view text) {
+            std::size_t n = 0;
+            for (const DrawnText& d : test::drawn_texts(t.h, text)) n += d.y < 600;
+            return n;
+        };
+        EXPECT_EQ(noticed("You need more than 2 blobs"), too_few ? 1u : 0u);
+        EXPECT_EQ(noticed("to enable fight mode."), too_few ? 1u : 0u);
+        EXPECT_EQ(noticed("You can't do this yet."), too_few ? 0u : 1u);
         Entity* notice = t.w().first(c.notice);
         EXPECT_EQ(notice->x - t.w().view_x(), 540);
         EXPECT_EQ(test::stored_value(t.dir, "fight_mode"), 0);
@@ -144,11 +150,11 @@ TEST(FightButton, AWonWaveSetsTheBadgeTo45AtOnceAndItTurnsRed45StepsLater) {
     EXPECT_EQ(t.count("coin_move_25"), 1);
     EXPECT_EQ(test::stored_value(t.dir, "fight_mode"), 0);
     EXPECT_EQ(t.s().enemy_count, 0);
-    EXPECT_EQ(t.badge_text(), "45");
+    EXPECT_EQ(t.badge_text(), "45s");
     EXPECT_FALSE(t.badge_red());
 
     // Down by one a step, every number shown in turn, then "!" on red.
-    std::vector<std::string> shown = {"45"};
+    std::vector<std::string> shown = {"45s"};
     int frames = 0;
     while (!t.badge_red() && frames < 50 * 60) {
         t.h.frames(1);
@@ -156,7 +162,7 @@ TEST(FightButton, AWonWaveSetsTheBadgeTo45AtOnceAndItTurnsRed45StepsLater) {
         if (t.badge_text() != shown.back()) shown.push_back(t.badge_text());
     }
     ASSERT_EQ(shown.size(), 46u);
-    for (int i = 0; i < 45; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], std::to_string(45 - i));
+    for (int i = 0; i < 45; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], std::to_string(45 - i) + "s");
     EXPECT_EQ(shown.back(), "!");
     EXPECT_GT(frames, 44 * 60);
     EXPECT_LE(frames, 45 * 60);
@@ -175,7 +181,7 @@ TEST(FightButton, ATapDuringAFightEndsItWithTheTimerNoticeAndTheEnemiesFadeUnpai
     EXPECT_EQ(t.s().enemy_count, 0);
     EXPECT_TRUE(test::drawn_texts(t.h, "FIGHT MODE ACTIVATED").empty());
     // the update after the tap starts the cooldown at 45
-    EXPECT_EQ(t.badge_text(), "45");
+    EXPECT_EQ(t.badge_text(), "45s");
     for (int i = 0; i < 9; ++i) {
         t.h.frames(1);
         EXPECT_EQ(t.count("coin_move_25"), 0);
@@ -233,7 +239,7 @@ TEST(FightButton, ARestartDuringAFightLeavesFightModeOnWithNoEnemiesUntilTheTap)
     t.tap_fight();
     EXPECT_EQ(t.count("info_timer"), 1);
     EXPECT_EQ(test::stored_value(t.dir, "fight_mode"), 0);
-    EXPECT_EQ(t.badge_text(), "45");
+    EXPECT_EQ(t.badge_text(), "45s");
 }
 
 TEST(FightButton, ACountdownFromADamagedFileStillRunsOut) {

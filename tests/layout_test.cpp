@@ -330,6 +330,43 @@ TEST_F(Layout, TheDockLiesUnderTheRockBandAndTheGiftPointerOnScreen) {
     }
 }
 
+// The seabed's dressing, the water's life and the glass at the tank's ends are
+// pictures only: no area, so no tap lands on them, and the dressing and the
+// life are drawn behind everything a player taps (blobs, poop, rocks).
+TEST_F(Layout, TheTanksDressingTakesNoTapAndLiesBehindWhatIsTapped) {
+    World& w = h.world();
+    for (const char* kind : {"seabed_dressing", "water_life", "tank_glass"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(w.exists(kind));
+        for (Entity* e : w.list(kind)) {
+            Rect r;
+            EXPECT_FALSE(e->area(r));
+        }
+    }
+    for (const char* kind : {"seabed_dressing", "water_life"}) EXPECT_GT(w.first(kind)->depth, -100) << kind;
+    // and there is something to see on the first screen
+    int dressing = 0, life = 0;
+    for (const auto& s : h.plat->canvas.sprites) {
+        dressing += s.sprite.starts_with("dress_");
+        life += s.sprite == "ambient_bubble" || s.sprite == "water_shimmer";
+    }
+    EXPECT_GE(dressing, 6);
+    EXPECT_GE(life, 4);
+
+    // A blob at the end of the tank is behind the glass, not over the wall.
+    Blob* at_end = test::still_blob(h, 20, 600);
+    h.frames(1);
+    long blob = -1, glass = -1;
+    const auto& sprites = h.plat->canvas.sprites;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        if (sprites[i].sprite.starts_with("blob_blue") && sprites[i].draw.x == at_end->x && blob < 0)
+            blob = static_cast<long>(i);
+        if (sprites[i].sprite == "tank_glass" && sprites[i].draw.x == 0) glass = static_cast<long>(i);
+    }
+    ASSERT_GE(blob, 0);
+    EXPECT_GT(glass, blob);
+}
+
 // ------------------------------------------------------------------ scenarios
 
 nlohmann::json entity_of(const nlohmann::json& snap, std::string_view kind) {

@@ -52,19 +52,25 @@ TEST(Rocks, EachTierBreaksARockInItsNumberOfCountedTaps) {
         test::store_field(h, "pickaxe", c.tier);
         Entity* rock = h.world().create("rock_ruby", 540, 1500, -350);
         double damage = pickaxe_damage(c.tier);
+        h.frames(1);
+        EXPECT_TRUE(h.plat->canvas.bars.empty());  // an untouched rock shows no bar
         int taps = 0;
         while (h.world().count("rock_ruby") == 1 && taps < 12) {
             test::tap_entity(h, *rock);
             ++taps;
             EXPECT_EQ(field(*rock, "rock_health"), 100 - taps * damage);
             EXPECT_EQ(field(*rock, "max_health"), 100);
-            ASSERT_EQ(h.plat->canvas.bars.size(), 1u);
-            const auto& bar = h.plat->canvas.bars[0];
-            EXPECT_EQ(bar.x1, 440);
-            EXPECT_EQ(bar.x2, 640);
-            EXPECT_EQ(bar.y1, 1350);
-            EXPECT_EQ(bar.y2, 1400);
-            EXPECT_DOUBLE_EQ(bar.percent, std::max(0.0, 100 - taps * damage));
+            // the bar shows from the first counted tap while the rock is whole
+            bool whole = 100 - taps * damage > 1;
+            ASSERT_EQ(h.plat->canvas.bars.size(), whole && damage > 0 ? 1u : 0u);
+            if (whole && damage > 0) {
+                const auto& bar = h.plat->canvas.bars[0];
+                EXPECT_EQ(bar.x1, 440);
+                EXPECT_EQ(bar.x2, 640);
+                EXPECT_EQ(bar.y1, 1350);
+                EXPECT_EQ(bar.y2, 1400);
+                EXPECT_DOUBLE_EQ(bar.percent, 100 - taps * damage);
+            }
             h.frames(30);
         }
         if (c.taps == 0) {
@@ -272,6 +278,40 @@ TEST(RockSpawn, KindsAreDrawnFourThreeTwoOneInTen) {
 
 namespace bt {
 namespace {
+
+// A rock that breaks bursts into shards of its colours as it starts to fade,
+// which fly off, fall and are gone soon after; drawing only.
+TEST(MiningLooks, ABrokenRockBurstsIntoShardsOfItsColours) {
+    const struct {
+        const char* rock;
+        int shard_frame;
+    } cases[] = {{"rock_coins", 0}, {"rock_ruby", 1}, {"rock_emerald", 2}, {"rock_gem", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rock);
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        enter_quiet_tank(h);
+        test::store_field(h, "pickaxe", 6);
+        Entity* rock = h.world().create(c.rock, 700, 1500, -350);
+        test::tap_entity(h, *rock);
+        h.frames(30);
+        EXPECT_FALSE(h.world().exists("rock_burst"));  // a whole rock does not burst
+        test::tap_entity(h, *rock);                    // the breaking tap
+        ASSERT_EQ(h.world().count("rock_burst"), 1);
+        h.frames(4);
+        int shards = 0;
+        for (const auto& s : h.plat->canvas.sprites)
+            if (s.sprite == "rock_shard") {
+                ++shards;
+                EXPECT_EQ(s.draw.frame, c.shard_frame);
+            }
+        EXPECT_GE(shards, 8);
+        EXPECT_FALSE(h.plat->canvas.bursts.empty());
+        h.frames(40);
+        EXPECT_FALSE(h.world().exists("rock_burst"));
+        EXPECT_FALSE(h.world().exists(c.rock));
+    }
+}
 
 // Drawing only: the swing winds up and its head lands on the rock in its last
 // drawn frame, two frames before the hit sounds at the end of the cooldown;

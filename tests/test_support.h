@@ -159,6 +159,23 @@ inline double field(const Entity& e, std::string_view name) {
     return r.v;
 }
 
+// A text field an entity reports about itself ("" if none).
+inline std::string text_field(const Entity& e, std::string_view name) {
+    struct Reader : FieldSink {
+        std::string_view want;
+        std::string v;
+        void number(std::string_view, double) override {}
+        void boolean(std::string_view, bool) override {}
+        void text(std::string_view n, std::string_view x) override {
+            if (n == want) v = std::string(x);
+        }
+        void entity(std::string_view, const Entity*) override {}
+    } r;
+    r.want = name;
+    e.describe(r);
+    return r.v;
+}
+
 // The coin flights in the tank: how many, and the coins they will bank.
 struct CoinsInFlight {
     int flights = 0;

@@ -29,6 +29,7 @@ bool in_table(const Table& table, std::string_view kind) {
 }
 
 constexpr int kUpgradeBursts = 3;
+constexpr double kGainRise = 100;  // the "+1" of an upgrade shows above the blob's head
 constexpr double kIconRise = 60;  // icons are created this far above the blob
 
 }  // namespace
@@ -173,6 +174,7 @@ void Blob::on_tap() {
         change_progress([&](GameState& st) { st.*item_row(up.pack_item).count -= 1; });
         for (int i = 0; i < kUpgradeBursts; ++i) world().create(up.animation, x, y, -222);
         world().create("upgrade_complete", x, y, -222);
+        show_reward(world(), x, y - kGainRise, up.amount, up.animation);  // "+1" on the blob, drawing only
         s.*up.flag = false;
         s.upgrade_mode = false;
     }

@@ -82,6 +82,7 @@ void BreedButton::on_tap() {
         mode_set = false;
         tint = kRedTint;
         world().create("info_timer", x, y, -200);
+        explain_refusal(world(), *this, "info_timer");
         set_timer(Timer::refusal, kRefusalFrames);
     }
 }

@@ -90,6 +90,7 @@ public:
             draw_the_text = false;
             bool too_few = s.pop <= kFewestBlobs && !s.fight_mode && s.fight_timer >= kCooldown;
             world().create(too_few ? "fight_mode_pop_problem" : "info_timer", view_x(540), view_y(283), -300);
+            explain_refusal(world(), *this, too_few ? "fight_mode_pop_problem" : "info_timer");
             change_progress([](GameState& st) {
                 st.fight_mode = false;
                 st.enemy_count = 0;

@@ -11,10 +11,13 @@
 namespace bt {
 
 class World;
+class Entity;
 
 // Creates one rock, of a kind drawn by weight, on the tank floor unless a rock
 // of any kind is already there.
 void spawn_rock_if_none(World& w);
+// The rock on the tank floor (of any kind), or nullptr when there is none.
+Entity* rock_on_the_floor(const World& w);
 
 // What one counted tap takes off a rock with pickaxe tier `tier`; a tier the
 // game does not sell deals nothing.

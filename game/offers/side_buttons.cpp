@@ -6,6 +6,9 @@
 // its watch button (btn_ad_watch, 540, 945), which shows the rewarded video,
 // and its close button (btn_ad_no, 540, 1115). The panel shares its place with
 // the challenge panel and lies on top of it.
+#include <algorithm>
+#include <cmath>
+
 #include "game/offers/offers.h"
 #include "game/tank/widgets.h"
 #include "game/tank/window.h"
@@ -157,6 +160,9 @@ private:
 
 // btn_star: grows from 0.11 to 0.9 by 0.01 a frame, shrinks again and is gone
 // at 0.1, turning 1 degree a frame: 159 frames in all. One of two pictures.
+// It is drawn on the upper rim of the side button it came from, at half its
+// size, in the direction of its own place: a glint on the button that never
+// covers the button's picture or the labels of the dock's row below.
 class Sparkle : public ScreenFixed {
 public:
     static constexpr double kStartScale = 0.11, kTopScale = 0.9, kEndScale = 0.1, kStep = 0.01;
@@ -180,9 +186,22 @@ public:
         angle += 1;
         ScreenFixed::on_update();
     }
+    void on_draw(DrawContext& dc) override {
+        double gx = x, gy = y;
+        if (const Entity* button = world().nearest("btn_ad", x, y)) {
+            double dx = x - button->x, dy = std::min(y - button->y, 0.0) - kRimLift;
+            double d = std::hypot(dx, dy);
+            gx = button->x + dx / d * kRimRadius;
+            gy = button->y + dy / d * kRimRadius;
+        }
+        dc.sprite(sprite_name(), frame, gx, gy, xscale * kDrawnScale, yscale * kDrawnScale, angle, alpha, tint);
+    }
     void describe(FieldSink& out) const override { out.boolean("up", up); }
 
 private:
+    static constexpr double kRimRadius = 58;  // the side button's picture is 112 px across
+    static constexpr double kRimLift = 20;    // keeps the glint on the upper half of the rim
+    static constexpr double kDrawnScale = 0.5;
     void grow(double d) {
         xscale += d;
         yscale += d;

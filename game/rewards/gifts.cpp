@@ -5,7 +5,9 @@
 // 0.01 px a frame, and the speed is set to exactly 0 once it has risen to
 // 0.01; the pointer then decides once (four coin_move_250 when it overlaps a
 // win tile), puts the scroll arrows back at their places in the tank's layout
-// and goes; the tiles fade over 90 frames. The arrows are away for the roll,
+// and goes; the tiles fade over 90 frames. A card above the strip says what the
+// roll gave, "+1000 coins" until the coins have arrived or "No prize this time"
+// for a while (drawing only). The arrows are away for the roll,
 // and a second gift is refused while one runs, so there is never more than one
 // strip or one pair of arrows; a new roll clears what still fades of the last.
 // The strip is a window titled "GIFT" across the screen above the dock, drawn
@@ -17,6 +19,7 @@
 #include "game/chest/chest.h"
 #include "game/game.h"
 #include "game/mining/mining.h"
+#include "game/rewards/prize_card.h"
 #include "game/rewards/rewards.h"
 #include "game/tank/widgets.h"
 #include "game/tank/window.h"
@@ -56,6 +59,7 @@ constexpr double kPointerStartAlpha = 0.2, kPointerFadeIn = 0.1;
 constexpr double kWinFlights = 4;
 constexpr std::string_view kArrows[] = {"btn_arrow_left", "btn_arrow_right"};
 
+
 // The strip runs along the fight button's row.
 const Entity* fight_button(const World& w) { return w.first("btn_fight"); }
 
@@ -77,6 +81,9 @@ GameState& game_state(const World& w) { return w.context<Game>().state(); }
 // band just above the tiles; a view offset, as the strip cannot scroll.
 constexpr WindowFrame kStripFrame{.width = 1040, .height = 310, .title = "GIFT"};
 constexpr double kStripX = 540, kStripY = 1755;
+// The card that tells the outcome: just above the strip's window, over the
+// tiles and the pointer, under the coins it waits for.
+constexpr double kCardX = 540, kCardY = kStripY - kStripFrame.height / 2 - 170, kCardDepth = -993;
 
 // The tile that stands for the strip's window: the oldest still in play.
 const Entity* strip_window(const World& w) {
@@ -107,8 +114,14 @@ public:
         prize_given = true;
         World& w = world();
         if (w.overlapping(*this, "gift_ui_win")) {
+            PrizeCard* card = make_prize_card(w, kCardX, kCardY, kCardDepth, "+1000 coins", "coin", PrizeCard::Look::won);
             pay_coin_flights(w, "coin_move_250", kWinFlights, x, y, kPrizeDepth);
             pulse(Haptic::prize);
+            if (card) card->wait_for_newer("coin_move_250");
+            if (card) card->reveal();
+        } else if (PrizeCard* card = make_prize_card(w, kCardX, kCardY, kCardDepth, "No prize this time", "icon_gift",
+                                                     PrizeCard::Look::lost)) {
+            card->reveal();
         }
         restore_arrows(w);
         remove();

@@ -10,12 +10,15 @@
 // angle + 274.15 degrees. It then fades over 30 frames and goes with its
 // pointers. While it turns it ticks as each sector edge passes the pointer, at
 // most once every 5 frames (timer 2). The wheel is a window titled "SPIN THE
-// WHEEL", the pointer hanging from its title band; it fades with the wheel.
+// WHEEL", the pointer hanging from its title band; it fades with the wheel. As
+// it comes to rest a prize card names the prize over its middle and stays until
+// the prize has arrived; the prize's flights go over the wheel and the card.
 #include <cmath>
 
 #include "game/chest/chest.h"
 #include "game/holds.h"
 #include "game/mining/mining.h"
+#include "game/rewards/prize_card.h"
 #include "game/rewards/rewards.h"
 #include "game/tank/countdown_badge.h"
 #include "game/tank/widgets.h"
@@ -33,7 +36,9 @@ constexpr int kRefusedFrames = 10;
 
 constexpr double kWheelX = 540, kWheelY = 855, kWheelDepth = -990, kWheelOwnDepth = -998;
 constexpr double kPointerX = 540, kPointerY = 355, kPointerDepth = -999;
-constexpr double kFlightDepth = -900;
+// The prize's flights: over the wheel and its card (made before them at the same
+// depth), so the prize is seen leaving the wheel.
+constexpr double kFlightDepth = kWheelOwnDepth;
 constexpr int kWheelPressFrames = 10;
 constexpr int kPrizeFrames = 500;
 constexpr double kStartSpeed = 5.2;
@@ -92,6 +97,7 @@ public:
             tint = kRedTint;
             set_timer(Timer::refusal, kRefusedFrames);
             w.create("info_timer", x, y, -200);
+            explain_refusal(w, *this, "info_timer");
         }
         load();
         if (state().spin_available == 1) change_progress([](GameState& s) { s.spin_available = 0; });
@@ -148,6 +154,7 @@ public:
             spin_speed = 0;
             spin_end = true;
             alpha -= kFade;
+            if (PrizeCard* card = card_.get()) card->reveal();
         }
         if (faded_out()) {
             world().for_each("spin_triangle", [](Entity& e) { e.remove(); });
@@ -201,16 +208,25 @@ private:
             if (p->coin_flight.empty()) s.*item_row(p->item).count += p->items;
             s.spin_timer = kCountdownStart;
         });
+        // the card first, so the flights are drawn over it
+        PrizeCard* card = make_prize_card(w, kWheelX, kWheelY, kWheelOwnDepth, p->won, p->icon, PrizeCard::Look::won);
+        std::string_view flight = p->coin_flight.empty() ? item_row(p->item).flight : p->coin_flight;
         if (p->coin_flight.empty())
-            w.create(item_row(p->item).flight, x, y, kFlightDepth);
+            w.create(flight, x, y, kFlightDepth);
         else
-            pay_coin_flights(w, p->coin_flight, p->coin_flights, x, y, kFlightDepth);
+            pay_coin_flights(w, flight, p->coin_flights, x, y, kFlightDepth);
+        if (card) {
+            card->wait_for_newer(flight);
+            for (const CoinFlightKind& k : kCoinFlights) card->wait_for_newer(k.kind);  // a large sum pays in others
+            card_ = Ref<PrizeCard>(*card);
+        }
         pulse(Haptic::prize);
     }
 
     int turned_ = 0;
     int sector_ = 0;
     bool tick_cooldown_ = false;
+    Ref<PrizeCard> card_;
 };
 
 // Drawn over the wheel, with its opacity; the wheel removes it.

@@ -60,7 +60,7 @@ public:
     void on_create() override {
         ScreenFixed::on_create();
         set_sprite("info_population");
-        depth = -200;
+        depth = kHudPanelDepth;
     }
 };
 

@@ -7,6 +7,8 @@
 // box sized to its text; of the pinned ones only the newest shows. Notices are
 // drawn above everything else, mode banners and windows included, so a notice
 // is always readable.
+#include "game/tank/notices.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -166,6 +168,12 @@ private:
 };
 
 }  // namespace
+
+NoticeText notice_text(std::string_view kind) {
+    for (const NoticeRow& row : kNotices)
+        if (row.kind == kind) return {row.line1, row.line2};
+    return {};
+}
 
 void register_notice_kinds(World& w) { register_family<Notice>(w, kNotices); }
 

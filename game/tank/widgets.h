@@ -41,6 +41,10 @@ inline void end_press_feedback(Entity& e) {
     e.yscale = 1;
 }
 
+// The HUD's counter panels (population and coins): over the icons that ride
+// above blobs (-300), under the notices (-400) and the numbers drawn on them.
+inline constexpr double kHudPanelDepth = -350;
+
 // Red, for a refused tap on a button and a badge whose action is available.
 inline constexpr Tint kRedTint = 0xFF0000;
 
