@@ -452,6 +452,10 @@ describe('the browser build on a phone', () => {
   });
 
   it('keeps coins through a reload at once after they were set', async () => {
+    // No coins of a mined rock still on their way to the counter, to land
+    // between the setting and the reload.
+    await until(() => !Module.blobtank.snapshot().entities.some((e) => e.kind.startsWith('coin_move')), undefined,
+      10000, 'the coin flights to land');
     assert.ok(await game(() => Module.blobtank.setField('coins', 4321)));
     const blobs = (await snapshot()).entities.filter((e) => e.kind === 'blob_blue').length;
     await page.reload();
@@ -497,6 +501,12 @@ describe('the browser build on a phone', () => {
     const script = path.join(dir, 'script.txt');
     fs.writeFileSync(script, 'wait 121\nset coins 2468\nset rubies 13\nwait 40\n');
     execFileSync(native, ['sim', '--seed', '5', '--save-dir', desk, '--script', script]);
+    // A blob below the water, as a roster edited by hand may hold: the export
+    // brings it into range as a start does, so the page takes the file.
+    const rosterFile = path.join(desk, 'morvel2.save');
+    const roster = JSON.parse(fs.readFileSync(rosterFile, 'utf8').replace(/\0$/, ''));
+    roster[0].y = 1600;
+    fs.writeFileSync(rosterFile, JSON.stringify(roster) + '\0');
     const file = path.join(dir, 'from-desktop.blobtank.json');
     execFileSync(native, ['--save-dir', desk, '--export-save', file]);
 
@@ -524,6 +534,9 @@ describe('the browser build on a phone', () => {
     assert.equal(s.state.rubies, 13);
     const files = await stored();
     assert.equal(files['morvel.sav'].text, fs.readFileSync(path.join(desk, 'morvel.sav'), 'utf8'));
+    const blobs = JSON.parse(files['morvel2.save'].text.replace(/\0$/, ''));
+    assert.equal(blobs.length, roster.length);
+    assert.ok(blobs.every((b) => b.y <= 1300), 'every blob in the water');
 
     // And back: the browser's download loads on the desktop.
     await game(() => Module.blobtank.setField('coins', 1357));
