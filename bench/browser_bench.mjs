@@ -11,7 +11,9 @@
 // average. This machine draws in software (no GPU), which caps the drawn rate
 // and so makes each callback catch up several steps; only the callback can be
 // held to a budget here: at 4 times, its p99 at most 8 ms, half a 60 Hz frame,
-// leaves a phone's GPU the other half.
+// leaves a phone's GPU the other half. --scale 1 draws a ninth of the pixels,
+// so that software drawing here comes near a phone's rate of one step a
+// drawn frame.
 //
 // --vs OTHER_SITE runs another build of the site in turn with the first (each
 // scene and rate on one, then on the other), for a before and after.
@@ -25,7 +27,7 @@
 // for more than a moment.
 //
 //   node bench/browser_bench.mjs --site build-web/site [--vs OTHER_SITE] [--rates 1,4,6]
-//        [--seconds 10] [--scenes crowd,fight]
+//        [--seconds 10] [--scenes crowd,fight] [--scale 3]
 //        [--ratio --native build-release/blobtank --wasm build-web/blobtank.js [--runs 5] [--frames 100000]]
 //
 // scripts/web-bench.sh builds both programs and runs this; the test command does not.
@@ -51,7 +53,7 @@ const ratioFrames = Number(opt('frames', '100000'));
 const ratioRuns = Number(opt('runs', '5'));
 
 const PHONE = { width: 360, height: 740 };
-const SCALE = 3;
+const SCALE = Number(opt('scale', '3'));
 const BLOBS = 60;
 
 function percentile(sorted, p) {

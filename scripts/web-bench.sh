@@ -7,6 +7,7 @@
 #
 #   scripts/web-bench.sh [ARGS...]   ARGS go to the benchmark first, e.g.
 #                                    --seconds 20, --rates 4, --scenes fight,
+#                                    --scale 1 (a ninth of the pixels to draw),
 #                                    --vs OTHER_BUILD/site (a before and after)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
