@@ -12,6 +12,7 @@
 
 #include "app/desktop_transfer.h"
 #include "app/frame_runner.h"
+#include "platform/common/no_haptics.h"
 #include "platform/common/random_seeds.h"
 #include "platform/common/simulated_ads.h"
 #include "platform/files/file_storage.h"
@@ -135,12 +136,14 @@ int run_desktop(const DesktopOptions& opts) {
         // A rewarded video the player can watch, and messages over the tank:
         // SDL's own message box would stop the frame loop.
         SimulatedAds ads;
+        NoHaptics haptics;
         OverlayMessageBox messages;
         RandomSeeds seeds;
         DesktopTransfer transfer = desktop_transfer(save_dir);
         const Platform services{.storage = &storage,
                                 .audio = &audio,
                                 .ads = &ads,
+                                .haptics = &haptics,
                                 .log = &log,
                                 .message_box = &messages,
                                 .seeds = &seeds,

@@ -46,18 +46,6 @@ bool parse_int(const std::string& s, long long& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-std::optional<AdEventType> ad_event(const std::string& s) {
-    static const std::pair<const char*, AdEventType> names[] = {
-        {"initialised", AdEventType::initialised}, {"loaded", AdEventType::loaded},
-        {"load_failed", AdEventType::load_failed}, {"shown", AdEventType::shown},
-        {"show_failed", AdEventType::show_failed}, {"dismissed", AdEventType::dismissed},
-        {"reward", AdEventType::reward},           {"untyped", AdEventType::untyped},
-        {"other", AdEventType::other}};
-    for (auto& [n, t] : names)
-        if (s == n) return t;
-    return std::nullopt;
-}
-
 std::vector<Command> parse_script(std::istream& in) {
     std::vector<Command> out;
     std::string line;
@@ -103,6 +91,10 @@ public:
         plat_ = std::make_unique<headless::HeadlessPlatform>(opts_.save_dir);
         std::string busy;
         if (!plat_->storage.claim(busy)) throw ScriptError{busy};
+        // The driver holds the folder and changes the game by its script, not
+        // by editing the files: looking for an edit is the desktop game's, and
+        // a look in every frame would be most of a quiet frame's time.
+        plat_->storage.set_shared(false);
         plat_->log.echo_warnings = stderr;
         plat_->log.echo_all = log_file_;
         Platform platform = plat_->platform();
@@ -169,7 +161,7 @@ public:
         if (!info) throw ScriptError{"unknown kind '" + c.args[0] + "'"};
         w.create(c.args[0], number(c, 1), number(c, 2), c.args.size() > 3 ? number(c, 3) : 0);
     }
-    void ad(const Command& c) { plat_->ads.answer({*ad_event(c.args[0])}); }
+    void ad(const Command& c) { plat_->ads.answer({*ad_event_type(c.args[0])}); }
     void dump(const Command& c) { write_snapshot(c.args[0]); }
     void restart(const Command&) { start(); }
     void screenshot(const Command& c) {
@@ -278,7 +270,7 @@ void check_argument(char kind, const std::string& arg) {
             if (arg != "true" && arg != "false" && !parse_double(arg, d)) throw ScriptError{"bad value '" + arg + "'"};
             break;
         case 'a':
-            if (!ad_event(arg)) throw ScriptError{"unknown advertising event '" + arg + "'"};
+            if (!ad_event_type(arg)) throw ScriptError{"unknown advertising event '" + arg + "'"};
             break;
         default: break;  // a word: checked when it runs
     }

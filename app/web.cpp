@@ -9,6 +9,10 @@
 // visibility and its closing are followed directly (web/blobtank_lib.js): the
 // game stands still, the roster is written once more and the save folder is
 // copied to IndexedDB.
+//
+// The rewarded video comes from the page's advertising provider (web/page/
+// rewarded_video.js), initialised with the ad unit of the page's settings;
+// while its video covers the page the game holds and its sound waits.
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -20,13 +24,14 @@
 #include "app/frame_runner.h"
 #include "app/inspect.h"
 #include "game/state/portable_save.h"
-#include "platform/common/no_ads.h"
 #include "platform/common/random_seeds.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/stderr_log.h"
+#include "platform/web/web_ads.h"
+#include "platform/web/web_haptics.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_storage.h"
 
@@ -50,22 +55,34 @@ struct WebGame {
     std::unique_ptr<sdl::SdlCanvas> canvas;
     std::unique_ptr<sdl::SdlAudio> audio;
     std::unique_ptr<web::WebStorage> storage;
-    NoAds ads;
+    web::WebAds ads;
+    web::WebHaptics haptics;
     PageMessages messages;
     RandomSeeds seeds;
     std::unique_ptr<FrameRunner> runner;
     std::unique_ptr<sdl::PointerInput> input;
     double last_ms = 0;
     bool replaced = false;  // a loaded save file took this game's place
+    bool held = false;      // the video covers the page: the game and its sound wait
 };
 
 WebGame* g = nullptr;
 
+// The sound waits while the page is hidden or the video covers it.
+void hold_sound() { g->audio->set_paused(g->held || !g->runner->visible()); }
+
 void frame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) g->input->handle(e);
+    if (g->ads.covered() != g->held) {
+        g->held = g->ads.covered();
+        hold_sound();
+    }
     double now = emscripten_get_now();
-    g->runner->tick((now - g->last_ms) / 1000, *g->canvas);
+    // While the video covers the page the game holds (its last frame stays
+    // under the video): an offer cannot fade away during a video the player
+    // watches, so a watched video always pays.
+    g->runner->tick(g->held ? 0 : (now - g->last_ms) / 1000, *g->canvas);
     g->last_ms = now;
     SDL_RenderPresent(g->screen->renderer());
 }
@@ -83,10 +100,22 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void bt_web_page_state(int state) {
     if (!g || g->replaced) return;
     g->runner->set_visible(state == 0);
+    bt::hold_sound();
     // The page's files live in memory until they are copied to IndexedDB, so
     // a write here does not fail; what the copy could not take is kept aside
     // by the page itself.
     if (state == 2) (void)g->runner->finish();
+}
+
+// An answer of the page's advertising provider (its type, "" for none, and
+// what it said with it), collected by the next frame.
+EMSCRIPTEN_KEEPALIVE void bt_web_ad_answer(const char* type, const char* detail) {
+    if (g) g->ads.answer(type ? type : "", detail ? detail : "");
+}
+
+// 1: the provider's video covers the page; 0: it has gone.
+EMSCRIPTEN_KEEPALIVE void bt_web_ad_covered(int covered) {
+    if (g) g->ads.set_covered(covered != 0);
 }
 
 // The portable save file of the game as it stands now, or "" if it cannot be made.
@@ -170,6 +199,9 @@ EMSCRIPTEN_KEEPALIVE const char* bt_web_screen() {
     return out.c_str();
 }
 
+// The game's frame count: a cheap look for the browser benchmark.
+EMSCRIPTEN_KEEPALIVE double bt_web_frame() { return g ? static_cast<double>(g->runner->game().world().frame()) : 0; }
+
 EMSCRIPTEN_KEEPALIVE const char* bt_web_snapshot() {
     static std::string out;
     out = g ? bt::snapshot(*g->runner).dump() : "{}";
@@ -203,9 +235,11 @@ int main() {
     g->runner = std::make_unique<FrameRunner>(Platform{.storage = g->storage.get(),
                                                        .audio = g->audio.get(),
                                                        .ads = &g->ads,
+                                                       .haptics = &g->haptics,
                                                        .log = &g->log,
                                                        .message_box = &g->messages,
-                                                       .seeds = &g->seeds});
+                                                       .seeds = &g->seeds,
+                                                       .ad_unit = web::page_ad_unit()});
     g->input = std::make_unique<sdl::PointerInput>(
         g->screen->window(), [](const PointerEvent& p) { g->runner->game().world().post_pointer(p); });
     web::watch_page();

@@ -27,6 +27,12 @@ endif()
 foreach(pkg SDL2 SDL2_image SDL2_ttf SDL2_mixer)
   set(${pkg}_DIR "${BT_WEB_LIBS}/lib/cmake/${pkg}" CACHE PATH "" FORCE)
 endforeach()
+# FreeType comes in through SDL2_ttf's package file, found by CMake's own
+# search, whose answer stays in the cache: it must follow BT_WEB_LIBS too (a
+# new build of the libraries is a new folder).
+set(FREETYPE_LIBRARY_RELEASE "${BT_WEB_LIBS}/lib/libfreetype.a" CACHE FILEPATH "" FORCE)
+set(FREETYPE_INCLUDE_DIR_freetype2 "${BT_WEB_LIBS}/include/freetype2" CACHE PATH "" FORCE)
+set(FREETYPE_INCLUDE_DIR_ft2build "${BT_WEB_LIBS}/include/freetype2" CACHE PATH "" FORCE)
 list(APPEND CMAKE_FIND_ROOT_PATH "${BT_WEB_LIBS}")
 find_package(SDL2 REQUIRED CONFIG)
 # SDL2_image reads PNG with its built-in stb_image, yet its package file asks
@@ -41,6 +47,15 @@ foreach(lib SDL2 SDL2_image SDL2_ttf SDL2_mixer)
   endif()
 endforeach()
 
-# The game reports bad files and scripts with exceptions.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Code generation, each choice measured against the native build on the same
+# seeded run (bench/browser_bench.mjs --ratio) and in the page:
+# - the game reports bad files and scripts with exceptions; WebAssembly's own
+#   exception handling costs nothing until something throws, where Emscripten's
+#   default emulates it in JavaScript around every call that may throw (the
+#   call goes out of wasm and back);
+# - link-time optimisation across the game's libraries (-O3 comes with Release);
+# - float-to-int conversions that do not trap, bulk memory copies and sign
+#   extension: every browser with WebAssembly exceptions has them too.
+set(BT_WEB_CODEGEN -fwasm-exceptions -flto -mnontrapping-fptoint -mbulk-memory -msign-ext)
+add_compile_options(${BT_WEB_CODEGEN})
+add_link_options(${BT_WEB_CODEGEN})

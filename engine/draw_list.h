@@ -43,7 +43,10 @@ struct DrawnBurst {
 };
 
 // Keeps everything drawn in the last complete frame, and the order it came in,
-// so that a renderer can draw the frame exactly.
+// so that a renderer can draw the frame exactly. The game draws a frame at
+// every step, so a frame's names and texts go into the strings of the frame
+// before (no allocation once they have grown long enough); the lists hold
+// exactly the frame once end_frame() has run.
 class DrawList : public Canvas {
 public:
     struct Op {
@@ -52,7 +55,7 @@ public:
     };
 
     void begin_frame() override;
-    void end_frame() override {}
+    void end_frame() override;
     void sprite(const SpriteDraw& d) override;
     void sprite_stretched(std::string_view sprite, int frame, double x, double y, double w, double h, double alpha,
                           Tint tint) override;
@@ -75,6 +78,10 @@ public:
     std::vector<Op> ops;
 
 private:
+    DrawnSprite& next_sprite();
+    DrawnText& next_text();
+
+    std::size_t sprite_count_ = 0, text_count_ = 0;
     bool recording_ = true;
 };
 

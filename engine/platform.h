@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace bt {
 
@@ -122,6 +123,10 @@ public:
     // then a power cut may bring back the previous whole file). Cheap when
     // nothing is pending; called about once a second and when the game closes.
     virtual void sync() {}
+    // Whether another program can change the files while the game runs (a
+    // folder on a computer can be edited by hand); the game then looks for
+    // such a change once a frame. A browser's storage belongs to the page.
+    virtual bool shared() const { return true; }
 };
 
 enum class AudioPart { sound, music };
@@ -147,6 +152,27 @@ struct AdEvent {
     std::string detail;  // what the extension said with it, for the log
 };
 
+// The event types by the names the log, the headless driver's scripts and
+// the browser page's advertising provider give them.
+inline constexpr std::pair<std::string_view, AdEventType> kAdEventNames[] = {
+    {"initialised", AdEventType::initialised}, {"loaded", AdEventType::loaded},
+    {"load_failed", AdEventType::load_failed}, {"shown", AdEventType::shown},
+    {"show_failed", AdEventType::show_failed}, {"dismissed", AdEventType::dismissed},
+    {"reward", AdEventType::reward},           {"untyped", AdEventType::untyped},
+    {"other", AdEventType::other},
+};
+inline std::string_view ad_event_name(AdEventType type) {
+    for (const auto& [name, t] : kAdEventNames)
+        if (t == type) return name;
+    return "other";
+}
+// The type of that name, or nothing for a name that is none of them.
+inline std::optional<AdEventType> ad_event_type(std::string_view name) {
+    for (const auto& [n, t] : kAdEventNames)
+        if (n == name) return t;
+    return std::nullopt;
+}
+
 // The advertising extension. It is initialised once at start-up, before the
 // game asks for anything, with the rewarded-video ad unit identifier the
 // platform is configured with. Its answers are never calls into the game:
@@ -159,6 +185,16 @@ public:
     virtual void show() = 0;
     // The oldest answer not yet collected, if any.
     virtual std::optional<AdEvent> next_event() { return std::nullopt; }
+};
+
+// A short vibration for a moment of play, where the machine has a motor for
+// it (a phone); elsewhere pulse() does nothing.
+enum class Haptic { rock_mined, purchase, prize };
+
+class Haptics {
+public:
+    virtual ~Haptics() = default;
+    virtual void pulse(Haptic what) = 0;
 };
 
 enum class LogLevel { info, warning };
@@ -203,6 +239,7 @@ struct Platform {
     Storage* storage = nullptr;
     Audio* audio = nullptr;
     Ads* ads = nullptr;
+    Haptics* haptics = nullptr;
     Log* log = nullptr;
     MessageBox* message_box = nullptr;
     SeedSource* seeds = nullptr;

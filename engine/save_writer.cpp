@@ -1,5 +1,7 @@
 #include "engine/save_writer.h"
 
+#include <algorithm>
+
 namespace bt {
 
 SaveWriter::SaveWriter(Storage& storage, Log* log) : storage_(storage), log_(log) {}
@@ -94,6 +96,8 @@ bool SaveWriter::due(const File& f, Clock::time_point now, bool force) const {
 }
 
 void SaveWriter::pump(std::unique_lock<std::mutex>& lock, bool force) {
+    // Most frames have nothing to write: not even a look at the clock then.
+    if (!need_sync_ && std::none_of(files_.begin(), files_.end(), [](const File& f) { return f.dirty; })) return;
     const auto now = Clock::now();
     // By index: the game thread may add files while the lock is released.
     for (std::size_t i = 0; i < files_.size(); ++i) {

@@ -349,14 +349,21 @@ void World::draw() {
     double cx = view_x(), cy = view_y();
     if (room_def_ && !room_def_->background.empty())
         canvas->sprite({.sprite = room_def_->background, .x = 0, .y = 0});
-    // Each entity's place in the order is read once; the sort only compares.
+    // Each entity's place in the order is read once, and its place in
+    // creation order settles ties: a plain sort then keeps creation order
+    // among equals with no buffer of its own. (A NaN would break the sort's
+    // ordering; it draws as 0.)
+    auto number = [](double v) { return std::isnan(v) ? 0.0 : v; };
     draw_order_.clear();
-    for (auto& e : all_)
-        if (!e->removed_) draw_order_.push_back({e.get(), e->draw_layer(), e->depth, e->draw_rank()});
-    std::stable_sort(draw_order_.begin(), draw_order_.end(), [](const DrawKey& a, const DrawKey& b) {
+    for (std::size_t i = 0; i < all_.size(); ++i) {
+        Entity* e = all_[i].get();
+        if (!e->removed_) draw_order_.push_back({e, e->draw_layer(), number(e->depth), number(e->draw_rank()), i});
+    }
+    std::sort(draw_order_.begin(), draw_order_.end(), [](const DrawKey& a, const DrawKey& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.depth != b.depth) return a.depth > b.depth;
-        return a.rank < b.rank;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.order < b.order;
     });
     DrawContext dc(*canvas, cx, cy);
     for (const DrawKey& k : draw_order_)

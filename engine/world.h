@@ -277,6 +277,7 @@ private:
         Entity* e;
         int layer;
         double depth, rank;
+        std::size_t order;  // place in creation order
     };
     std::vector<DrawKey> draw_order_;
     mutable std::vector<std::string> faults_;

@@ -98,6 +98,11 @@ protected:
     }
     Random& rng() const { return world().random(); }
     void play_sound(std::string_view s) const { bt::play_sound(world(), s); }
+    // A short vibration, where the machine has one and the player has not
+    // switched it off.
+    void pulse(Haptic what) const {
+        if (auto* h = world().platform().haptics; h && game().settings().on(Switch::haptics)) h->pulse(what);
+    }
     void log(LogLevel level, std::string_view line) const {
         if (auto* l = world().platform().log) l->write(level, line);
     }

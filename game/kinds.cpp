@@ -19,7 +19,7 @@ void register_hud_kinds(World& w);        // hud.cpp
 void register_notice_kinds(World& w);     // notices.cpp
 void register_window_kinds(World& w);     // window.cpp: btn_close
 void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count, fight_count, spin_count
-void register_audio_toggles(World& w);    // audio_toggles.cpp: btn_sound, btn_music
+void register_audio_toggles(World& w);    // audio_toggles.cpp: btn_sound, btn_music, btn_haptics
 void register_settings_room_kinds(World& w);  // settings_room.cpp: settings_panel, btn_export_save, btn_import_save
 // blobs/
 void register_blob_kinds(World& w);       // blob.cpp: blob_blue

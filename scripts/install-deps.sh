@@ -12,7 +12,8 @@
 #                                    with libFuzzer)
 #   scripts/install-deps.sh --picture  also ImageMagick, which
 #                                    scripts/readme-picture.sh puts the
-#                                    README's picture together with
+#                                    README's picture together with (and
+#                                    tests/web/make_icons.mjs the page's icons)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -37,8 +38,9 @@ packages=(
 )
 if $web; then
   # emscripten needs node-acorn for its optimised links; dpkg-dev and
-  # xz-utils unpack the source packages scripts/web-libs.sh builds from.
-  packages+=(emscripten node-acorn nodejs chromium dpkg-dev xz-utils)
+  # xz-utils unpack the source packages scripts/web-libs.sh builds from;
+  # fonttools cuts the page's font down to the characters the game draws.
+  packages+=(emscripten node-acorn nodejs chromium dpkg-dev xz-utils fonttools)
   # Some machines carry a Node.js build of their own that bundles npm and
   # conflicts with Debian's npm package: take Debian's only when there is none.
   command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -64,6 +64,17 @@ mkdir -p "$work/src"
   >>"$log" 2>&1 || fail "apt-get source"
 src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n1; }
 
+# FreeType with only what the game's one TrueType font needs: the TrueType
+# driver and its tables, the auto-hinter (light hinting) and the anti-aliased
+# rasteriser. The other font formats would only make the download larger.
+cat >"$(src freetype)/include/freetype/config/ftmodule.h" <<'END'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+END
+
 # --- building --------------------------------------------------------------
 rm -rf "$prefix"
 mkdir -p "$prefix"
@@ -81,7 +92,16 @@ build() {  # name source-dir cmake-options...
   cmake --install "$work/build-$name" >>"$log" 2>&1 || fail "installing $name"
 }
 
-build SDL2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
+# SDL without what the game never asks of it in a browser: game controllers,
+# force feedback, sensors, the battery and the like; blits from palettes,
+# blended blits (the canvas composes its own), run-length encoded surfaces,
+# YUV video and the generated blitters for every pair of formats (conversions
+# take the general path); and the C library's iconv with its tables for Asian
+# character sets (SDL's own handles UTF-8).
+build SDL2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL_SYSTEM_ICONV=OFF \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_MISC=OFF \
+  -DCMAKE_C_FLAGS="-O2 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_N_RGB565=0 \
+-DSDL_HAVE_BLIT_AUTO=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0"
 build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build SDL2_image "$(src libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \

@@ -59,6 +59,8 @@ TEST(FrameClock, SteadyDisplayRatesGiveSixtyStepsASecond) {
         {"144 Hz", 144, 0, 1, true},
         {"120 Hz", 120, 0.0002, 1, true},
         {"30 Hz", 30, 0, 2, false},
+        {"10 frames a second, a slow phone", 10, 0, 6, false},
+        {"5 frames a second", 5, 0, 12, false},
     };
     for (const Case& c : cases) {
         FrameClock clock;

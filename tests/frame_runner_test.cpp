@@ -35,8 +35,9 @@ TEST_F(FrameRunnerTest, EachTickRunsTheStepsItsTimeCallsForAndDrawsTheNewestFram
         double elapsed;
         int steps;
     };
-    // A 144 Hz display, then a 30 Hz one, then a stall.
-    const Case cases[] = {{1.0 / 144, 0}, {1.0 / 144, 0}, {1.0 / 144, 1}, {2.0 / 60, 2}, {3.0, 5}};
+    // A 144 Hz display, then a 30 Hz one, a page drawing 10 frames a second,
+    // then a stall.
+    const Case cases[] = {{1.0 / 144, 0}, {1.0 / 144, 0}, {1.0 / 144, 1}, {2.0 / 60, 2}, {0.1, 6}, {3.0, 12}};
     EXPECT_EQ(runner.tick(kStep, window), 1);
     std::uint64_t frames = frame();
     for (const Case& c : cases) {

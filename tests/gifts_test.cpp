@@ -146,12 +146,14 @@ TEST(Gifts, AWinPays1000CoinsInFourFlightsAndALossNothing) {
         test::CoinsInFlight c = test::coins_in_flight(s.h.world());
         if (c.flights == 0) {
             lost = true;
+            EXPECT_TRUE(s.h.plat->haptics.pulses.empty());
             EXPECT_EQ(outcome_shown(s), "No prize this time");  // a lost roll says so
             s.h.frames(100);
             EXPECT_EQ(outcome_shown(s), "");
             continue;
         }
         won = true;
+        EXPECT_EQ(s.h.plat->haptics.pulses, std::vector<Haptic>{Haptic::prize});  // a phone's short vibration
         EXPECT_EQ(c.flights, 4);
         EXPECT_EQ(s.h.world().count("coin_move_250"), 4);
         EXPECT_EQ(c.total, 1000);

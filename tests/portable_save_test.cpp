@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "game/state/portable_save.h"
+#include "game/state/progress_file.h"
 #include "game/state/roster.h"
 #include "platform/files/file_storage.h"
 #include "test_support.h"
@@ -137,6 +138,58 @@ TEST(PortableSave, ADamagedFileIsRefusedWithAReasonAndChangesNothing) {
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.name << ": " << r.error;
         EXPECT_EQ(folder(here), before) << c.name;
     }
+}
+
+// A damaged file goes out as a start reads it, so the other end's import
+// takes it: the same rules at both ends. The file at home is left as it is.
+TEST(PortableSave, ADamagedFileGoesOutAsTheGameLoadsIt) {
+    const std::string progress = "[stats]\ncoins=3\n";
+    const std::string blob = R"({"obj":"blob_blue","x":10,"y":20,"attack":1,"defence":1,"hp":100,"sick":false})";
+    struct Case {
+        const char* name;
+        std::string progress, roster;  // the files at home
+    } cases[] = {
+        {"a blob below the water",
+         progress, "[" + blob + R"(,{"obj":"blob_blue","x":4200,"y":1600,"attack":1,"defence":1,"hp":100,"sick":false}])" + '\0'},
+        {"a record of another kind", progress, "[" + blob + R"(,{"obj":"rock_coins","x":1,"y":1}])" + '\0'},
+        {"a record missing a member", progress, std::string(R"([{"obj":"blob_blue","x":5}])") + '\0'},
+        {"coins below nothing", "[stats]\ncoins=-50\n", "[" + blob + "]" + '\0'},
+        {"a value that is not a number", "[stats]\ncoins=lots\nspin_tokens=2\n", "[" + blob + "]" + '\0'},
+    };
+    for (const auto& c : cases) {
+        test::TempDir here, there;
+        FileStorage home(here.str()), away(there.str());
+        ASSERT_TRUE(home.replace("morvel.sav", c.progress) && home.replace("morvel2.save", c.roster));
+        std::string error;
+        auto bytes = export_portable_save(home, error);
+        ASSERT_TRUE(bytes) << c.name << ": " << error;
+        EXPECT_EQ(here.read("morvel.sav"), c.progress) << c.name;
+        EXPECT_EQ(here.read("morvel2.save"), c.roster) << c.name;
+
+        ImportResult r = import_portable_save(away, *bytes);
+        ASSERT_TRUE(r.ok) << c.name << ": " << r.error;
+        EXPECT_EQ(parse_progress(there.read("morvel.sav")).values, parse_progress(c.progress).values) << c.name;
+        auto kinds = [](std::string_view kind, const void*) { return kind.starts_with("blob_"); };
+        EXPECT_EQ(roster_json(parse_roster(there.read("morvel2.save"), kinds, nullptr).records),
+                  roster_json(parse_roster(c.roster, kinds, nullptr).records))
+            << c.name;
+    }
+    auto records = [](const test::TempDir& dir) {
+        return parse_roster(dir.read("morvel2.save"), [](std::string_view, const void*) { return true; }, nullptr).records;
+    };
+    test::TempDir here, there;
+    FileStorage home(here.str()), away(there.str());
+    ASSERT_TRUE(home.replace("morvel.sav", progress) && home.replace("morvel2.save", cases[0].roster));
+    std::string error;
+    ASSERT_TRUE(import_portable_save(away, export_portable_save(home, error).value_or("")).ok) << error;
+    ASSERT_EQ(records(there).size(), 2u);
+    EXPECT_EQ(records(there)[1].x, 4000);
+    EXPECT_EQ(records(there)[1].y, 1300);
+
+    // What a start cannot use at all is not carried.
+    ASSERT_TRUE(home.replace("morvel2.save", std::string("[{") + '\0'));
+    EXPECT_FALSE(export_portable_save(home, error));
+    EXPECT_NE(error.find("blob file is damaged"), std::string::npos) << error;
 }
 
 TEST(PortableSave, ANewGameWithoutBlobsTravelsAndNothingIsNoGame) {

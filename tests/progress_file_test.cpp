@@ -158,6 +158,39 @@ TEST_F(ProgressTest, RepeatedLoadsOfAnUnchangedFileParseItOnceButSeeOutsideEdits
     EXPECT_EQ(file.parses(), 1);
 }
 
+// A folder nobody else can change, as a browser page's: counts every look at
+// its files.
+class PrivateStorage : public FileStorage {
+public:
+    using FileStorage::FileStorage;
+    bool shared() const override { return false; }
+    FileVersion version(std::string_view name) override { return ++looks, FileStorage::version(name); }
+    bool exists(std::string_view name) override { return ++looks, FileStorage::exists(name); }
+    std::optional<std::uint64_t> size(std::string_view name) override { return ++looks, FileStorage::size(name); }
+    int looks = 0;
+};
+
+TEST(ProgressWatch, OnAStorageNobodyElseCanChangeFramesWithoutASaveLookAtNoFile) {
+    test::TempDir dir;
+    PrivateStorage storage{dir.str()};
+    headless::MemoryLog log;
+    SaveWriter writer{storage, &log};
+    GameState state;
+    ProgressFile file{storage, writer, log, state};
+    state.coins = 10;
+    file.save();
+    writer.end_frame();
+    int looks = storage.looks;
+    for (int i = 0; i < 100; ++i) {
+        file.watch();
+        state.coins = -1;
+        file.load();
+        writer.end_frame();
+    }
+    EXPECT_EQ(storage.looks, looks);
+    EXPECT_EQ(state.coins, 10);
+}
+
 TEST_F(ProgressTest, OurOwnUnwrittenSaveWinsOverAnOutsideEdit) {
     state.coins = 10;
     file.save();

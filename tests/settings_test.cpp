@@ -34,7 +34,8 @@ TEST(Settings, EachSwitchMutesItsOwnPartAndTheChoiceOutlivesARestart) {
     EXPECT_EQ(test::field(*music, "on"), 0);
     EXPECT_EQ(music->frame, 1);  // drawn struck through
     EXPECT_EQ(test::field(*h.world().first("btn_sound"), "on"), 1);
-    EXPECT_EQ(nlohmann::json::parse(dir.read("settings.json")), (nlohmann::json{{"sound", true}, {"music", false}}));
+    EXPECT_EQ(nlohmann::json::parse(dir.read("settings.json")),
+              (nlohmann::json{{"sound", true}, {"music", false}, {"haptics", true}}));
 
     test::tap_entity(h, *h.world().first("btn_sound"));
     h.frames(1);

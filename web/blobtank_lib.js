@@ -108,6 +108,69 @@ mergeInto(LibraryManager.library, {
     btSaves.restoreCopy();
   },
 
+  // The page's advertising provider (web/page/rewarded_video.js), reached
+  // through Module.adProvider; its answers go back to the game, which takes
+  // them in its next frame. Without a provider nothing answers, and an offer's
+  // Yes simply never pays.
+  $btAds: {
+    provider: null,
+    game: {
+      answer: function(type, detail) {
+        Module.ccall('bt_web_ad_answer', null, ['string', 'string'],
+                     [type == null ? '' : String(type), detail == null ? '' : String(detail)]);
+      },
+      cover: function(on) {
+        Module.ccall('bt_web_ad_covered', null, ['number'], [on ? 1 : 0]);
+      },
+    },
+    // A provider's fault must not stop the game's frame.
+    call: function(what, args) {
+      var p = btAds.provider;
+      if (!p || typeof p[what] !== 'function') return;
+      try {
+        p[what].apply(p, args || []);
+      } catch (e) {
+        console.warn('blobtank: the advertising provider failed in ' + what, e);
+      }
+    },
+  },
+
+  bt_web_ads_initialise__deps: ['$btAds'],
+  bt_web_ads_initialise: function(unit) {
+    btAds.provider = Module.adProvider || null;
+    btAds.call('initialise', [UTF8ToString(unit), btAds.game]);
+  },
+
+  bt_web_ads_load__deps: ['$btAds'],
+  bt_web_ads_load: function() {
+    btAds.call('load');
+  },
+
+  bt_web_ads_show__deps: ['$btAds'],
+  bt_web_ads_show: function() {
+    btAds.call('show');
+  },
+
+  // The ad unit of the page's settings, as a string the caller frees.
+  bt_web_ad_unit__deps: ['malloc'],
+  bt_web_ad_unit: function() {
+    var unit = String((Module.settings && Module.settings.adUnit) || '');
+    var size = lengthBytesUTF8(unit) + 1, p = _malloc(size);
+    stringToUTF8(unit, p, size);
+    return p;
+  },
+
+  // A vibration pattern, "on,off,on,..." in milliseconds. Browsers without
+  // vibration (or before the player's first touch) simply do nothing.
+  bt_web_vibrate: function(pattern) {
+    if (!navigator.vibrate) return;
+    try {
+      navigator.vibrate(UTF8ToString(pattern).split(',').map(Number));
+    } catch (e) {
+      // not allowed here
+    }
+  },
+
   bt_web_show_message: function(text) {
     var t = UTF8ToString(text);
     if (Module.showMessage) Module.showMessage(t); else console.log(t);
@@ -171,6 +234,9 @@ mergeInto(LibraryManager.library, {
         var ctx = Module.SDL2 && Module.SDL2.audioContext;
         a.context = ctx ? ctx.state : 'none';
         return a;
+      },
+      frame: function() {
+        return Module.ccall('bt_web_frame', 'number', [], []);
       },
       snapshot: function() {
         return JSON.parse(Module.ccall('bt_web_snapshot', 'string', [], []));

@@ -144,6 +144,7 @@ private:
         if (kind_.count == YieldCount::one_to_four) n = std::llround(rng().real(1, 4));
         for (long long i = 0; i < n; ++i) world().create(kind_.yield, x, y, kYieldDepth);
         play_sound(sound::item_drop);
+        pulse(Haptic::rock_mined);
         remove();
     }
 

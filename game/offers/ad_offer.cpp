@@ -60,21 +60,6 @@ void pay_video_reward(World& w) {
     if (MessageBox* box = w.platform().message_box) box->show(kVideoRewardMessage);
 }
 
-std::string_view ad_event_name(AdEventType type) {
-    switch (type) {
-        case AdEventType::initialised: return "initialised";
-        case AdEventType::loaded: return "loaded";
-        case AdEventType::load_failed: return "load_failed";
-        case AdEventType::shown: return "shown";
-        case AdEventType::show_failed: return "show_failed";
-        case AdEventType::dismissed: return "dismissed";
-        case AdEventType::reward: return "reward";
-        case AdEventType::untyped: return "untyped";
-        case AdEventType::other: return "other";
-    }
-    return "other";
-}
-
 void register_ad_offer(World& w) {
     w.register_kind<AdBox>(kAdOffer.box);
     w.register_kind<AdYes>(kAdOffer.yes);

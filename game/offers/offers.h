@@ -1,5 +1,5 @@
-// What the offers' files share: the rewarded video's payment, the ad panel's
-// video, and the names of the advertising events for the log.
+// What the offers' files share: the rewarded video's payment and the ad
+// panel's video.
 #pragma once
 
 #include <string_view>
@@ -25,8 +25,5 @@ void watch_video_from_panel(World& w);
 
 // Removes every part of the ad panel (background, watch and close buttons).
 void close_ad_panel(World& w);
-
-// The event's name as the log writes it.
-std::string_view ad_event_name(AdEventType type);
 
 }  // namespace bt

@@ -116,6 +116,7 @@ public:
         if (w.overlapping(*this, "gift_ui_win")) {
             PrizeCard* card = make_prize_card(w, kCardX, kCardY, kCardDepth, "+1000 coins", "coin", PrizeCard::Look::won);
             pay_coin_flights(w, "coin_move_250", kWinFlights, x, y, kPrizeDepth);
+            pulse(Haptic::prize);
             if (card) card->wait_for_newer("coin_move_250");
             if (card) card->reveal();
         } else if (PrizeCard* card = make_prize_card(w, kCardX, kCardY, kCardDepth, "No prize this time", "icon_gift",

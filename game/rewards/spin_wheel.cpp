@@ -220,6 +220,7 @@ private:
             for (const CoinFlightKind& k : kCoinFlights) card->wait_for_newer(k.kind);  // a large sum pays in others
             card_ = Ref<PrizeCard>(*card);
         }
+        pulse(Haptic::prize);
     }
 
     int turned_ = 0;

@@ -66,6 +66,7 @@ void ShopOffer::buy() {
         if (!kind.empty()) world().for_each(kind, [](Entity& e) { e.alpha = 1; });
     set_timer(Timer::purchased, kPurchasedFrames);
     play_sound(sound::purchase);
+    pulse(Haptic::purchase);
 }
 
 void ShopOffer::on_update() {

@@ -148,6 +148,24 @@ struct Undo {
     }
 };
 
+// The text of a save file as the game loads it: a sound file as it is; a
+// damaged one with its numbers brought into range, unusable values at their
+// defaults and unusable records left out, as a start does. So an export is
+// one that any import takes. Nothing, and why, where a start would use
+// nothing of the file.
+std::optional<std::string> as_loaded(std::string_view name, std::string text, std::string& error) {
+    std::string why = damage(name, text);
+    if (why.empty()) return text;
+    if (name == kProgressFile) {
+        if (text.size() <= kMaxProgressBytes) return format_progress(parse_progress(text).values);
+    } else if (text.size() <= kMaxRosterBytes) {
+        RosterParse p = parse_roster(text, &is_blob_kind, nullptr);
+        if (p.readable) return roster_json(p.records) + std::string(1, '\0');
+    }
+    error = std::move(why);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string replaced_copy_name(std::string_view name, int n) {
@@ -167,6 +185,8 @@ std::optional<std::string> export_portable_save(Storage& storage, std::string& e
             error = "cannot read " + std::string(name);
             return std::nullopt;
         }
+        text = as_loaded(name, std::move(*text), error);
+        if (!text) return std::nullopt;
         doc[std::string(name)] = std::move(*text);
     }
     if (doc[std::string(kProgressFile)].is_null()) {

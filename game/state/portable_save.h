@@ -28,7 +28,9 @@ inline constexpr int kReplacedCopies = 3;
 inline constexpr std::size_t kMaxPortableSaveBytes = 128u << 20;
 
 // The portable save of the files in `storage`, or nothing (and why) when there
-// is no game there to carry.
+// is no game there to carry. A damaged file goes out as a start reads it (its
+// numbers brought into range, what cannot be used left out or at its default),
+// so any import takes what an export makes; the files there are not changed.
 std::optional<std::string> export_portable_save(Storage& storage, std::string& error);
 
 struct ImportResult {

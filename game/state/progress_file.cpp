@@ -206,6 +206,7 @@ void ProgressFile::hand_over() {
 }
 
 void ProgressFile::watch() {
+    if (!storage_.shared()) return;  // nobody else can change it: no need to look, every frame
     if (!read_ || dirty_ || writer_.busy(kProgressFile)) return;  // our own newer bytes win
     SaveWriter::Written w = writer_.written(kProgressFile);
     if (w.count != seen_writes_) {

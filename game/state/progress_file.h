@@ -6,7 +6,8 @@
 // holds between this program's own saves, so load() only copies it, with no
 // system call; save() changes the image at once, and the bytes go to the
 // SaveWriter once at the end of the frame. watch(), once a frame, reads the
-// file again only if someone else changed it since.
+// file again only if someone else changed it since (on a storage that others
+// can change at all).
 //
 // A file that cannot be read as it should (not INI, a value that is not a
 // number or out of its field's range, a line cut short or holding a control
@@ -54,7 +55,8 @@ public:
 
     void load();
     void save();
-    // Picks up a change someone else made to the file; the game calls it once a frame.
+    // Picks up a change someone else made to the file; the game calls it once
+    // a frame. Where nobody else can change the storage it does nothing.
     void watch();
 
     // How many times the file was actually read and parsed (for tests and benchmarks).

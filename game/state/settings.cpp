@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kSound = "sound";
 constexpr const char* kMusic = "music";
+constexpr const char* kHaptics = "haptics";
 
 void read_switch(const nlohmann::json& doc, const char* key, bool& out, std::string& problem) {
     auto it = doc.find(key);
@@ -16,6 +17,17 @@ void read_switch(const nlohmann::json& doc, const char* key, bool& out, std::str
         out = it->get<bool>();
     else if (problem.empty())
         problem = std::string("'") + key + "' is not true or false";
+}
+
+// The field of a switch, in settings to read or to change.
+template <class Values>
+auto& member(Values& v, Switch s) {
+    switch (s) {
+        case Switch::sound: return v.sound;
+        case Switch::music: return v.music;
+        case Switch::haptics: break;
+    }
+    return v.haptics;
 }
 
 }  // namespace
@@ -27,15 +39,17 @@ SettingsParse parse_settings(std::string_view text) {
         p.problem = "not a JSON object";
         return p;
     }
-    read_switch(doc, kSound, p.audio.sound, p.problem);
-    read_switch(doc, kMusic, p.audio.music, p.problem);
+    read_switch(doc, kSound, p.values.sound, p.problem);
+    read_switch(doc, kMusic, p.values.music, p.problem);
+    read_switch(doc, kHaptics, p.values.haptics, p.problem);
     return p;
 }
 
-std::string format_settings(const AudioSettings& s) {
+std::string format_settings(const PlayerSettings& s) {
     nlohmann::ordered_json doc;
     doc[kSound] = s.sound;
     doc[kMusic] = s.music;
+    doc[kHaptics] = s.haptics;
     return doc.dump(1) + "\n";
 }
 
@@ -43,7 +57,7 @@ Settings::Settings(Storage& storage, SaveWriter& writer, Log* log, Audio* audio)
     : storage_(storage), writer_(writer), log_(log), out_(audio) {}
 
 void Settings::load() {
-    audio_ = {};
+    values_ = {};
     std::string problem;
     auto size = storage_.size(kSettingsFile);
     if (size && *size > kMaxSettingsBytes) {
@@ -53,7 +67,7 @@ void Settings::load() {
     } else if (size) {
         if (auto text = storage_.read(kSettingsFile)) {
             SettingsParse p = parse_settings(*text);
-            audio_ = p.audio;
+            values_ = p.values;
             problem = p.problem;
         } else {
             problem = "it cannot be read";
@@ -64,23 +78,27 @@ void Settings::load() {
     apply();
 }
 
-void Settings::set(AudioPart part, bool on) {
-    (part == AudioPart::sound ? audio_.sound : audio_.music) = on;
+bool Settings::on(Switch s) const { return member(values_, s); }
+
+void Settings::set(Switch s, bool on) {
+    member(values_, s) = on;
     apply();
-    writer_.put(kSettingsFile, format_settings(audio_));
+    keep();
 }
 
 void Settings::toggle_all() {
-    bool on = !(audio_.sound || audio_.music);
-    audio_.sound = audio_.music = on;
+    bool on = !(values_.sound || values_.music);
+    values_.sound = values_.music = on;
     apply();
-    writer_.put(kSettingsFile, format_settings(audio_));
+    keep();
 }
+
+void Settings::keep() { writer_.put(kSettingsFile, format_settings(values_)); }
 
 void Settings::apply() const {
     if (!out_) return;
-    out_->set_muted(AudioPart::sound, !audio_.sound);
-    out_->set_muted(AudioPart::music, !audio_.music);
+    out_->set_muted(AudioPart::sound, !values_.sound);
+    out_->set_muted(AudioPart::music, !values_.music);
 }
 
 }  // namespace bt

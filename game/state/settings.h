@@ -1,5 +1,6 @@
 // The player's settings, kept apart from the game in `settings.json` beside
-// the save files: whether sound effects and music are heard.
+// the save files: whether sound effects and music are heard, and whether a
+// phone gives its short vibrations.
 //
 // Read once at start-up and handed to the audio; a change is handed to the
 // audio at once and the file goes whole to the save writer. A file that cannot
@@ -21,19 +22,23 @@ namespace bt {
 inline constexpr std::string_view kSettingsFile = "settings.json";
 inline constexpr std::uint64_t kMaxSettingsBytes = 4096;
 
-struct AudioSettings {
+// The player's switches, each on or off.
+enum class Switch { sound, music, haptics };
+
+struct PlayerSettings {
     bool sound = true;
     bool music = true;
-    bool operator==(const AudioSettings&) const = default;
+    bool haptics = true;
+    bool operator==(const PlayerSettings&) const = default;
 };
 
 struct SettingsParse {
-    AudioSettings audio;
+    PlayerSettings values;
     std::string problem;  // empty when the text was used as it stood
 };
 
 SettingsParse parse_settings(std::string_view text);
-std::string format_settings(const AudioSettings& s);
+std::string format_settings(const PlayerSettings& s);
 
 class Settings {
 public:
@@ -42,20 +47,24 @@ public:
 
     // Reads the file and hands the settings to the audio.
     void load();
-    bool on(AudioPart part) const { return part == AudioPart::sound ? audio_.sound : audio_.music; }
-    void set(AudioPart part, bool on);
-    // Everything off while anything is on, else everything on again.
+    bool on(Switch s) const;
+    void set(Switch s, bool on);
+    bool on(AudioPart part) const { return on(switch_of(part)); }
+    void set(AudioPart part, bool on) { set(switch_of(part), on); }
+    // Sound and music: both off while either is on, else both on again.
     void toggle_all();
-    const AudioSettings& audio() const { return audio_; }
+    const PlayerSettings& values() const { return values_; }
 
 private:
+    static Switch switch_of(AudioPart part) { return part == AudioPart::sound ? Switch::sound : Switch::music; }
     void apply() const;
+    void keep();
 
     Storage& storage_;
     SaveWriter& writer_;
     Log* log_;
     Audio* out_;
-    AudioSettings audio_;
+    PlayerSettings values_;
 };
 
 }  // namespace bt

@@ -1,10 +1,11 @@
-// btn_sound and btn_music: the player's switches for the sound effects and the
-// music, one row each in the settings window of Room3 (settings_room.h lays
-// out as many rows as the table has). A tap anywhere on the row flips the
-// switch; the audio hears it at once and settings.json keeps it for the next
-// start. The row shows the switch's picture (frame 0 while its part is heard,
-// frame 1 greyed and struck through while muted), its name, and a toggle that
-// stands on or off, and gives the press feedback.
+// btn_sound, btn_music and btn_haptics: the player's switches for the sound
+// effects, the music and a phone's short vibrations, one row each in the
+// settings window of Room3 (settings_room.h lays out as many rows as the table
+// has). A tap anywhere on the row flips the switch; the audio (or the
+// vibrations) hear it at once and settings.json keeps it for the next start.
+// The row shows the switch's picture (frame 0 while it is on, frame 1 greyed
+// and struck through while it is off), its name, and a toggle that stands on
+// or off, and gives the press feedback.
 #include <array>
 
 #include "game/tank/settings_room.h"
@@ -16,13 +17,14 @@ namespace {
 
 struct AudioToggleKind {
     std::string_view kind;  // also its sprite
-    AudioPart part;
+    Switch setting;
     std::string_view label;
 };
 
-constexpr std::array<AudioToggleKind, 2> kAudioToggles = {{
-    {.kind = "btn_sound", .part = AudioPart::sound, .label = "Sound"},
-    {.kind = "btn_music", .part = AudioPart::music, .label = "Music"},
+constexpr std::array<AudioToggleKind, 3> kAudioToggles = {{
+    {.kind = "btn_sound", .setting = Switch::sound, .label = "Sound"},
+    {.kind = "btn_music", .setting = Switch::music, .label = "Music"},
+    {.kind = "btn_haptics", .setting = Switch::haptics, .label = "Vibration"},
 }};
 
 // Across the row, from its middle: the icon, the name, the toggle and its word.
@@ -39,7 +41,7 @@ public:
     void on_create() override { set_sprite("settings_row"); }
     void on_tap() override {
         Settings& s = game().settings();
-        s.set(k_.part, !s.on(k_.part));
+        s.set(k_.setting, !s.on(k_.setting));
         play_sound(sound::toggle);  // after the switch: heard only while the effects are on
         press_feedback(*this, Timer::press);
     }
@@ -47,21 +49,21 @@ public:
         if (slot == Timer::press) end_press_feedback(*this);
     }
     void on_draw(DrawContext& dc) override {
-        frame = heard() ? 0 : 1;
+        frame = is_on() ? 0 : 1;
         GameEntity::on_draw(dc);
         double s = xscale;  // the press feedback shrinks the whole row
         dc.sprite(k_.kind, frame, x + kIconDx * s, y, kIconScale * s, kIconScale * s);
         dc.text(k_.label, x + kLabelDx * s, y, Font::medium, Colour::white, Align::left);
         dc.sprite("switch_toggle", frame, x + kToggleDx * s, y, s, s);
-        if (heard())
+        if (is_on())
             dc.text("On", x + kOnWordDx * s, y, Font::small, Colour::white);
         else
             dc.text("Off", x + kOffWordDx * s, y, Font::small, Colour::black);
     }
-    void describe(FieldSink& out) const override { out.boolean("on", heard()); }
+    void describe(FieldSink& out) const override { out.boolean("on", is_on()); }
 
 private:
-    bool heard() const { return game().settings().on(k_.part); }
+    bool is_on() const { return game().settings().on(k_.setting); }
 
     const AudioToggleKind& k_;
 };

@@ -4,9 +4,12 @@
 // full step it holds. A frame time within a hair of a whole number of steps
 // is taken as exactly that many, so a display refreshing at 60 Hz gives one
 // step on every frame instead of an occasional 0 or 2 from timer jitter. A
-// slow frame (a stall, a dragged window) runs at most max_steps steps and the
-// rest of its time is dropped: the game then runs slower for a moment rather
-// than faster, and it never falls into a spiral of ever longer catch-ups.
+// frame runs at most max_steps steps and the rest of its time is dropped, so
+// a stall (a dragged window, a long pause) makes the game run slower for a
+// moment rather than rush, and it never falls into a spiral of ever longer
+// catch-ups. The cap of 12 keeps real time down to 5 drawn frames a second:
+// a slow phone, or a page drawn in software, that draws 10 to 20 frames a
+// second still plays at the game's own pace.
 #pragma once
 
 #include <cmath>
@@ -15,7 +18,7 @@ namespace bt {
 
 class FrameClock {
 public:
-    explicit FrameClock(double step_seconds = 1.0 / 60, int max_steps = 5, double snap_seconds = 0.0005)
+    explicit FrameClock(double step_seconds = 1.0 / 60, int max_steps = 12, double snap_seconds = 0.0005)
         : step_(step_seconds), max_steps_(max_steps), snap_(snap_seconds) {}
 
     // Adds the real time of one displayed frame; returns the steps to run now.

@@ -49,6 +49,10 @@ public:
     // `error` then says why in plain words.
     bool claim(std::string& error);
     void set_fault_hook(FaultHook hook) { fault_ = std::move(hook); }
+    // Whether another program may change the files meanwhile (yes unless told:
+    // a folder on a computer can be edited by hand).
+    bool shared() const override { return shared_; }
+    void set_shared(bool shared) { shared_ = shared; }
     const std::string& folder() const { return folder_; }
     // Whether `name` is a plain file name this storage accepts (no folders, no "..").
     static bool valid_name(std::string_view name);
@@ -63,6 +67,7 @@ private:
 
     std::string folder_;
     FaultHook fault_;
+    bool shared_ = true;
     std::atomic<bool> folder_dirty_{false};
     int lock_fd_ = -1;
 };

@@ -36,6 +36,7 @@ Platform HeadlessPlatform::platform() {
             .storage = &storage,
             .audio = &audio,
             .ads = &ads,
+            .haptics = &haptics,
             .log = &log,
             .message_box = &message_box,
             .seeds = &seeds};

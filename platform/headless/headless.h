@@ -47,6 +47,13 @@ public:
     std::deque<AdEvent> answers;  // not yet collected
 };
 
+// Records the vibrations the game asked for.
+class RecordingHaptics : public Haptics {
+public:
+    void pulse(Haptic what) override { pulses.push_back(what); }
+    std::vector<Haptic> pulses;
+};
+
 // Keeps the newest lines (a bounded tail, so a long run cannot fill the
 // memory); optionally echoes warnings (or everything) to a stream, which gets
 // every line.
@@ -83,6 +90,7 @@ struct HeadlessPlatform {
     FileStorage storage;
     SilentAudio audio;
     RecordingAds ads;
+    RecordingHaptics haptics;
     MemoryLog log;
     RecordingMessageBox message_box;
     FixedSeeds seeds;

@@ -183,6 +183,7 @@ void SdlCanvas::begin_frame() {
     if (bars) SDL_RenderClear(renderer_);
     needs_clear_ = !bars;
     ++frame_count_;
+    frame_ms_ = now_ms();
     new_sizes_this_frame_ = 0;
     // The viewport is given in scaled units and clips everything drawn.
     SDL_Rect view{static_cast<int>(std::lround(box.offset_x / scale_)),
@@ -194,7 +195,7 @@ void SdlCanvas::begin_frame() {
 
 void SdlCanvas::end_frame() {
     clear_before_drawing();  // a frame that drew nothing
-    std::uint64_t now = now_ms();
+    std::uint64_t now = frame_ms_;
     if (now - last_eviction_ >= 1000) {
         last_eviction_ = now;
         std::erase_if(texts_, [now](const auto& kv) { return now - kv.second.last_used > kTextKeepMs; });
@@ -618,8 +619,13 @@ TTF_Font* SdlCanvas::font(Font f, bool outline) {
         TTF_SetFontSize(fonts_[slot], px);
         font_px_[slot] = px;
     }
-    // The outline pass: about 6% of the text height, at least one pixel.
-    if (outline) TTF_SetFontOutline(fonts_[slot], std::max(1, static_cast<int>(std::lround(px * 0.06))));
+    // The outline pass: about 6% of the text height, at least one pixel. Set
+    // only when it changes, as setting it throws away the glyphs rendered so far.
+    int edge = outline ? std::max(1, static_cast<int>(std::lround(px * 0.06))) : 0;
+    if (edge != font_outline_[slot]) {
+        TTF_SetFontOutline(fonts_[slot], edge);
+        font_outline_[slot] = edge;
+    }
     return fonts_[slot];
 }
 
@@ -631,7 +637,7 @@ SdlCanvas::CachedText* SdlCanvas::text_texture(std::string_view text, Font f, Co
     key += static_cast<char>('0' + static_cast<int>(f));
     key += static_cast<char>('0' + static_cast<int>(colour));
     key += std::to_string(std::lround(scale_ * 1000));
-    std::uint64_t now = now_ms();
+    std::uint64_t now = frame_ms_;
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.last_used = now;
         return &it->second;

@@ -170,10 +170,12 @@ private:
     int turned_updates_ = 0;
     std::unordered_map<std::string, CachedText> texts_;
     std::uint64_t last_eviction_ = 0;
+    std::uint64_t frame_ms_ = 0;  // the clock, read once as the frame begins
     std::function<std::uint64_t()> clock_;
 
     std::array<TTF_Font*, 6> fonts_{};  // per Font: fill, outline
     std::array<int, 6> font_px_{};
+    std::array<int, 6> font_outline_{};  // the edge set on each: setting it again empties its glyph cache
     std::array<bool, 6> font_failed_{};
     Texture white_;  // 1 x 1, for placeholders
     Texture star_;

@@ -19,8 +19,15 @@ public:
     // Takes back the files a closed page could not copy to IndexedDB in
     // time (web/blobtank_lib.js keeps them aside for this).
     explicit WebStorage(std::string folder);
+    // Writes the file in place. The folder is in the page's memory, where a
+    // write is whole before anything else runs (a copy to IndexedDB waits for
+    // the frame to end), so the temporary file, flush and rename that keep a
+    // file on a disk whole through a power cut would only cost time.
+    bool replace(std::string_view name, std::string_view bytes) override;
     // Starts copying the folder to IndexedDB, or queues one more copy.
     void sync() override;
+    // The folder lives in the page's memory: nothing else can change it.
+    bool shared() const override { return false; }
 };
 
 }  // namespace bt::web

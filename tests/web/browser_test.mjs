@@ -12,6 +12,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { launchChromium } from './browser.mjs';
 import { serve } from '../../web/serve.mjs';
 
@@ -31,11 +32,13 @@ let LOGICAL;  // the game's logical screen, read from it once it runs
 let server, browser, context, page, cdp, url;
 const problems = [];  // page errors and failed requests, checked at the end
 
-// The letterboxed picture on a CSS viewport: its scale and offset (the game
-// must be running: LOGICAL is its screen).
-function letterbox(vp) {
-  const s = Math.min(vp.width / LOGICAL.width, vp.height / LOGICAL.height);
-  return { s, x: (vp.width - LOGICAL.width * s) / 2, y: (vp.height - LOGICAL.height * s) / 2 };
+// The letterboxed picture on a CSS viewport, or on the canvas's place on it
+// ({x, y, width, height}): its scale and offset (the game must be running:
+// LOGICAL is its screen).
+function letterbox(area) {
+  const { x = 0, y = 0, width, height } = area;
+  const s = Math.min(width / LOGICAL.width, height / LOGICAL.height);
+  return { s, x: x + (width - LOGICAL.width * s) / 2, y: y + (height - LOGICAL.height * s) / 2 };
 }
 const toCss = (vp, lx, ly) => {
   const b = letterbox(vp);
@@ -99,10 +102,14 @@ async function tap(x, y) {
 async function tapKind(kind, index = 0) {
   const p = await game(([k, i]) => Module.blobtank.tapPoint(k, i), [kind, index]);
   assert.ok(p, `no ${kind} to tap`);
-  const vp = page.viewportSize();
-  const [x, y] = toCss(vp, p[0], p[1]);
+  const [x, y] = toCss(await rectOf('#canvas'), p[0], p[1]);
   await tap(x, y);
 }
+// Where an element of the page lies, in CSS pixels.
+const rectOf = (selector) => game((q) => {
+  const r = document.querySelector(q).getBoundingClientRect();
+  return { x: r.x, y: r.y, width: r.width, height: r.height, left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+}, selector);
 
 // Size, and whether the picture shows anything: many colours, not all dark.
 async function picture(name) {
@@ -136,7 +143,7 @@ const stored = () => game(async () => {
     r.onerror = () => reject(r.error);
   });
   const out = {};
-  for (const name of ['morvel.sav', 'morvel2.save']) {
+  for (const name of ['morvel.sav', 'morvel2.save', 'settings.json']) {
     const rec = await new Promise((resolve) => {
       const r = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get('/save/' + name);
       r.onsuccess = () => resolve(r.result);
@@ -173,6 +180,14 @@ describe('the browser build on a phone', () => {
     url = `http://127.0.0.1:${server.address().port}/`;
     browser = await launchChromium();
     context = await browser.newContext({ viewport: PHONE, deviceScaleFactor: SCALE, hasTouch: true, isMobile: true });
+    // The phone's vibrations, as the page asks for them.
+    await context.addInitScript(() => {
+      window.btVibrations = [];
+      navigator.vibrate = (pattern) => {
+        window.btVibrations.push(pattern);
+        return true;
+      };
+    });
     page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()}`));
@@ -208,6 +223,25 @@ describe('the browser build on a phone', () => {
     const s = await snapshot();
     assert.equal(s.state.pop, 2);
     assert.equal(s.entities.filter((e) => e.kind === 'blob_blue').length, 2);
+  });
+
+  it('downloads each file once on a first visit, the offline copy included', async () => {
+    const kept = fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const FILES = \[([^\]]*)\];/)[1]
+      .split(',').map((f) => f.trim().replace(/^'|'$/g, '')).filter(Boolean);
+    await until((n) => caches.keys().then(async (names) =>
+      names.length === 1 && (await (await caches.open(names[0])).keys()).length === n), kept.length, 30000,
+      'the offline copy');
+    const answers = server.sent.answers.filter((a) => a.status === 200);
+    const bodies = answers.reduce((sum, a) => sum + a.body, 0);
+    const siteSize = fs.readdirSync(site).reduce((sum, f) =>
+      sum + zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length, 0);
+    console.log(`first visit: ${bodies} bytes in ${answers.length} answers with a body, ` +
+      `${server.sent.answers.length - answers.length} without, ` +
+      `${server.sent.wire} bytes on the wire; the site is ${siteSize} bytes gzipped`);
+    const whole = new Map();
+    for (const a of answers) whole.set(a.path, (whole.get(a.path) || 0) + 1);
+    assert.deepEqual([...whole].filter(([, n]) => n > 1), [], 'files sent whole more than once');
+    assert.ok(bodies <= siteSize, `the first visit took ${bodies} bytes, the site is ${siteSize}`);
   });
 
   it('plays the sound of the very first tap', async () => {
@@ -283,6 +317,125 @@ describe('the browser build on a phone', () => {
     await frames(2);
   });
 
+  it('pays 250 coins once for a rewarded video watched to the end, nothing for one closed early, ' +
+     'and plays one from the ad panel', async () => {
+    const ready = () => until(() => Module.adProvider.state === 'ready', undefined, 5000, 'a video ready');
+    const playing = () => until(() => document.getElementById('ad-video')?.style.display === 'flex', undefined,
+      5000, 'the video');
+    const over = () => until(() => document.getElementById('ad-video').style.display === 'none', undefined, 15000,
+      'the end of the video');
+    const has = (s, kind) => s.entities.some((e) => e.kind === kind);
+    // The offer as the content director raises it, 50 px above itself.
+    const offer = async () => {
+      const d = (await snapshot()).entities.find((e) => e.kind === 'ads_and_content_manager');
+      assert.ok(await game((p) => Module.blobtank.spawn('info_ad', p[0], p[1]), [d.x, d.y - 50]));
+      await frames(2);
+    };
+    const start = (await snapshot()).state.coins;
+
+    await ready();
+    await offer();
+    await tapKind('info_ad_yes');
+    await playing();
+    const held = (await snapshot()).frame;
+    await page.waitForTimeout(300);
+    assert.equal((await snapshot()).frame, held, 'the game holds under the video');
+    await picture('video');
+    await over();
+    await until(() => document.getElementById('toast').textContent === "You've received 250 coins!", undefined,
+      5000, 'the message');
+    let s = await snapshot();
+    assert.equal(s.state.coins, start + 250);
+    assert.ok(!has(s, 'info_ad') && !has(s, 'info_ad_yes') && !has(s, 'info_ad_no'), 'the offer is gone once paid');
+    await picture('video-paid');
+    await frames(30);
+    assert.equal((await snapshot()).state.coins, start + 250, 'paid once');
+
+    // Nothing asked for the next video yet: the first Yes finds none ready,
+    // and the failure asks for one.
+    await offer();
+    assert.equal(await game(() => Module.adProvider.state), 'idle');
+    await tapKind('info_ad_yes');
+    await ready();
+    assert.equal(await game(() => document.getElementById('ad-video').style.display), 'none');
+    await tapKind('info_ad_yes');
+    await playing();
+    await page.tap('#ad-video .close');
+    await over();
+    await frames(5);
+    s = await snapshot();
+    assert.equal(s.state.coins, start + 250, 'a video closed early pays nothing');
+    assert.ok(has(s, 'info_ad_yes'), 'the offer stays until it fades');
+    await tapKind('info_ad_no');
+    await frames(2);
+
+    await ready();
+    await tapKind('btn_ad');
+    await frames(2);
+    assert.ok(has(await snapshot(), 'btn_ad_watch'));
+    await tapKind('btn_ad_watch');
+    await playing();
+    await over();
+    await frames(5);
+    s = await snapshot();
+    assert.equal(s.state.coins, start + 500, 'the ad panel\'s video pays too');
+    assert.ok(!has(s, 'btn_ad_bg'), 'the ad panel closes once paid');
+  });
+
+  it('vibrates on a mined rock and a purchase, unless the message board\'s switch is off', async () => {
+    const vibrations = () => game(() => window.btVibrations.map((p) => p.join(',')));
+    const mine = async () => {
+      await game(() => Module.blobtank.setField('pickaxe', 6));
+      const v = (await snapshot()).view;
+      assert.ok(await game((p) => Module.blobtank.spawn('rock_coins', p[0], p[1]), [v.cx + 540, v.cy + 1250]));
+      await frames(1);
+      // the newest rock (the first test's may still lie off screen)
+      const last = (await snapshot()).entities.filter((e) => e.kind === 'rock_coins').length - 1;
+      await tapKind('rock_coins', last);
+      await frames(32);
+      await tapKind('rock_coins', last);
+      await frames(12);
+    };
+    const buy = async () => {
+      await game(() => Module.blobtank.setField('coins', 1000));
+      await tapKind('btn_shop');
+      await frames(2);
+      await tapKind('shop_health_pack');
+      await frames(2);
+      await tapKind('shop_health_pack');
+      await frames(2);
+      await tapKind('btn_shop');
+      await frames(2);
+    };
+    await game(() => { window.btVibrations.length = 0; });
+    await mine();
+    assert.deepEqual(await vibrations(), ['30']);
+    await buy();
+    assert.deepEqual(await vibrations(), ['30', '20']);
+
+    await tapKind('info_message');
+    await inRoom('Room3');
+    await frames(2);
+    await tapKind('btn_haptics');
+    await frames(2);
+    await picture('room3-vibration-off');
+    await tapKind('message_room_back');
+    await inRoom('Room_tank');
+    await mine();
+    await buy();
+    assert.deepEqual(await vibrations(), ['30', '20'], 'switched off');
+    const kept = async () => JSON.parse((await stored())['settings.json']?.text || '{}').haptics;
+    for (const end = Date.now() + 5000; (await kept()) !== false && Date.now() < end;) await page.waitForTimeout(100);
+    assert.equal(await kept(), false, 'the switch kept in settings.json');
+    // and on again, for the rest of the test
+    await tapKind('info_message');
+    await inRoom('Room3');
+    await tapKind('btn_haptics');
+    await frames(2);
+    await tapKind('message_room_back');
+    await inRoom('Room_tank');
+  });
+
   it('lays the picture out again when the phone turns', async () => {
     const turned = { width: PHONE.height, height: PHONE.width };
     await page.setViewportSize(turned);
@@ -299,6 +452,10 @@ describe('the browser build on a phone', () => {
   });
 
   it('keeps coins through a reload at once after they were set', async () => {
+    // No coins of a mined rock still on their way to the counter, to land
+    // between the setting and the reload.
+    await until(() => !Module.blobtank.snapshot().entities.some((e) => e.kind.startsWith('coin_move')), undefined,
+      10000, 'the coin flights to land');
     assert.ok(await game(() => Module.blobtank.setField('coins', 4321)));
     const blobs = (await snapshot()).entities.filter((e) => e.kind === 'blob_blue').length;
     await page.reload();
@@ -344,6 +501,12 @@ describe('the browser build on a phone', () => {
     const script = path.join(dir, 'script.txt');
     fs.writeFileSync(script, 'wait 121\nset coins 2468\nset rubies 13\nwait 40\n');
     execFileSync(native, ['sim', '--seed', '5', '--save-dir', desk, '--script', script]);
+    // A blob below the water, as a roster edited by hand may hold: the export
+    // brings it into range as a start does, so the page takes the file.
+    const rosterFile = path.join(desk, 'morvel2.save');
+    const roster = JSON.parse(fs.readFileSync(rosterFile, 'utf8').replace(/\0$/, ''));
+    roster[0].y = 1600;
+    fs.writeFileSync(rosterFile, JSON.stringify(roster) + '\0');
     const file = path.join(dir, 'from-desktop.blobtank.json');
     execFileSync(native, ['--save-dir', desk, '--export-save', file]);
 
@@ -371,6 +534,9 @@ describe('the browser build on a phone', () => {
     assert.equal(s.state.rubies, 13);
     const files = await stored();
     assert.equal(files['morvel.sav'].text, fs.readFileSync(path.join(desk, 'morvel.sav'), 'utf8'));
+    const blobs = JSON.parse(files['morvel2.save'].text.replace(/\0$/, ''));
+    assert.equal(blobs.length, roster.length);
+    assert.ok(blobs.every((b) => b.y <= 1300), 'every blob in the water');
 
     // And back: the browser's download loads on the desktop.
     await game(() => Module.blobtank.setField('coins', 1357));
@@ -388,13 +554,93 @@ describe('the browser build on a phone', () => {
     fs.rmSync(dir, { recursive: true, force: true });
   });
 
+  it('keeps the game and the page\'s buttons inside a notched phone\'s safe area, sharp at device scale 3', async () => {
+    const saved = { context, page, cdp };
+    const notch = { top: 34, bottom: 24 };  // a camera cut-out above, the gesture bar below
+    context = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    page = await context.newPage();
+    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {
+      top: notch.top, topMax: notch.top, bottom: notch.bottom, bottomMax: notch.bottom, left: 0, leftMax: 0, right: 0, rightMax: 0,
+    } });
+    const inside = (r, what) => assert.ok(r.top >= notch.top - 0.5 && r.bottom <= PHONE.height - notch.bottom + 0.5 &&
+      r.left >= -0.5 && r.right <= PHONE.width + 0.5, `${what} lies outside the safe area: ${JSON.stringify(r)}`);
+    try {
+      await page.goto(url);
+      await started();
+      await inRoom('Room_tank');
+      await frames(2);
+      const c = await rectOf('#canvas');
+      assert.deepEqual([c.x, c.y, c.width, c.height], [0, notch.top, PHONE.width, PHONE.height - notch.top - notch.bottom]);
+      assert.deepEqual(await game(() => [canvas.width, canvas.height]), [c.width * 3, c.height * 3], 'drawn at device pixels');
+      inside(await rectOf('#menu-button'), 'the menu button');
+      await picture('notch-tank');
+
+      // A touch lands where the finger is: the chest opens.
+      await tapKind('btn_chest');
+      await frames(2);
+      assert.equal((await snapshot()).entities.find((e) => e.kind === 'btn_chest').fields.inv_open, true);
+      await picture('notch-chest');
+      await tapKind('btn_chest');
+      await frames(2);
+
+      // Where the browser offers to install the game, the menu does.
+      await page.tap('#menu-button');
+      assert.equal(await game(() => document.getElementById('install-part').hidden), true, 'no offer, no button');
+      await page.tap('#menu-close');
+      await game(() => {
+        const offer = new Event('beforeinstallprompt', { cancelable: true });
+        offer.prompt = () => { window.btPrompted = true; return Promise.resolve(); };
+        offer.userChoice = Promise.resolve({ outcome: 'accepted', platform: 'web' });
+        window.dispatchEvent(offer);
+        window.btHeldBack = offer.defaultPrevented;
+      });
+      assert.equal(await game(() => window.btHeldBack), true, 'the browser\'s own offer is held back');
+      await page.tap('#menu-button');
+      inside(await rectOf('#menu .panel'), 'the menu');
+      inside(await rectOf('#install'), 'the install button');
+      await picture('notch-menu');
+      await page.tap('#install');
+      assert.equal(await game(() => window.btPrompted), true);
+      assert.equal(await game(() => document.getElementById('menu').style.display), 'none');
+      assert.equal(await game(() => document.getElementById('install-part').hidden), true, 'offered once');
+      await game(() => window.dispatchEvent(new Event('appinstalled')));
+      assert.match(await page.textContent('#toast'), /installed/);
+
+      // The rewarded video's card and its close button.
+      await until(() => Module.adProvider.state === 'ready', undefined, 5000, 'a video ready');
+      await game(() => document.getElementById('toast').style.display = 'none');
+      await game(() => Module.blobtank.setField('fight_mode', 0));
+      const d = (await snapshot()).entities.find((e) => e.kind === 'ads_and_content_manager');
+      assert.ok(await game((p) => Module.blobtank.spawn('info_ad', p[0], p[1]), [d.x, d.y - 50]));
+      await frames(2);
+      await picture('notch-offer');
+      await tapKind('info_ad_yes');
+      await until(() => document.getElementById('ad-video')?.style.display === 'flex', undefined, 5000, 'the video');
+      inside(await rectOf('#ad-video .card'), 'the video card');
+      inside(await rectOf('#ad-video .close'), 'the close button');
+      await picture('notch-video');
+      await page.tap('#ad-video .close');
+      await tapKind('info_ad_no');
+
+      await tapKind('btn_shop');
+      await frames(2);
+      await picture('notch-shop');
+      await tapKind('btn_shop');
+      await tapKind('info_message');
+      await inRoom('Room3');
+      await frames(2);
+      await picture('notch-room3');
+    } finally {
+      await context.close();
+      ({ context, page, cdp } = saved);
+    }
+  });
+
   it('starts with no network after the first visit', async () => {
     await game(() => navigator.serviceWorker.ready.then(() => true));
-    await until(async () => {
-      const names = await caches.keys();
-      if (names.length !== 1) return false;
-      return (await (await caches.open(names[0])).keys()).length >= 9;
-    }, undefined, 20000, 'the offline copy');
+    await until(async () => (await caches.keys()).length === 1, undefined, 20000, 'the offline copy');
     await context.setOffline(true);
     server.close();
     problems.length = 0;

@@ -1,8 +1,11 @@
 // Renders web/page/icon.svg to the PNG icons the web app manifest lists, with
-// Debian's Chromium. Art tool only: the PNGs are committed; rerun it after
-// tools/art/web_art.py changes the icon.
+// Debian's Chromium, then turns each into 256 colours with error diffusion
+// (ImageMagick: scripts/install-deps.sh --picture), which no eye tells apart at an
+// icon's size and which halves the download. Art tool only: the PNGs are
+// committed; rerun it after tools/art/web_art.py changes the icon.
 //
 //   node tests/web/make_icons.mjs
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -18,8 +21,11 @@ try {
       `<img src="data:image/svg+xml;base64,${Buffer.from(svg).toString('base64')}" width="${size}" height="${size}">` +
       `</body></html>`);
     await page.waitForFunction(() => document.images[0].complete);
-    await page.screenshot({ path: path.join(page_dir, `icon-${size}.png`), omitBackground: true });
+    const file = path.join(page_dir, `icon-${size}.png`);
+    await page.screenshot({ path: file, omitBackground: true });
     await page.close();
+    execFileSync('convert', [file, '-strip', '-dither', 'FloydSteinberg', '-colors', '256',
+                             '-define', 'png:compression-level=9', `PNG8:${file}`]);
     console.log(`wrote web/page/icon-${size}.png`);
   }
 } finally {

@@ -1,8 +1,8 @@
-"""The settings room (Room3): the pictures of the sound and music switches, btn_sound
-and btn_music, each with frame 0 switched on and frame 1 switched off (greyed, struck
-through); the row every switch is drawn on (settings_row, what a tap hits), the toggle
-at its right end (switch_toggle: 0 on, 1 off), and the save file's buttons
-(btn_transfer)."""
+"""The settings room (Room3): the pictures of the sound, music and vibration switches,
+btn_sound, btn_music and btn_haptics (a phone's vibrations), each with frame 0 switched
+on and frame 1 switched off (greyed, struck through); the row every switch is drawn on
+(settings_row, what a tap hits), the toggle at its right end (switch_toggle: 0 on, 1
+off), and the save file's buttons (btn_transfer)."""
 
 from svglib import path, g, tf, line, circle, rect
 import parts as P
@@ -38,6 +38,20 @@ def icon_note(svg, on):
     return [shadow] + note(LINE, 14, 15) + note(WHITE, 6, 11)
 
 
+def icon_phone(svg, on):
+    """A phone standing upright, shaking: short strokes at its sides while on."""
+    out = [rect(-20, -34, 40, 72, rx=9, fill=LINE, opacity=0.25),
+           rect(-20, -38, 40, 72, rx=9, fill=WHITE, stroke=LINE, stroke_width=5),
+           rect(-12, -28, 24, 46, rx=3, fill=LINE, opacity=0.35),
+           circle(0, 26, 3.5, fill=LINE)]
+    if on:
+        for side in (-1, 1):
+            for k, (x, h) in enumerate(((31, 20), (42, 12))):
+                out.append(line(side * x, -h / 2 - 2, side * x, h / 2 - 2, stroke=WHITE,
+                                stroke_width=6 - k, stroke_linecap="round"))
+    return out
+
+
 def strike(svg):
     """The red bar across a switched-off icon."""
     return [line(-38, 38, 38, -38, stroke=P.darken("#ff4a3d", 0.45), stroke_width=15,
@@ -62,6 +76,10 @@ def add(sprite):
     @sprite("btn_music", 160, 160, frames=2)
     def btn_music(s, k):
         return toggle(s, icon_note, on=k == 0)
+
+    @sprite("btn_haptics", 160, 160, frames=2)
+    def btn_haptics(s, k):
+        return toggle(s, icon_phone, on=k == 0)
 
 
 ROW_W, ROW_H = 840, 150
