@@ -62,9 +62,7 @@ TEST(Haptics, AMinedRockAPurchaseAndAPrizeEachPulseOnce) {
 
 TEST(Haptics, TheMessageBoardsSwitchStopsThemAndOutlivesARestart) {
     HapticsScene s;
-    test::tap_kind(s.h, "info_message");
-    s.h.frames(1);
-    ASSERT_EQ(s.h.world().room(), kRoom3);
+    test::enter_room3(s.h);
     Entity* button = s.h.world().first("btn_haptics");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(test::field(*button, "on"), 1);

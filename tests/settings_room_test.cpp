@@ -11,13 +11,6 @@
 namespace bt {
 namespace {
 
-void enter_room3(test::GameHarness& h) {
-    h.enter_tank();
-    test::tap_entity(h, *h.world().first("info_message"));
-    h.frames(1);
-    ASSERT_EQ(h.world().room(), kRoom3);
-}
-
 class FakeTransfer : public SaveTransfer {
 public:
     std::string place() const override { return "~/somewhere.blobtank.json"; }
@@ -31,7 +24,7 @@ public:
 TEST(SettingsRoom, EverySwitchOfTheTableGetsItsOwnRowInTheWindow) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
-    enter_room3(h);
+    test::enter_room3(h);
     std::vector<std::string_view> kinds = switch_kinds();
     ASSERT_GE(kinds.size(), 2u);
     double window_bottom = settings_bottom(static_cast<int>(kinds.size()));
@@ -70,7 +63,7 @@ TEST(SettingsRoom, TheSaveFileButtonsAreThereOnlyWhereThePlatformCarriesTheGame)
             h.platform.transfer = &transfer;
             h.game = std::make_unique<Game>(h.platform);
         }
-        enter_room3(h);
+        test::enter_room3(h);
         EXPECT_EQ(h.world().exists("btn_export_save"), carries);
         EXPECT_EQ(h.world().exists("btn_import_save"), carries);
         EXPECT_EQ(!test::drawn_texts(h, "SAVE FILE").empty(), carries);

@@ -8,21 +8,13 @@
 namespace bt {
 namespace {
 
-// Into the message board room and its switches.
-void enter_room3(test::GameHarness& h) {
-    h.enter_tank();
-    test::tap_entity(h, *h.world().first("info_message"));
-    h.frames(1);
-    ASSERT_EQ(h.world().room(), kRoom3);
-}
-
 TEST(Settings, EachSwitchMutesItsOwnPartAndTheChoiceOutlivesARestart) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     EXPECT_FALSE(dir.has("settings.json"));  // nothing to keep until a choice is made
     EXPECT_FALSE(h.plat->audio.sound_muted);
     EXPECT_FALSE(h.plat->audio.music_muted);
-    enter_room3(h);
+    test::enter_room3(h);
     Entity* music = h.world().first("btn_music");
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(test::field(*music, "on"), 1);
@@ -45,7 +37,7 @@ TEST(Settings, EachSwitchMutesItsOwnPartAndTheChoiceOutlivesARestart) {
     EXPECT_TRUE(h.plat->audio.sound_muted);
     EXPECT_TRUE(h.plat->audio.music_muted);
     EXPECT_EQ(h.plat->audio.music, std::vector<std::string>{"music"});
-    enter_room3(h);
+    test::enter_room3(h);
     EXPECT_EQ(test::field(*h.world().first("btn_sound"), "on"), 0);
     test::tap_entity(h, *h.world().first("btn_music"));
     h.frames(1);

@@ -177,9 +177,7 @@ TEST(SoundMoments, TheSwitchesClickAndEveryEffectFollowsTheSoundSwitch) {
     test::FightTank t;
     test::GameHarness& h = t.h;
     auto& audio = h.plat->audio;
-    test::tap_kind(h, "info_message");
-    h.frames(1);
-    ASSERT_EQ(h.world().room(), kRoom3);
+    test::enter_room3(h);
 
     audio.heard.clear();
     test::tap_kind(h, "btn_music");

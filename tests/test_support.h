@@ -225,6 +225,14 @@ inline void tap_kind(GameHarness& h, std::string_view kind) {
     tap_entity(h, *e);
 }
 
+// Into the message board's room (Room3): the tank entered, then a tap on its board.
+inline void enter_room3(GameHarness& h) {
+    h.enter_tank();
+    tap_kind(h, "info_message");
+    h.frames(1);
+    ASSERT_EQ(h.world().room(), kRoom3);
+}
+
 // The starter blobs moved far off screen, so taps on panels reach only what is meant.
 inline void park_blobs(GameHarness& h) {
     h.world().for_each_as<Blob>("blob_blue", [](Blob& b) {
