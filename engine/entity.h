@@ -119,6 +119,11 @@ public:
     // Among entities of equal depth, the larger rank is drawn later (on top);
     // equal ranks keep creation order. Drawing only: taps keep creation order.
     virtual double draw_rank() const { return 0; }
+    // The entity this one is drawn for (a display beside its fighter), or none.
+    // Among entities of equal depth, one with a host takes its host's place in
+    // the depth order (the host's depth, rank and creation), and only then its
+    // own rank and creation: the guests of the front host are drawn last.
+    virtual const Entity* draw_host() const { return nullptr; }
     // The kind's own fields, by name, for snapshots.
     virtual void describe(FieldSink& /*out*/) const {}
 
@@ -180,6 +185,7 @@ private:
     std::uint16_t running_timers_ = 0;                // bit n: timer n is counting
     static_assert(kTimerCount <= 16);
     std::vector<int> touch_kinds_;
+    std::uint64_t moved_in_search_ = 0;  // the search epoch in which its own handler moved it
 };
 
 }  // namespace bt

@@ -26,6 +26,7 @@ const KindInfo& World::register_kind(std::string_view name, Factory factory, std
     kind_ids_[key] = info->id;
     kinds_.push_back(std::move(info));
     by_kind_.emplace_back();
+    index_.emplace_back();
     return *kinds_.back();
 }
 
@@ -130,38 +131,277 @@ Entity* World::first(std::string_view kind) const {
 }
 
 Entity* World::nearest(std::string_view kind, double x, double y) const {
-    const auto* l = kind_list(kind);
-    if (!l) return nullptr;
-    // Squared distances order the same as distances, without a root for each.
-    Entity* best = nullptr;
-    double best_d2 = 0;
-    for (Entity* e : *l) {
-        if (!alive(e)) continue;
-        double dx = e->x - x, dy = e->y - y;
-        double d2 = dx * dx + dy * dy;
-        if (!best || d2 < best_d2) {
-            best = e;
-            best_d2 = d2;
-        }
+    int k = kind_id(kind);
+    if (k < 0) {
+        report_unknown_kind(kind);
+        return nullptr;
     }
-    return best;
+    return search_in(k, true, x, y, nullptr, nullptr).nearest;
 }
 
 Entity* World::overlapping(const Entity& self, std::string_view kind) const {
-    const auto* l = kind_list(kind);
-    if (!l) return nullptr;
+    int k = kind_id(kind);
+    if (k < 0) {
+        report_unknown_kind(kind);
+        return nullptr;
+    }
     Rect mine;
     if (!self.area(mine)) return nullptr;
-    for (Entity* e : *l) {
-        Rect other;
-        if (e != &self && alive(e) && e->area(other) && mine.overlaps(other)) return e;
+    return search_in(k, false, self.x, self.y, &self, &mine).overlapping;
+}
+
+Search World::search(const Entity& self, std::string_view kind) const {
+    int k = kind_id(kind);
+    if (k < 0) {
+        report_unknown_kind(kind);
+        return {};
     }
-    return nullptr;
+    Rect mine;
+    bool has_area = self.area(mine);
+    return search_in(k, true, self.x, self.y, &self, has_area ? &mine : nullptr);
+}
+
+// ------------------------------------------------------------ the index
+
+namespace {
+
+// A kind searched this often in one phase is indexed for the rest of it; one
+// of fewer entities than this is always run through.
+constexpr int kSearchesBeforeIndex = 3;
+constexpr std::size_t kFewEntities = 16;
+
+bool finite(double v) { return std::isfinite(v); }
+bool finite(const Rect& r) { return finite(r.left) && finite(r.top) && finite(r.right) && finite(r.bottom); }
+bool inside(const Rect& r, const Rect& box) {
+    return r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom;
+}
+// A little more than the rounding of the reaches, so the window never cuts an
+// area that overlaps.
+double slack(double a, double b) { return 1 + 1e-9 * (std::fabs(a) + std::fabs(b)); }
+
+}  // namespace
+
+World::KindIndex* World::index_for(int kind) const {
+    if (!searching_ || !index_on_) return nullptr;
+    KindIndex& ix = index_[static_cast<std::size_t>(kind)];
+    if (ix.built_in == search_epoch_) return ix.usable ? &ix : nullptr;
+    if (ix.counted_in != search_epoch_) {
+        ix.counted_in = search_epoch_;
+        ix.searches = 0;
+    }
+    if (++ix.searches < kSearchesBeforeIndex || by_kind_[static_cast<std::size_t>(kind)].size() < kFewEntities)
+        return nullptr;
+    build_index(kind, ix);
+    return ix.usable ? &ix : nullptr;
+}
+
+void World::build_index(int kind, KindIndex& ix) const {
+    const auto& l = by_kind_[static_cast<std::size_t>(kind)];
+    ix.built_in = search_epoch_;
+    ix.built_size = l.size();
+    ix.entries.clear();
+    ix.moved.clear();
+    ix.reach_left = ix.reach_right = 0;
+    ix.usable = true;
+    for (Entity* e : l) {
+        if (!alive(e)) continue;
+        IndexEntry en{e->x, e->y, {}, false, e};
+        en.has_area = e->area(en.area);
+        // Not-a-number has no place in an order: such a kind is run through.
+        if (!finite(e->x) || !finite(e->y) || (en.has_area && !finite(en.area))) {
+            ix.usable = false;
+            ix.entries.clear();
+            return;
+        }
+        if (en.has_area) {
+            ix.reach_left = std::max(ix.reach_left, en.x - en.area.left);
+            ix.reach_right = std::max(ix.reach_right, en.area.right - en.x);
+        }
+        ix.entries.push_back(en);
+    }
+    std::sort(ix.entries.begin(), ix.entries.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.x < b.x; });
+}
+
+void World::note_if_moved(Entity* e, const Geometry& before) {
+    KindIndex& ix = index_[static_cast<std::size_t>(e->kind_id_)];
+    if (ix.built_in != search_epoch_ || is_moved(e) || geometry(*e) == before) return;
+    e->moved_in_search_ = search_epoch_;
+    ix.moved.push_back(e);
+}
+
+// Running through every entity of the kind: the rule itself. Squared distances
+// order the same as distances, without a root for each.
+Search World::search_through(int kind, bool nearest, double x, double y, const Entity* self, const Rect* mine) const {
+    Search found;
+    double best_d2 = 0;
+    for (Entity* e : by_kind_[static_cast<std::size_t>(kind)]) {
+        if (!alive(e)) continue;
+        if (nearest) {
+            double dx = e->x - x, dy = e->y - y;
+            double d2 = dx * dx + dy * dy;
+            if (!found.nearest || d2 < best_d2) {
+                found.nearest = e;
+                best_d2 = d2;
+            }
+        }
+        Rect other;
+        if (mine && !found.overlapping && e != self && e->area(other) && mine->overlaps(other)) found.overlapping = e;
+    }
+    return found;
+}
+
+Search World::search_in(int kind, bool nearest, double x, double y, const Entity* self, const Rect* mine) const {
+    bool plain = (nearest && (!finite(x) || !finite(y))) || (mine && !finite(*mine));
+    KindIndex* ix = plain ? nullptr : index_for(kind);
+    if (!ix) return search_through(kind, nearest, x, y, self, mine);
+    ++indexed_searches_;
+
+    Search found;
+    double best_d2 = 0;
+    auto consider = [&](Entity* e, double ex, double ey, bool has_area, const Rect& area) {
+        if (nearest) {
+            double dx = ex - x, dy = ey - y;
+            double d2 = dx * dx + dy * dy;
+            if (!found.nearest || d2 < best_d2 || (d2 == best_d2 && e->id_ < found.nearest->id_)) {
+                found.nearest = e;
+                best_d2 = d2;
+            }
+        }
+        if (mine && has_area && e != self && mine->overlaps(area) &&
+            (!found.overlapping || e->id_ < found.overlapping->id_))
+            found.overlapping = e;
+    };
+
+    // Outwards from x along the order: on each side as long as an entry there
+    // could still be the nearest or could still overlap.
+    const auto& en = ix->entries;
+    double lo = -INFINITY, hi = INFINITY;  // the x an overlapping entry must lie between
+    if (mine) {
+        lo = mine->left - ix->reach_right - slack(mine->left, ix->reach_right);
+        hi = mine->right + ix->reach_left + slack(mine->right, ix->reach_left);
+    } else {
+        lo = hi = x;
+    }
+    auto first_right = std::lower_bound(en.begin(), en.end(), x, [](const IndexEntry& a, double v) { return a.x < v; });
+    std::ptrdiff_t r = first_right - en.begin(), l = r - 1, n = static_cast<std::ptrdiff_t>(en.size());
+    bool right_open = r < n, left_open = l >= 0;
+    while (right_open || left_open) {
+        if (right_open) {
+            double dx = en[r].x - x;
+            bool may_be_nearest = nearest && (!found.nearest || dx * dx <= best_d2);
+            if (!may_be_nearest && !(mine && en[r].x < hi)) right_open = false;
+        }
+        if (left_open) {
+            double dx = x - en[l].x;
+            bool may_be_nearest = nearest && (!found.nearest || dx * dx <= best_d2);
+            if (!may_be_nearest && !(mine && en[l].x > lo)) left_open = false;
+        }
+        if (!right_open && !left_open) break;
+        bool take_right = right_open && (!left_open || en[r].x - x <= x - en[l].x);
+        const IndexEntry& c = take_right ? en[r] : en[l];
+        if (take_right) {
+            right_open = ++r < n;
+        } else {
+            left_open = --l >= 0;
+        }
+        if (alive(c.e) && !is_moved(c.e)) consider(c.e, c.x, c.y, c.has_area, c.area);
+    }
+
+    // Those made since the index was taken, and those moved since, where they are now.
+    auto now = [&](Entity* e) {
+        if (!alive(e)) return true;
+        Rect area;
+        bool has_area = e->area(area);
+        if (!finite(e->x) || !finite(e->y) || (has_area && !finite(area))) return false;
+        consider(e, e->x, e->y, has_area, area);
+        return true;
+    };
+    const auto& l_all = by_kind_[static_cast<std::size_t>(kind)];
+    for (std::size_t i = ix->built_size; i < l_all.size(); ++i)
+        if (!now(l_all[i])) return search_through(kind, nearest, x, y, self, mine);
+    for (Entity* e : ix->moved)
+        if (!now(e)) return search_through(kind, nearest, x, y, self, mine);
+    return found;
+}
+
+void World::overlapping_all(int kind, const Entity* self, const Rect& box, EntityId after, EntityId upto,
+                            std::vector<Entity*>& out) const {
+    auto wanted = [&](const Entity* e) { return e != self && e->id_ > after && e->id_ <= upto && alive(e); };
+    KindIndex* ix = index_for(kind);
+    const auto& l_all = by_kind_[static_cast<std::size_t>(kind)];
+    std::size_t start = out.size();
+    if (ix) {
+        ++indexed_searches_;
+        const auto& en = ix->entries;
+        double lo = box.left - ix->reach_right - slack(box.left, ix->reach_right);
+        double hi = box.right + ix->reach_left + slack(box.right, ix->reach_left);
+        auto from = std::upper_bound(en.begin(), en.end(), lo, [](double v, const IndexEntry& a) { return v < a.x; });
+        for (auto it = from; it != en.end() && it->x < hi; ++it)
+            if (it->has_area && wanted(it->e) && !is_moved(it->e) && box.overlaps(it->area)) out.push_back(it->e);
+        for (std::size_t i = ix->built_size; i < l_all.size(); ++i) {
+            Rect other;
+            if (wanted(l_all[i]) && l_all[i]->area(other) && box.overlaps(other)) out.push_back(l_all[i]);
+        }
+        for (Entity* e : ix->moved) {
+            Rect other;
+            if (wanted(e) && e->id_ <= upto && e->area(other) && box.overlaps(other) &&
+                std::find(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), e) == out.end())
+                out.push_back(e);
+        }
+    } else {
+        for (Entity* e : l_all) {
+            Rect other;
+            if (wanted(e) && e->area(other) && box.overlaps(other)) out.push_back(e);
+        }
+    }
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+              [](const Entity* a, const Entity* b) { return a->id_ < b->id_; });
+}
+
+// The touches of e with one kind, in creation order: those that existed when
+// they began, each tested with e where its last handler left it.
+void World::touch_kind(Entity* e, int kind, Rect& mine, bool& has_area) {
+    const auto& others = by_kind_[static_cast<std::size_t>(kind)];
+    std::size_t m = others.size();
+    if (m == 0 || !has_area) return;
+    if (!finite(mine) || !index_for(kind)) {
+        for (std::size_t j = 0; j < m && has_area && alive(e); ++j) {
+            Entity* o = others[j];
+            Rect theirs;
+            if (o == e || !alive(o) || !o->area(theirs) || !mine.overlaps(theirs)) continue;
+            run_handler(e, [&] { e->on_touch(*o); });
+            has_area = e->area(mine);
+        }
+        return;
+    }
+    EntityId upto = others[m - 1]->id_;
+    Rect box = mine;
+    std::vector<Entity*>& found = touch_candidates_;
+    found.clear();
+    overlapping_all(kind, e, box, 0, upto, found);
+    for (std::size_t c = 0; c < found.size() && has_area && alive(e); ++c) {
+        Entity* o = found[c];
+        Rect theirs;
+        if (!alive(o) || !o->area(theirs) || !mine.overlaps(theirs)) continue;
+        run_handler(e, [&] { e->on_touch(*o); });
+        has_area = e->area(mine);
+        // Moved or grown past where it looked: look again for the rest from here.
+        if (has_area && !inside(mine, box)) {
+            if (!finite(mine)) break;
+            box = mine;
+            EntityId after = o->id_;
+            found.resize(c + 1);
+            overlapping_all(kind, e, box, after, upto, found);
+        }
+    }
 }
 
 void World::for_each(std::string_view kind, const std::function<void(Entity&)>& fn) const {
-    for (Entity* e : list(kind))
-        if (alive(e)) fn(*e);
+    // The kind's list only grows during a frame: those made meanwhile are left out.
+    const auto* l = kind_list(kind);
+    if (!l) return;
+    for (std::size_t i = 0, n = l->size(); i < n; ++i)
+        if (Entity* e = (*l)[i]; alive(e)) fn(*e);
 }
 
 std::vector<Entity*> World::list(std::string_view kind) const {
@@ -184,6 +424,7 @@ void World::step_frame() {
     ++frame_;
 
     // 1. asynchronous platform events, as many as had arrived when it began
+    begin_search_epoch();
     if (platform_.ads)
         while (auto ev = platform_.ads->next_event()) ad_queue_.push_back(*ev);
     for (std::size_t due = ad_queue_.size(); due > 0 && !ad_queue_.empty(); --due) {
@@ -191,10 +432,11 @@ void World::step_frame() {
         ad_queue_.pop_front();
         std::size_t n = all_.size();
         for (std::size_t i = 0; i < n; ++i)
-            if (alive(all_[i].get())) all_[i]->on_ad_event(ev);
+            if (Entity* e = all_[i].get(); alive(e)) run_handler(e, [&] { e->on_ad_event(ev); });
     }
 
     // 2. timers
+    begin_search_epoch();
     {
         std::size_t n = all_.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -205,13 +447,14 @@ void World::step_frame() {
                 if (e->timers_[ti] <= 0 || e->armed_[ti] == frame_) continue;
                 if (--e->timers_[ti] == 0) {
                     e->running_timers_ &= static_cast<std::uint16_t>(~(1u << t));
-                    e->on_timer(TimerSlot::at(t));
+                    run_handler(e, [&] { e->on_timer(TimerSlot::at(t)); });
                 }
             }
         }
     }
 
     // 3. touch
+    begin_search_epoch();
     while (!pointer_queue_.empty()) {
         PointerEvent ev = pointer_queue_.front();
         pointer_queue_.pop_front();
@@ -221,17 +464,19 @@ void World::step_frame() {
         drag_pressed();
         auto pressed = pressed_;
         for (Entity* e : pressed)
-            if (alive(e)) e->on_press();
+            if (alive(e)) run_handler(e, [&] { e->on_press(); });
     }
 
     // 4. updates
+    begin_search_epoch();
     {
         std::size_t n = all_.size();
         for (std::size_t i = 0; i < n; ++i)
-            if (alive(all_[i].get())) all_[i]->on_update();
+            if (Entity* e = all_[i].get(); alive(e)) run_handler(e, [&] { e->on_update(); });
     }
 
     // 5. movement
+    searching_ = false;
     for (auto& e : all_) {
         if (e->removed_) continue;
         e->x += e->hspeed;
@@ -239,6 +484,7 @@ void World::step_frame() {
     }
 
     // 6. touching
+    begin_search_epoch();
     {
         std::size_t n = all_.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -250,22 +496,16 @@ void World::step_frame() {
             Rect mine;
             bool has_area = e->area(mine);
             for (int k : e->touch_kinds_) {
-                const auto& others = by_kind_[static_cast<std::size_t>(k)];
-                std::size_t m = others.size();
-                for (std::size_t j = 0; j < m && has_area && alive(e); ++j) {
-                    Entity* o = others[j];
-                    Rect theirs;
-                    if (o == e || !alive(o) || !o->area(theirs) || !mine.overlaps(theirs)) continue;
-                    e->on_touch(*o);
-                    has_area = e->area(mine);
-                }
+                touch_kind(e, k, mine, has_area);
                 if (!alive(e)) break;
             }
         }
     }
 
     // 7. drawing
+    begin_search_epoch();
     draw();
+    searching_ = false;
 
     sweep();
     if (!pending_room_.empty()) {
@@ -293,7 +533,7 @@ void World::dispatch_pointer(const PointerEvent& ev) {
             }
             auto hit = pressed_;
             for (Entity* e : hit)
-                if (alive(e)) e->on_tap();
+                if (alive(e)) run_handler(e, [&] { e->on_tap(); });
             break;
         }
         case PointerKind::move: {
@@ -309,7 +549,7 @@ void World::dispatch_pointer(const PointerEvent& ev) {
             auto pressed = pressed_;
             pressed_.clear();
             for (Entity* e : pressed)
-                if (alive(e)) e->on_release();
+                if (alive(e)) run_handler(e, [&] { e->on_release(); });
             break;
         }
     }
@@ -319,7 +559,7 @@ void World::drag_pressed() {
     moved_while_down_ = false;
     auto pressed = pressed_;
     for (Entity* e : pressed)
-        if (alive(e)) e->on_drag();
+        if (alive(e)) run_handler(e, [&] { e->on_drag(); });
 }
 
 void World::draw() {
@@ -329,16 +569,35 @@ void World::draw() {
     double cx = view_x(), cy = view_y();
     if (room_def_ && !room_def_->background.empty())
         canvas->sprite({.sprite = room_def_->background, .x = 0, .y = 0});
+    // Each entity's place in the order is read once; a depth or rank that is
+    // not a number counts as 0, so the order stays an order.
+    auto number = [](double v) { return std::isnan(v) ? 0.0 : v; };
     draw_order_.clear();
-    for (auto& e : all_)
-        if (!e->removed_) draw_order_.push_back(e.get());
-    std::stable_sort(draw_order_.begin(), draw_order_.end(), [](const Entity* a, const Entity* b) {
-        if (a->depth != b->depth) return a->depth > b->depth;
-        return a->draw_rank() < b->draw_rank();
+    for (auto& e : all_) {
+        if (e->removed_) continue;
+        // An entity drawn for no other is its own host.
+        const Entity* host = e->draw_host();
+        if (!alive(host)) host = e.get();
+        double rank = number(e->draw_rank());
+        draw_order_.push_back({.depth = number(e->depth),
+                               .host_depth = number(host->depth),
+                               .host_rank = host == e.get() ? rank : number(host->draw_rank()),
+                               .host_id = host->id_,
+                               .rank = rank,
+                               .id = e->id_,
+                               .e = e.get()});
+    }
+    std::sort(draw_order_.begin(), draw_order_.end(), [](const DrawKey& a, const DrawKey& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.host_depth != b.host_depth) return a.host_depth > b.host_depth;
+        if (a.host_rank != b.host_rank) return a.host_rank < b.host_rank;
+        if (a.host_id != b.host_id) return a.host_id < b.host_id;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.id < b.id;
     });
     DrawContext dc(*canvas, cx, cy);
-    for (Entity* e : draw_order_)
-        if (alive(e)) e->on_draw(dc);
+    for (const DrawKey& k : draw_order_)
+        if (Entity* e = k.e; alive(e)) run_handler(e, [&] { e->on_draw(dc); });
     canvas->end_frame();
 }
 

@@ -18,8 +18,9 @@
 //   5. movement: x += hspeed, y += vspeed;
 //   6. touching: on_touch(other) for each kind an entity listed with touches();
 //   7. drawing by depth, largest first (smallest on top), equal depths by
-//      draw_rank() and then in creation order; the room's background picture,
-//      if any, goes first.
+//      draw_rank() and then in creation order, an entity drawn for a host
+//      (draw_host()) in its host's place among its equals (*); the room's
+//      background picture, if any, goes first.
 //   Then removed entities are swept and an asked-for room change happens.
 // Each phase visits, in creation order, the entities that existed when the phase
 // began; an entity created during a phase joins from the next phase. create()
@@ -46,6 +47,17 @@
 // Queries by kind see only entities that are not removed. first() is the oldest;
 // nearest() measures from the entity's position and takes the oldest on a tie.
 // find(id) reaches one entity by its id; ids are never reused.
+//
+// Searching by place (nearest, overlapping, search and the touching phase)
+// goes, inside a phase of the frame, through an index of the kind searched:
+// its entities sorted along x, taken afresh in each phase once the kind is
+// searched a few times (a handful of entities are simply run through). An
+// entity made since, or moved or rescaled by one of its own handlers since, is
+// looked at where it is now; so a search gives what running through every
+// entity would give. (*: an entity that a handler of another entity moves is
+// found, for the rest of that phase, where it stood when its kind was indexed;
+// outside the frame's phases, as in a test calling a handler, nothing is
+// indexed.)
 //
 // Kind names: a kind is registered once. A name that is no kind (in a create,
 // a touch list, a query, a layout row) is a fault in the game's code: it is
@@ -97,6 +109,14 @@ struct KindInfo {
 struct Placement {
     std::string kind;
     double x = 0, y = 0;
+};
+
+// What one search among the entities of a kind finds from an entity: the one
+// nearest to its position (as nearest() finds it) and the first that overlaps
+// it (as overlapping() finds it); either may be none.
+struct Search {
+    Entity* nearest = nullptr;
+    Entity* overlapping = nullptr;
 };
 
 struct Room {
@@ -166,6 +186,8 @@ public:
     Entity* nearest(std::string_view kind, double x, double y) const;
     // The first entity of `kind` (other than self) overlapping self at its position.
     Entity* overlapping(const Entity& self, std::string_view kind) const;
+    // The nearest entity of `kind` to self and the first overlapping it, in one search.
+    Search search(const Entity& self, std::string_view kind) const;
     void for_each(std::string_view kind, const std::function<void(Entity&)>& fn) const;
     template <class T>
     T* first_as(std::string_view kind) const { return dynamic_cast<T*>(first(kind)); }
@@ -182,6 +204,11 @@ public:
     // The living entities of one kind, in creation order (a copy, safe to
     // iterate while handlers create or remove entities).
     std::vector<Entity*> list(std::string_view kind) const;
+    // Whether searches by place may use the index (on unless switched off);
+    // off, every search runs through the kind, as tests hold the index against.
+    void set_search_index(bool on) { index_on_ = on; }
+    // How many searches an index has answered so far.
+    std::uint64_t indexed_searches() const { return indexed_searches_; }
 
     // --- the view ---
     double view_x() const;  // cx
@@ -227,6 +254,56 @@ private:
     bool alive(const Entity* e) const { return e && !e->removed_; }
     const std::vector<Entity*>* kind_list(std::string_view kind) const;
 
+    // --- searching by place (see the contract above) ---
+    struct IndexEntry {
+        double x, y;
+        Rect area;
+        bool has_area;
+        Entity* e;
+    };
+    struct KindIndex {
+        std::uint64_t built_in = 0;    // the search epoch it was taken in (0: never)
+        std::uint64_t counted_in = 0;  // the epoch `searches` counts
+        int searches = 0;
+        bool usable = false;         // false: a position or area that is not a number
+        std::size_t built_size = 0;  // the kind's list then: later ones were made since
+        std::vector<IndexEntry> entries;  // sorted by x
+        double reach_left = 0, reach_right = 0;  // how far areas reach left and right of x
+        std::vector<Entity*> moved;  // moved or rescaled by their own handlers since
+    };
+    // What a handler may change of its own entity that searches depend on.
+    struct Geometry {
+        double x, y, xscale, yscale;
+        const SpriteInfo* sprite;
+        bool operator==(const Geometry&) const = default;
+    };
+    static Geometry geometry(const Entity& e) { return {e.x, e.y, e.xscale, e.yscale, e.sprite_}; }
+    // Runs one handler of e, noting afterwards whether it moved e in an indexed kind.
+    template <class Fn>
+    void run_handler(Entity* e, Fn&& handler) {
+        Geometry before = geometry(*e);
+        handler();
+        if (searching_) note_if_moved(e, before);
+    }
+    void note_if_moved(Entity* e, const Geometry& before);
+    void begin_search_epoch() {
+        ++search_epoch_;
+        searching_ = true;
+    }
+    // The kind's index when a search should use it, else nullptr (run through the list).
+    KindIndex* index_for(int kind) const;
+    void build_index(int kind, KindIndex& ix) const;
+    bool is_moved(const Entity* e) const { return e->moved_in_search_ == search_epoch_; }
+    // One search of a kind: the nearest to (x, y) when asked, and the first
+    // other than self overlapping `mine` when given.
+    Search search_in(int kind, bool nearest, double x, double y, const Entity* self, const Rect* mine) const;
+    Search search_through(int kind, bool nearest, double x, double y, const Entity* self, const Rect* mine) const;
+    // Into `out`: the living entities of the kind other than self whose areas
+    // overlap `box`, with ids in (after, upto], in creation order.
+    void overlapping_all(int kind, const Entity* self, const Rect& box, EntityId after, EntityId upto,
+                         std::vector<Entity*>& out) const;
+    void touch_kind(Entity* e, int kind, Rect& mine, bool& has_area);
+
     Platform& platform_;
     const SpriteManifest& sprites_;
     Random random_;
@@ -260,8 +337,21 @@ private:
     bool moved_while_down_ = false;  // since the pressed set's last on_drag
     double pointer_x_ = 0, pointer_y_ = 0;
     std::vector<Entity*> pressed_;
-    std::vector<Entity*> draw_order_;
+    struct DrawKey {
+        double depth, host_depth, host_rank;
+        EntityId host_id;
+        double rank;
+        EntityId id;
+        Entity* e;
+    };
+    std::vector<DrawKey> draw_order_;
     mutable std::vector<std::string> faults_;
+    mutable std::vector<KindIndex> index_;  // by kind id
+    std::uint64_t search_epoch_ = 0;
+    bool searching_ = false;  // inside a phase of the frame
+    bool index_on_ = true;
+    mutable std::uint64_t indexed_searches_ = 0;
+    std::vector<Entity*> touch_candidates_;
 };
 
 // A reference to another entity by its id, resolved through its world each

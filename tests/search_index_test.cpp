@@ -1,0 +1,150 @@
+// Searching by place through the world's index gives what running through
+// every entity gives: the same nearest, the same first overlap, the same
+// touches in the same order, while entities are made, removed, moved, rescaled
+// and given other pictures by their own handlers in the middle of a phase.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "platform/headless/headless.h"
+
+namespace bt {
+namespace {
+
+const char* kManifest = R"({
+  "box":  {"size": [100, 100], "origin": [50, 50], "mask": [0, 0, 100, 100], "frames": ["box.svg"]},
+  "tall": {"size": [20, 200], "origin": [10, 0], "mask": [0, 0, 20, 200], "frames": ["tall.svg"]},
+  "wide": {"size": [400, 30], "origin": [0, 15], "mask": [0, 0, 400, 30], "frames": ["wide.svg"]}
+})";
+
+using Log = std::vector<std::string>;
+
+std::string id_of(const Entity* e) { return e ? std::to_string(e->id()) : "-"; }
+// A place on a grid, where distances tie.
+double on_grid(Random& r, long long from, long long to) { return 50.0 * static_cast<double>(r.integer(from, to)); }
+
+// Everything an entity of the scene does draws from the world's one generator,
+// so two worlds of the same seed run the same scene as long as every search
+// answers alike.
+class Walker : public Entity {
+public:
+    Log* log = nullptr;
+    void on_create() override {
+        set_sprite("box");
+        touches("walker");
+        // Along the grid, so that distances tie and edges meet.
+        hspeed = on_grid(world().random(), -1, 1);
+        vspeed = on_grid(world().random(), -1, 1);
+    }
+    void on_update() override {
+        Random& r = world().random();
+        if (std::isnan(x)) x = on_grid(r, 0, 40);
+        long long roll = r.integer(0, 99);
+        if (roll < 8) {
+            x = on_grid(r, 0, 40);
+            y = on_grid(r, 0, 40);
+        } else if (roll < 12) {
+            xscale = r.choose({0.5, 1.0, 2.0, -1.0});
+            yscale = r.choose({0.5, 1.0, 3.0});
+        } else if (roll < 14) {
+            set_sprite(r.choose<std::string_view>({"box", "tall", "wide", ""}));
+        } else if (roll < 15) {
+            remove();
+        } else if (roll < 17) {
+            world().create("walker", on_grid(r, 0, 40), on_grid(r, 0, 40))->set_sprite("tall");
+        } else if (roll < 18) {
+            x = NAN;
+        }
+    }
+    void on_touch(Entity& other) override {
+        log->push_back(std::to_string(id()) + " touches " + id_of(&other));
+        if (world().random().integer(0, 9) == 0) x += 150;
+    }
+};
+
+class Seeker : public Entity {
+public:
+    Log* log = nullptr;
+    enum class Timer { look };
+    void on_create() override {
+        set_sprite("box");
+        touches("walker");
+        set_timer(Timer::look, 2);
+    }
+    void look(const char* phase) {
+        World& w = world();
+        Random& r = w.random();
+        double px = on_grid(r, -2, 42), py = on_grid(r, -2, 42);
+        Search s = w.search(*this, "walker");
+        log->push_back(std::string(phase) + " " + std::to_string(id()) + ": " + id_of(w.nearest("walker", px, py)) +
+                       " " + id_of(w.nearest("walker", x, y)) + " " + id_of(w.overlapping(*this, "walker")) + " " +
+                       id_of(s.nearest) + " " + id_of(s.overlapping));
+    }
+    void on_timer(TimerSlot) override {
+        look("timer");
+        set_timer(Timer::look, 2);
+    }
+    void on_update() override {
+        look("update");
+        Random& r = world().random();
+        if (r.integer(0, 3) == 0) {
+            x = on_grid(r, 0, 40);
+            y = on_grid(r, 0, 40);
+        }
+        xscale = yscale = r.choose({1.0, 2.0, 4.0});
+    }
+    void on_touch(Entity& other) override {
+        log->push_back(std::to_string(id()) + " touches " + id_of(&other));
+        // Grown or moved past where it stood, it goes on from where it is now.
+        long long roll = world().random().integer(0, 5);
+        if (roll == 0) xscale = yscale = 6;
+        if (roll == 1) x += 400;
+    }
+    void on_draw(DrawContext&) override { look("draw"); }
+};
+
+struct Scene {
+    explicit Scene(bool indexed) : manifest(SpriteManifest::parse(kManifest)), world(platform, manifest) {
+        platform.canvas = &canvas;
+        world.set_search_index(indexed);
+        world.register_kind("walker", [this] {
+            auto w = std::make_unique<Walker>();
+            w->log = &log;
+            return w;
+        });
+        world.register_kind("seeker", [this] {
+            auto s = std::make_unique<Seeker>();
+            s->log = &log;
+            return s;
+        });
+        world.add_room({.name = "a", .layout = {}});
+        world.start("a");
+        Random& r = world.random();
+        for (int i = 0; i < 60; ++i) world.create(i % 8 == 3 ? "seeker" : "walker", on_grid(r, 0, 40), on_grid(r, 0, 40));
+    }
+    DrawList canvas;
+    Platform platform;
+    SpriteManifest manifest;
+    World world;
+    Log log;
+};
+
+TEST(SearchIndex, FindsWhatRunningThroughEveryEntityFinds) {
+    Scene indexed(true), plain(false);
+    for (int frame = 0; frame < 80; ++frame) {
+        indexed.world.step_frame();
+        plain.world.step_frame();
+        ASSERT_EQ(indexed.log, plain.log) << "frame " << frame;
+    }
+    EXPECT_GT(indexed.log.size(), 5000u);
+    EXPECT_GT(indexed.world.indexed_searches(), 5000u);  // the index did answer them
+    EXPECT_EQ(plain.world.indexed_searches(), 0u);
+    EXPECT_EQ(indexed.world.count("walker"), plain.world.count("walker"));
+}
+
+}  // namespace
+}  // namespace bt
