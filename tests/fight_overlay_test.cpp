@@ -99,6 +99,32 @@ TEST(StatOverlay, EveryBlobAtTheStartGetsThreeDisplaysThatFadeInBesideIt) {
     EXPECT_EQ(number_drawn(t, *display_of(t, "stat_heart", b), 70, -22), "0");
 }
 
+// Whole and rounded up, but a value a rounding away from a whole number is
+// that number: hp 1000 after ten blows of 0.9 shows 991, not 992.
+TEST(StatOverlay, FighterNumbersRoundUpWithinTheTolerance) {
+    double after_ten_blows = 1000;
+    for (int i = 0; i < 10; ++i) after_ten_blows -= 0.9;
+    ASSERT_GT(after_ten_blows, 991);  // what the blows leave is a rounding above 991
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {after_ten_blows, "991"}, {1000 - 10 * 0.9, "991"}, {990.2, "991"}, {991, "991"},
+        {0.3, "1"},              {1e-12, "0"},             {0, "0"},        {-171, "0"},
+        {0.1 * 3 * 1e4, "3000"}, {99999.99, "100K"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fighter_number(c.value), c.shown) << c.value;
+
+    // as a blob's heart shows it under an enemy
+    test::FightTank t;
+    quiet_wave(t);
+    Blob* b = t.blobs().at(0);
+    b->hp = after_ten_blows;
+    t.h.frames(1);
+    EXPECT_EQ(number_drawn(t, *display_of(t, "stat_heart", b), 70, -22), "991");
+}
+
 TEST(StatOverlay, EnemyHeartsShowTheirFightersHpAboveThem) {
     for (double wave : {5.0, 30.0}) {
         test::FightTank t;

@@ -7,6 +7,7 @@
 // Each carries a face (not turning with the body), a weapon that swings while
 // it attacks, and a heart with its hp (stat_overlay.cpp). The player's blobs
 // carry a blue_sword during a fight, which swings like the enemies' weapons.
+#include <algorithm>
 #include <cmath>
 
 #include "game/blobs/blob.h"
@@ -59,8 +60,10 @@ void Enemy::on_timer(TimerSlot slot) {
 
 void Enemy::on_update() {
     angle += 1;
-    // No blob moves during this update: the nearest one now is the nearest at step 7.
-    auto* nearest = world().nearest_as<Blob>("blob_blue", x, y);
+    // No blob moves during this update: the nearest one now, and whether any
+    // overlaps this enemy, hold for the blow at the end. One search finds both.
+    Search blobs = world().search(*this, "blob_blue");
+    auto* nearest = static_cast<Blob*>(blobs.nearest);  // blob_blue is made only as a Blob
     if (nearest) head_for(nearest->x, nearest->y, spd);
     if (x <= 0 && !spawn_cooldown) hspeed = kEntryPush;
     if (x >= kPushUntil) spawn_cooldown = true;
@@ -77,7 +80,7 @@ void Enemy::on_update() {
         }
         return;
     }
-    if (nearest) hurt(*nearest);
+    if (nearest && blobs.overlapping) hurt(*nearest);
 }
 
 bool Enemy::die_of_wounds() {
@@ -94,10 +97,10 @@ bool Enemy::die_of_wounds() {
     return true;
 }
 
-// While it overlaps any blob, the blob nearest to it takes the blow.
+// While it overlaps any blob, the blob nearest to it takes the blow. Defence
+// lowers a basic enemy's blow down to nothing, never below: a blow never heals.
 void Enemy::hurt(Blob& nearest) {
-    if (!world().overlapping(*this, "blob_blue")) return;
-    nearest.hp -= row_.defence_counts ? attack - nearest.defence / 10 : attack;
+    nearest.hp -= row_.defence_counts ? std::max(0.0, attack - nearest.defence / 10) : attack;
 }
 
 void Enemy::on_touch(Entity& other) {

@@ -131,9 +131,10 @@ Wave wave_of(double n);
 // as shown.
 bool combat_stats_shown(const World& w);
 
-// A number on a fighter's display: whole and rounded up, so that a fighter
-// still alive with a fraction of hp left never shows 0, and never below 0 (a
-// dying blob goes on taking blows while it fades).
+// A number on a fighter's display: whole and rounded up (within the
+// tolerance: 991.0000000000002 shows 991), so that a fighter still alive with a
+// fraction of hp left never shows 0, and never below 0 (a dying blob goes on
+// taking blows while it fades).
 std::string fighter_number(double v);
 
 }  // namespace bt

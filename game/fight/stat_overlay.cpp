@@ -134,7 +134,7 @@ bool combat_stats_shown(const World& w) {
     return !toggle || toggle->enabled_stats;
 }
 
-std::string fighter_number(double v) { return count_text(std::ceil(std::max(0.0, v)), kFighterDigits); }
+std::string fighter_number(double v) { return count_text(std::max(0.0, whole_at_or_above(v)), kFighterDigits); }
 
 void register_stat_overlay(World& w) {
     register_family<StatDisplay<Blob>>(w, kBlobDisplays);
