@@ -114,6 +114,19 @@ Entity* World::find(EntityId id) const {
     return e->removed_ ? nullptr : e;
 }
 
+Entity* World::find(EntityId id, std::size_t& hint) const {
+    // Entities keep their places in all_ until one before them is swept.
+    if (hint < ids_.size() && ids_[hint] == id) {
+        Entity* e = all_[hint].get();
+        return e->removed_ ? nullptr : e;
+    }
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+    if (it == ids_.end() || *it != id) return nullptr;
+    hint = static_cast<std::size_t>(it - ids_.begin());
+    Entity* e = all_[hint].get();
+    return e->removed_ ? nullptr : e;
+}
+
 int World::count(std::string_view kind) const {
     const auto* l = kind_list(kind);
     if (!l) return 0;
@@ -169,6 +182,14 @@ namespace {
 // of fewer entities than this is always run through.
 constexpr int kSearchesBeforeIndex = 3;
 constexpr std::size_t kFewEntities = 16;
+// The first overlap in creation order is looked for among those whose place
+// along x lets them overlap, when they are this few; among more (a crowd, where
+// many overlap), the entities are taken in creation order up to the first
+// that overlaps.
+constexpr std::size_t kFewInWindow = 24;
+// The grid's cells: about the size of a sprite, and never more than so many.
+constexpr double kCell = 128;
+constexpr double kMostCells = 4096;
 
 bool finite(double v) { return std::isfinite(v); }
 bool finite(const Rect& r) { return finite(r.left) && finite(r.top) && finite(r.right) && finite(r.bottom); }
@@ -199,32 +220,96 @@ void World::build_index(int kind, KindIndex& ix) const {
     const auto& l = by_kind_[static_cast<std::size_t>(kind)];
     ix.built_in = search_epoch_;
     ix.built_size = l.size();
-    ix.entries.clear();
+    ix.by_id.clear();
+    ix.by_cell.clear();
+    ix.cell_start.clear();
     ix.moved.clear();
-    ix.reach_left = ix.reach_right = 0;
+    ix.reach_left = ix.reach_right = ix.reach_up = ix.reach_down = 0;
     ix.usable = true;
+    double min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
     for (Entity* e : l) {
         if (!alive(e)) continue;
-        IndexEntry en{e->x, e->y, {}, false, e};
+        IndexEntry en{e->x, e->y, {}, false, e->id_, e};
         en.has_area = e->area(en.area);
-        // Not-a-number has no place in an order: such a kind is run through.
+        // Not-a-number has no place on a grid: such a kind is run through.
         if (!finite(e->x) || !finite(e->y) || (en.has_area && !finite(en.area))) {
             ix.usable = false;
-            ix.entries.clear();
+            ix.by_id.clear();
             return;
         }
         if (en.has_area) {
             ix.reach_left = std::max(ix.reach_left, en.x - en.area.left);
             ix.reach_right = std::max(ix.reach_right, en.area.right - en.x);
+            ix.reach_up = std::max(ix.reach_up, en.y - en.area.top);
+            ix.reach_down = std::max(ix.reach_down, en.area.bottom - en.y);
         }
-        ix.entries.push_back(en);
+        min_x = std::min(min_x, en.x);
+        max_x = std::max(max_x, en.x);
+        min_y = std::min(min_y, en.y);
+        max_y = std::max(max_y, en.y);
+        ix.by_id.push_back(en);
     }
-    std::sort(ix.entries.begin(), ix.entries.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.x < b.x; });
+    // Cells about the size of a sprite; fewer, larger ones for a kind spread far.
+    ix.cell = kCell;
+    if (ix.by_id.empty()) {
+        min_x = max_x = min_y = max_y = 0;
+    }
+    while ((max_x - min_x) / ix.cell * (max_y - min_y) / ix.cell > kMostCells) ix.cell *= 2;
+    ix.grid_x = min_x;
+    ix.grid_y = min_y;
+    ix.columns = static_cast<int>((max_x - min_x) / ix.cell) + 1;
+    ix.rows = static_cast<int>((max_y - min_y) / ix.cell) + 1;
+    auto cells = static_cast<std::size_t>(ix.columns) * static_cast<std::size_t>(ix.rows);
+    ix.cell_start.assign(cells + 1, 0);
+    std::vector<std::uint32_t>& cell_of = index_cells_;
+    cell_of.clear();
+    for (const IndexEntry& en : ix.by_id) {
+        auto c = static_cast<std::uint32_t>(cell_column(ix, en.x) + ix.columns * cell_row(ix, en.y));
+        cell_of.push_back(c);
+        ++ix.cell_start[c + 1];
+    }
+    for (std::size_t c = 0; c < cells; ++c) ix.cell_start[c + 1] += ix.cell_start[c];
+    ix.by_cell.resize(ix.by_id.size());
+    std::vector<std::uint32_t>& fill = index_fill_;
+    fill.assign(ix.cell_start.begin(), ix.cell_start.end() - 1);
+    for (std::size_t i = 0; i < ix.by_id.size(); ++i) ix.by_cell[fill[cell_of[i]]++] = ix.by_id[i];
 }
 
-void World::note_if_moved(Entity* e, const Geometry& before) {
+int World::cell_column(const KindIndex& ix, double x) {
+    double c = std::floor((x - ix.grid_x) / ix.cell);
+    return c < 0 ? 0 : c >= ix.columns ? ix.columns - 1 : static_cast<int>(c);
+}
+
+int World::cell_row(const KindIndex& ix, double y) {
+    double r = std::floor((y - ix.grid_y) / ix.cell);
+    return r < 0 ? 0 : r >= ix.rows ? ix.rows - 1 : static_cast<int>(r);
+}
+
+World::CellRange World::cells_for(const KindIndex& ix, const Rect& box) {
+    // An entry can overlap the box only if its place lies within the box
+    // widened by how far areas reach from their places.
+    double left = box.left - ix.reach_right - slack(box.left, ix.reach_right);
+    double right = box.right + ix.reach_left + slack(box.right, ix.reach_left);
+    double top = box.top - ix.reach_down - slack(box.top, ix.reach_down);
+    double bottom = box.bottom + ix.reach_up + slack(box.bottom, ix.reach_up);
+    CellRange r{cell_column(ix, left), cell_column(ix, right), cell_row(ix, top), cell_row(ix, bottom), 0};
+    // A box wholly off one side of the grid holds none.
+    if (right < ix.grid_x || bottom < ix.grid_y || left > ix.grid_x + ix.cell * ix.columns ||
+        top > ix.grid_y + ix.cell * ix.rows || ix.by_id.empty()) {
+        r.c1 = r.c0 - 1;
+        return r;
+    }
+    for (int row = r.r0; row <= r.r1; ++row) {
+        std::size_t first = static_cast<std::size_t>(row * ix.columns + r.c0);
+        std::size_t last = static_cast<std::size_t>(row * ix.columns + r.c1);
+        r.count += ix.cell_start[last + 1] - ix.cell_start[first];
+    }
+    return r;
+}
+
+void World::note_moved(Entity* e) {
     KindIndex& ix = index_[static_cast<std::size_t>(e->kind_id_)];
-    if (ix.built_in != search_epoch_ || is_moved(e) || geometry(*e) == before) return;
+    if (ix.built_in != search_epoch_ || is_moved(e)) return;
     e->moved_in_search_ = search_epoch_;
     ix.moved.push_back(e);
 }
@@ -258,53 +343,85 @@ Search World::search_in(int kind, bool nearest, double x, double y, const Entity
 
     Search found;
     double best_d2 = 0;
-    auto consider = [&](Entity* e, double ex, double ey, bool has_area, const Rect& area) {
-        if (nearest) {
-            double dx = ex - x, dy = ey - y;
-            double d2 = dx * dx + dy * dy;
-            if (!found.nearest || d2 < best_d2 || (d2 == best_d2 && e->id_ < found.nearest->id_)) {
-                found.nearest = e;
-                best_d2 = d2;
-            }
+    EntityId nearest_id = 0, overlapping_id = 0;
+    // Where it stands and whether it overlaps are read first, from the index;
+    // the entity itself only for one that would count.
+    auto counts = [&](const IndexEntry& c) { return alive(c.e) && !is_moved(c.e); };
+    // Nearer than the nearest so far, or as near and older.
+    auto nearer = [&](EntityId id, double ex, double ey, double& d2) {
+        double dx = ex - x, dy = ey - y;
+        d2 = dx * dx + dy * dy;
+        return !found.nearest || d2 < best_d2 || (d2 == best_d2 && id < nearest_id);
+    };
+    auto consider_nearest = [&](Entity* e, EntityId id, double ex, double ey) {
+        if (double d2; nearer(id, ex, ey, d2)) {
+            found.nearest = e;
+            best_d2 = d2;
+            nearest_id = id;
         }
-        if (mine && has_area && e != self && mine->overlaps(area) &&
-            (!found.overlapping || e->id_ < found.overlapping->id_))
-            found.overlapping = e;
+    };
+    auto nearest_entry = [&](const IndexEntry& c) {
+        if (double d2; nearer(c.id, c.x, c.y, d2) && counts(c)) {
+            found.nearest = c.e;
+            best_d2 = d2;
+            nearest_id = c.id;
+        }
+    };
+    auto overlaps = [&](const IndexEntry& c) {
+        return c.has_area && c.e != self && mine->overlaps(c.area) && (!found.overlapping || c.id < overlapping_id) &&
+               counts(c);
+    };
+    auto cell_entries = [&](int column, int row, auto&& fn) {
+        std::size_t c = static_cast<std::size_t>(row * ix->columns + column);
+        for (std::uint32_t i = ix->cell_start[c]; i < ix->cell_start[c + 1]; ++i) fn(ix->by_cell[i]);
     };
 
-    // Outwards from x along the order: on each side as long as an entry there
-    // could still be the nearest or could still overlap.
-    const auto& en = ix->entries;
-    double lo = -INFINITY, hi = INFINITY;  // the x an overlapping entry must lie between
-    if (mine) {
-        lo = mine->left - ix->reach_right - slack(mine->left, ix->reach_right);
-        hi = mine->right + ix->reach_left + slack(mine->right, ix->reach_left);
-    } else {
-        lo = hi = x;
+    // The nearest: ring by ring of cells around the point's cell, until no
+    // cell farther out can hold one as near as the nearest found.
+    if (nearest) {
+        int qc = cell_column(*ix, x), qr = cell_row(*ix, y);
+        double cell_left = ix->grid_x + qc * ix->cell, cell_top = ix->grid_y + qr * ix->cell;
+        // How far the point lies inside its own cell from its edges (0 when off the grid).
+        double inner = std::max(0.0, std::min({x - cell_left, cell_left + ix->cell - x, y - cell_top,
+                                               cell_top + ix->cell - y}));
+        int most = std::max({qc, ix->columns - 1 - qc, qr, ix->rows - 1 - qr});
+        for (int ring = 0; ring <= most; ++ring) {
+            if (found.nearest) {
+                // Every place in this ring or beyond is at least this far away.
+                double bound = (ring - 1) * ix->cell + inner;
+                if (ring > 0 && bound > 0 && bound * bound > best_d2) break;
+            }
+            for (int row = qr - ring; row <= qr + ring; ++row) {
+                if (row < 0 || row >= ix->rows) continue;
+                bool edge_row = row == qr - ring || row == qr + ring;
+                for (int column = qc - ring; column <= qc + ring; column += edge_row ? 1 : 2 * std::max(ring, 1)) {
+                    if (column >= 0 && column < ix->columns) cell_entries(column, row, nearest_entry);
+                    if (ring == 0) break;
+                }
+            }
+        }
     }
-    auto first_right = std::lower_bound(en.begin(), en.end(), x, [](const IndexEntry& a, double v) { return a.x < v; });
-    std::ptrdiff_t r = first_right - en.begin(), l = r - 1, n = static_cast<std::ptrdiff_t>(en.size());
-    bool right_open = r < n, left_open = l >= 0;
-    while (right_open || left_open) {
-        if (right_open) {
-            double dx = en[r].x - x;
-            bool may_be_nearest = nearest && (!found.nearest || dx * dx <= best_d2);
-            if (!may_be_nearest && !(mine && en[r].x < hi)) right_open = false;
-        }
-        if (left_open) {
-            double dx = x - en[l].x;
-            bool may_be_nearest = nearest && (!found.nearest || dx * dx <= best_d2);
-            if (!may_be_nearest && !(mine && en[l].x > lo)) left_open = false;
-        }
-        if (!right_open && !left_open) break;
-        bool take_right = right_open && (!left_open || en[r].x - x <= x - en[l].x);
-        const IndexEntry& c = take_right ? en[r] : en[l];
-        if (take_right) {
-            right_open = ++r < n;
+    // The first overlap: among the few whose places let them overlap, or in a
+    // crowd, in creation order up to the first that does.
+    if (mine) {
+        CellRange r = cells_for(*ix, *mine);
+        auto take = [&](const IndexEntry& c) {
+            if (overlaps(c)) {
+                found.overlapping = c.e;
+                overlapping_id = c.id;
+            }
+        };
+        if (r.count <= std::max(kFewInWindow, ix->by_id.size() / 8)) {
+            for (int row = r.r0; row <= r.r1 && r.count > 0; ++row)
+                for (int column = r.c0; column <= r.c1; ++column) cell_entries(column, row, take);
         } else {
-            left_open = --l >= 0;
+            for (const IndexEntry& c : ix->by_id)
+                if (overlaps(c)) {
+                    found.overlapping = c.e;
+                    overlapping_id = c.id;
+                    break;
+                }
         }
-        if (alive(c.e) && !is_moved(c.e)) consider(c.e, c.x, c.y, c.has_area, c.area);
     }
 
     // Those made since the index was taken, and those moved since, where they are now.
@@ -313,7 +430,11 @@ Search World::search_in(int kind, bool nearest, double x, double y, const Entity
         Rect area;
         bool has_area = e->area(area);
         if (!finite(e->x) || !finite(e->y) || (has_area && !finite(area))) return false;
-        consider(e, e->x, e->y, has_area, area);
+        if (nearest) consider_nearest(e, e->id_, e->x, e->y);
+        if (mine && has_area && e != self && mine->overlaps(area) && (!found.overlapping || e->id_ < overlapping_id)) {
+            found.overlapping = e;
+            overlapping_id = e->id_;
+        }
         return true;
     };
     const auto& l_all = by_kind_[static_cast<std::size_t>(kind)];
@@ -332,12 +453,15 @@ void World::overlapping_all(int kind, const Entity* self, const Rect& box, Entit
     std::size_t start = out.size();
     if (ix) {
         ++indexed_searches_;
-        const auto& en = ix->entries;
-        double lo = box.left - ix->reach_right - slack(box.left, ix->reach_right);
-        double hi = box.right + ix->reach_left + slack(box.right, ix->reach_left);
-        auto from = std::upper_bound(en.begin(), en.end(), lo, [](double v, const IndexEntry& a) { return v < a.x; });
-        for (auto it = from; it != en.end() && it->x < hi; ++it)
-            if (it->has_area && wanted(it->e) && !is_moved(it->e) && box.overlaps(it->area)) out.push_back(it->e);
+        CellRange r = cells_for(*ix, box);
+        for (int row = r.r0; row <= r.r1 && r.count > 0; ++row)
+            for (int column = r.c0; column <= r.c1; ++column) {
+                std::size_t c = static_cast<std::size_t>(row * ix->columns + column);
+                for (std::uint32_t i = ix->cell_start[c]; i < ix->cell_start[c + 1]; ++i) {
+                    const IndexEntry& en = ix->by_cell[i];
+                    if (en.has_area && box.overlaps(en.area) && wanted(en.e) && !is_moved(en.e)) out.push_back(en.e);
+                }
+            }
         for (std::size_t i = ix->built_size; i < l_all.size(); ++i) {
             Rect other;
             if (wanted(l_all[i]) && l_all[i]->area(other) && box.overlaps(other)) out.push_back(l_all[i]);
@@ -360,10 +484,17 @@ void World::overlapping_all(int kind, const Entity* self, const Rect& box, Entit
 
 // The touches of e with one kind, in creation order: those that existed when
 // they began, each tested with e where its last handler left it.
-void World::touch_kind(Entity* e, int kind, Rect& mine, bool& has_area) {
+void World::touch_kind(Entity* e, int kind, bool once, Rect& mine, bool& has_area) {
     const auto& others = by_kind_[static_cast<std::size_t>(kind)];
     std::size_t m = others.size();
     if (m == 0 || !has_area) return;
+    if (once) {
+        if (Entity* o = search_in(kind, false, e->x, e->y, e, &mine).overlapping) {
+            run_handler(e, [&] { e->on_touch(*o); });
+            has_area = e->area(mine);
+        }
+        return;
+    }
     if (!finite(mine) || !index_for(kind)) {
         for (std::size_t j = 0; j < m && has_area && alive(e); ++j) {
             Entity* o = others[j];
@@ -495,8 +626,8 @@ void World::step_frame() {
             // it) between two of its tests.
             Rect mine;
             bool has_area = e->area(mine);
-            for (int k : e->touch_kinds_) {
-                touch_kind(e, k, mine, has_area);
+            for (const Entity::TouchKind& t : e->touch_kinds_) {
+                touch_kind(e, t.kind, t.once, mine, has_area);
                 if (!alive(e)) break;
             }
         }
@@ -570,31 +701,51 @@ void World::draw() {
     if (room_def_ && !room_def_->background.empty())
         canvas->sprite({.sprite = room_def_->background, .x = 0, .y = 0});
     // Each entity's place in the order is read once; a depth or rank that is
-    // not a number counts as 0, so the order stays an order.
+    // not a number counts as 0, so the order stays an order. The order hardly
+    // changes from frame to frame: each entity starts where it was drawn last
+    // time (the new ones at the end), and the few out of place are moved in.
     auto number = [](double v) { return std::isnan(v) ? 0.0 : v; };
-    draw_order_.clear();
+    std::size_t fresh_from = draw_order_.size();  // the old order's length: later slots are new
+    draw_slots_.assign(fresh_from, DrawKey{});    // e == nullptr: a slot nobody takes
     for (auto& e : all_) {
         if (e->removed_) continue;
         // An entity drawn for no other is its own host.
         const Entity* host = e->draw_host();
         if (!alive(host)) host = e.get();
         double rank = number(e->draw_rank());
-        draw_order_.push_back({.depth = number(e->depth),
-                               .host_depth = number(host->depth),
-                               .host_rank = host == e.get() ? rank : number(host->draw_rank()),
-                               .host_id = host->id_,
-                               .rank = rank,
-                               .id = e->id_,
-                               .e = e.get()});
+        DrawKey key{.depth = number(e->depth),
+                    .host_depth = number(host->depth),
+                    .host_rank = host == e.get() ? rank : number(host->draw_rank()),
+                    .host_id = host->id_,
+                    .rank = rank,
+                    .id = e->id_,
+                    .e = e.get()};
+        std::size_t slot = e->draw_slot_;
+        if (slot < fresh_from && !draw_slots_[slot].e)
+            draw_slots_[slot] = key;
+        else
+            draw_slots_.push_back(key);
     }
-    std::sort(draw_order_.begin(), draw_order_.end(), [](const DrawKey& a, const DrawKey& b) {
+    std::erase_if(draw_slots_, [](const DrawKey& k) { return !k.e; });
+    std::swap(draw_order_, draw_slots_);
+    auto before = [](const DrawKey& a, const DrawKey& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
         if (a.host_depth != b.host_depth) return a.host_depth > b.host_depth;
         if (a.host_rank != b.host_rank) return a.host_rank < b.host_rank;
         if (a.host_id != b.host_id) return a.host_id < b.host_id;
         if (a.rank != b.rank) return a.rank < b.rank;
         return a.id < b.id;
-    });
+    };
+    // Moving in the few out of place; when they are many (a new room), sorting.
+    std::size_t moves = 0, most = 8 * draw_order_.size() + 64;
+    for (std::size_t i = 1; i < draw_order_.size() && moves <= most; ++i) {
+        DrawKey key = draw_order_[i];
+        std::size_t j = i;
+        for (; j > 0 && before(key, draw_order_[j - 1]) && moves <= most; --j, ++moves) draw_order_[j] = draw_order_[j - 1];
+        draw_order_[j] = key;
+    }
+    if (moves > most) std::sort(draw_order_.begin(), draw_order_.end(), before);
+    for (std::size_t i = 0; i < draw_order_.size(); ++i) draw_order_[i].e->draw_slot_ = i;
     DrawContext dc(*canvas, cx, cy);
     for (const DrawKey& k : draw_order_)
         if (Entity* e = k.e; alive(e)) run_handler(e, [&] { e->on_draw(dc); });
@@ -604,6 +755,7 @@ void World::draw() {
 void World::sweep() {
     if (!any_removed_) return;
     any_removed_ = false;
+    ++generation_;
     std::erase_if(pressed_, [](Entity* e) { return e->removed_; });
     for (auto& l : by_kind_) std::erase_if(l, [](Entity* e) { return e->removed_; });
     std::erase_if(all_, [](const std::unique_ptr<Entity>& e) { return e->removed_; });
@@ -622,6 +774,7 @@ void World::rebuild_ids() {
 }
 
 void World::leave_room() {
+    ++generation_;
     pressed_.clear();
     pointer_is_down_ = false;
     moved_while_down_ = false;
@@ -640,6 +793,7 @@ void World::leave_room() {
 void World::enter_room(const std::string& name) {
     auto it = rooms_.find(name);
     if (it == rooms_.end()) throw std::logic_error("unknown room: " + name);
+    ++generation_;
     room_ = name;
     room_def_ = &it->second;
     auto sus = suspended_.find(name);

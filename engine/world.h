@@ -50,8 +50,9 @@
 //
 // Searching by place (nearest, overlapping, search and the touching phase)
 // goes, inside a phase of the frame, through an index of the kind searched:
-// its entities sorted along x, taken afresh in each phase once the kind is
-// searched a few times (a handful of entities are simply run through). An
+// its entities in the cells of a grid over their places, taken afresh in each
+// phase once the kind is searched a few times (a handful of entities are
+// simply run through). An
 // entity made since, or moved or rescaled by one of its own handlers since, is
 // looked at where it is now; so a search gives what running through every
 // entity would give. (*: an entity that a handler of another entity moves is
@@ -178,6 +179,11 @@ public:
     const std::vector<std::unique_ptr<Entity>>& entities() const { return all_; }
     // The living entity with this id in the current room, or nullptr.
     Entity* find(EntityId id) const;
+    // The same, looking first at `hint` (where it was found last, kept up to date).
+    Entity* find(EntityId id, std::size_t& hint) const;
+    // Changes whenever an entity may have been freed or put away (the sweep at
+    // the end of a frame, a change of room): what find() gave stays good until then.
+    std::uint64_t generation() const { return generation_; }
 
     // --- queries by kind ---
     bool exists(std::string_view kind) const { return first(kind) != nullptr; }
@@ -259,6 +265,7 @@ private:
         double x, y;
         Rect area;
         bool has_area;
+        EntityId id;
         Entity* e;
     };
     struct KindIndex {
@@ -267,8 +274,13 @@ private:
         int searches = 0;
         bool usable = false;         // false: a position or area that is not a number
         std::size_t built_size = 0;  // the kind's list then: later ones were made since
-        std::vector<IndexEntry> entries;  // sorted by x
-        double reach_left = 0, reach_right = 0;  // how far areas reach left and right of x
+        std::vector<IndexEntry> by_id;    // in creation order
+        std::vector<IndexEntry> by_cell;  // the same, cell by cell of a grid over their places
+        std::vector<std::uint32_t> cell_start;  // where each cell's entries begin in by_cell
+        double grid_x = 0, grid_y = 0, cell = 0;  // the grid's corner and its cells' side
+        int columns = 0, rows = 0;
+        // How far the areas reach from their entities' places, at most.
+        double reach_left = 0, reach_right = 0, reach_up = 0, reach_down = 0;
         std::vector<Entity*> moved;  // moved or rescaled by their own handlers since
     };
     // What a handler may change of its own entity that searches depend on.
@@ -283,15 +295,25 @@ private:
     void run_handler(Entity* e, Fn&& handler) {
         Geometry before = geometry(*e);
         handler();
-        if (searching_) note_if_moved(e, before);
+        if (searching_ && !(geometry(*e) == before)) note_moved(e);
     }
-    void note_if_moved(Entity* e, const Geometry& before);
+    void note_moved(Entity* e);
     void begin_search_epoch() {
         ++search_epoch_;
         searching_ = true;
     }
     // The kind's index when a search should use it, else nullptr (run through the list).
     KindIndex* index_for(int kind) const;
+    // The entries of the index whose places let their areas overlap `box`,
+    // cell by cell: the range of cells, and how many entries they hold.
+    struct CellRange {
+        int c0, c1, r0, r1;
+        std::size_t count;
+    };
+    static CellRange cells_for(const KindIndex& ix, const Rect& box);
+    // The grid's column and row of a place, the nearest one for a place off the grid.
+    static int cell_column(const KindIndex& ix, double x);
+    static int cell_row(const KindIndex& ix, double y);
     void build_index(int kind, KindIndex& ix) const;
     bool is_moved(const Entity* e) const { return e->moved_in_search_ == search_epoch_; }
     // One search of a kind: the nearest to (x, y) when asked, and the first
@@ -302,7 +324,7 @@ private:
     // overlap `box`, with ids in (after, upto], in creation order.
     void overlapping_all(int kind, const Entity* self, const Rect& box, EntityId after, EntityId upto,
                          std::vector<Entity*>& out) const;
-    void touch_kind(Entity* e, int kind, Rect& mine, bool& has_area);
+    void touch_kind(Entity* e, int kind, bool once, Rect& mine, bool& has_area);
 
     Platform& platform_;
     const SpriteManifest& sprites_;
@@ -328,6 +350,7 @@ private:
     std::vector<EntityId> ids_;  // the ids of all_, in the same order
     std::vector<std::vector<Entity*>> by_kind_;
     bool any_removed_ = false;
+    std::uint64_t generation_ = 0;
     EntityId next_id_ = 1;
     std::uint64_t frame_ = 0;
 
@@ -338,13 +361,14 @@ private:
     double pointer_x_ = 0, pointer_y_ = 0;
     std::vector<Entity*> pressed_;
     struct DrawKey {
-        double depth, host_depth, host_rank;
-        EntityId host_id;
-        double rank;
-        EntityId id;
-        Entity* e;
+        double depth = 0, host_depth = 0, host_rank = 0;
+        EntityId host_id = 0;
+        double rank = 0;
+        EntityId id = 0;
+        Entity* e = nullptr;
     };
     std::vector<DrawKey> draw_order_;
+    std::vector<DrawKey> draw_slots_;  // last frame's order, with gaps for those gone
     mutable std::vector<std::string> faults_;
     mutable std::vector<KindIndex> index_;  // by kind id
     std::uint64_t search_epoch_ = 0;
@@ -352,6 +376,7 @@ private:
     bool index_on_ = true;
     mutable std::uint64_t indexed_searches_ = 0;
     std::vector<Entity*> touch_candidates_;
+    mutable std::vector<std::uint32_t> index_cells_, index_fill_;  // scratch for building an index
 };
 
 // A reference to another entity by its id, resolved through its world each
@@ -367,8 +392,17 @@ public:
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : world_(other.world_), id_(other.id_) {}
 
-    // The entity, or nullptr once it is removed (or when none was set).
-    T* get() const { return world_ ? static_cast<T*>(world_->find(id_)) : nullptr; }
+    // The entity, or nullptr once it is removed (or when none was set). What
+    // the world found is kept until its generation changes.
+    T* get() const {
+        if (!world_) return nullptr;
+        if (found_in_ != world_->generation() || !found_in_set_) {
+            found_ = static_cast<T*>(world_->find(id_, hint_));
+            found_in_ = world_->generation();
+            found_in_set_ = true;
+        }
+        return found_ && !found_->removed() ? found_ : nullptr;
+    }
     // Whether the reference was ever given an entity.
     bool was_set() const { return id_ != 0; }
     EntityId id() const { return id_; }
@@ -378,6 +412,10 @@ private:
     friend class Ref;
     World* world_ = nullptr;
     EntityId id_ = 0;
+    mutable T* found_ = nullptr;
+    mutable std::size_t hint_ = 0;
+    mutable std::uint64_t found_in_ = 0;
+    mutable bool found_in_set_ = false;
 };
 
 // Registers every member of a family: one kind per row of `table` (a

@@ -1,9 +1,10 @@
 // Searching by place through the world's index gives what running through
 // every entity gives: the same nearest, the same first overlap, the same
-// touches in the same order, while entities are made, removed, moved, rescaled
+// touches in the same order (and the same first touch of a kind touched once), while entities are made, removed, moved, rescaled
 // and given other pictures by their own handlers in the middle of a phase.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -107,6 +108,22 @@ public:
     void on_draw(DrawContext&) override { look("draw"); }
 };
 
+// Touches walkers once a frame: the first of them that overlaps it.
+class Watcher : public Entity {
+public:
+    Log* log = nullptr;
+    void on_create() override {
+        set_sprite("wide");
+        touches_once({"walker"});
+    }
+    void on_update() override {
+        Random& r = world().random();
+        x = on_grid(r, -4, 40);
+        y = on_grid(r, 0, 40);
+    }
+    void on_touch(Entity& other) override { log->push_back(std::to_string(id()) + " first touches " + id_of(&other)); }
+};
+
 struct Scene {
     explicit Scene(bool indexed) : manifest(SpriteManifest::parse(kManifest)), world(platform, manifest) {
         platform.canvas = &canvas;
@@ -121,10 +138,16 @@ struct Scene {
             s->log = &log;
             return s;
         });
+        world.register_kind("watcher", [this] {
+            auto w = std::make_unique<Watcher>();
+            w->log = &log;
+            return w;
+        });
         world.add_room({.name = "a", .layout = {}});
         world.start("a");
         Random& r = world.random();
-        for (int i = 0; i < 60; ++i) world.create(i % 8 == 3 ? "seeker" : "walker", on_grid(r, 0, 40), on_grid(r, 0, 40));
+        for (int i = 0; i < 60; ++i)
+            world.create(i % 8 == 3 ? "seeker" : i % 10 == 6 ? "watcher" : "walker", on_grid(r, 0, 40), on_grid(r, 0, 40));
     }
     DrawList canvas;
     Platform platform;
@@ -141,6 +164,9 @@ TEST(SearchIndex, FindsWhatRunningThroughEveryEntityFinds) {
         ASSERT_EQ(indexed.log, plain.log) << "frame " << frame;
     }
     EXPECT_GT(indexed.log.size(), 5000u);
+    EXPECT_GT(std::count_if(indexed.log.begin(), indexed.log.end(),
+                            [](const std::string& l) { return l.find("first touches") != std::string::npos; }),
+              100);
     EXPECT_GT(indexed.world.indexed_searches(), 5000u);  // the index did answer them
     EXPECT_EQ(plain.world.indexed_searches(), 0u);
     EXPECT_EQ(indexed.world.count("walker"), plain.world.count("walker"));

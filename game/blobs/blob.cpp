@@ -39,9 +39,10 @@ void Blob::on_create() {
     set_timer(Timer::poop, rng().real(5000, 12500));
     count_in();
     touches({"machine_breed", "breed_checkpoint"});
-    for (const EnemyKind& k : kEnemyKinds) touches(k.kind);
-    for (const FoodKind& k : kFoodKinds) touches(k.kind);
-    touches("blob_poop");
+    // Touching one enemy, food or poop does what touching several does.
+    for (const EnemyKind& k : kEnemyKinds) touches_once({k.kind});
+    for (const FoodKind& k : kFoodKinds) touches_once({k.kind});
+    touches_once({"blob_poop"});
 }
 
 void Blob::on_timer(TimerSlot slot) {

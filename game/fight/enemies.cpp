@@ -48,7 +48,7 @@ void Enemy::on_create() {
     create_follower(w, row_.face, x, y, -101, *this);
     create_follower(w, row_.weapon, x, y, -101, *this);
     create_follower(w, row_.heart, x, y - row_.heart_rise, -101, *this);
-    touches({"blob_blue"});
+    touches_once({"blob_blue"});  // touching one blob stops it as touching several does
     if (row_.hit_by_bullets) touches({"turret_bullet"});
 }
 

@@ -134,7 +134,21 @@ bool combat_stats_shown(const World& w) {
     return !toggle || toggle->enabled_stats;
 }
 
-std::string fighter_number(double v) { return count_text(std::max(0.0, whole_at_or_above(v)), kFighterDigits); }
+// Hundreds of these are written every frame of a fight: a number that fits
+// its place is written digit by digit; a larger one is shortened as counts are.
+std::string fighter_number(double v) {
+    double whole = std::max(0.0, whole_at_or_above(v));
+    if (!(whole < 1e5)) return count_text(whole, kFighterDigits);
+    static_assert(kFighterDigits == 5);
+    char digits[kFighterDigits];
+    auto n = static_cast<unsigned>(whole);
+    std::size_t at = kFighterDigits;
+    do {
+        digits[--at] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    return std::string(digits + at, digits + kFighterDigits);
+}
 
 void register_stat_overlay(World& w) {
     register_family<StatDisplay<Blob>>(w, kBlobDisplays);
