@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fight_fixture.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 namespace {
@@ -194,24 +195,34 @@ TEST(FightButton, ATapDuringAFightEndsItWithTheTimerNoticeAndTheEnemiesFadeUnpai
     EXPECT_EQ(t.count("blob_enemy_1"), 4);
 }
 
+// The banner: a slim box at the top right under the counters, its heading over
+// "Wave 7" read as one line, clear of the left side where the wave comes in.
 TEST(FightButton, TheBannerShowsTheWaveNumberWhileTheFightTheButtonStartedRuns) {
     test::FightTank t;
     t.start_wave(7);
     t.w().first("camera_move")->x = 2500;  // screen-fixed: the same place on screen
     t.h.frames(2);
-    auto at = [&](double x, double y) { return test::text_at(t.h, x, y, Font::medium); };
-    ASSERT_NE(at(540, 220), nullptr);
-    EXPECT_EQ(at(540, 220)->text, "FIGHT MODE ACTIVATED");
-    EXPECT_EQ(at(540, 220)->colour, Colour::white);
-    ASSERT_NE(at(495, 300), nullptr);
-    EXPECT_EQ(at(495, 300)->text, "Wave");
-    EXPECT_EQ(at(495, 300)->colour, Colour::black);
-    ASSERT_NE(at(620, 300), nullptr);
-    EXPECT_EQ(at(620, 300)->text, "7");
+    auto heading = test::drawn_texts(t.h, "FIGHT MODE ACTIVATED");
+    auto wave = test::drawn_texts(t.h, "Wave 7");
+    ASSERT_EQ(heading.size(), 1u);
+    ASSERT_EQ(wave.size(), 1u);
+    EXPECT_EQ(heading[0].colour, Colour::white);
+    EXPECT_EQ(wave[0].font, Font::medium);
+    EXPECT_TRUE(test::drawn_texts(t.h, "Wave").empty());  // no longer apart from its number
+    EXPECT_EQ(heading[0].x, wave[0].x);
+    EXPECT_LT(heading[0].y, wave[0].y);
+    for (const DrawnText& line : {heading[0], wave[0]}) {
+        SCOPED_TRACE(line.text);
+        // wholly right of where enemies come in (300 px into the view, give or take a body and its heart)
+        EXPECT_GT(line.x - text_width(line.text, line.font) / 2, 480);
+        EXPECT_LT(line.x + text_width(line.text, line.font) / 2, kScreenWidth);
+        EXPECT_GT(line.y - font_size(line.font) / 2, 118);  // under the counters
+        EXPECT_LT(line.y, 300);
+    }
     int boxes = 0;
     for (const auto& d : t.h.plat->canvas.sprites)
-        if (d.sprite == "info_box" && d.stretched && d.draw.frame == 1 && d.draw.x == 170 && d.w == 742) ++boxes;
-    EXPECT_EQ(boxes, 1);
+        if (d.sprite == "text_box_1" && d.stretched && d.draw.x > 450) ++boxes;
+    EXPECT_EQ(boxes, 3);  // its ends and middle
     EXPECT_FALSE(test::drawn_texts(t.h, "Fight").empty());
 }
 

@@ -87,12 +87,16 @@ bool Enemy::die_of_wounds() {
     if (!at_or_below(hp, kDeathHp)) return false;
     dead = true;
     pay_coin_flights(world(), row_.reward, 1, x, y, -300);
+    note_wave_paid(world(), enemy_reward(row_));
     GameState& s = state();
     s.enemy_count -= 1;
-    if (s.enemy_count <= 0) change_progress([](GameState& st) {
+    if (s.enemy_count <= 0) {
+        change_progress([](GameState& st) {
             st.fight_mode = false;
             st.fight_timer = 45;
         });
+        note_wave_cleared(world());
+    }
     remove();
     return true;
 }

@@ -3,9 +3,15 @@
 // starts (stat_attack, stat_def, stat_heart); every enemy carries a heart
 // (stat_heart_enemy, stat_heart_boss, stat_heart_boss2). They all fade in
 // while the stats are shown, fade out once the fight is over and leave with
-// their fighter. The screen-fixed toggle fight_mode_hide_stats hides the
-// numbers and puts the blobs' displays at opacity 0.01, or shows them again
-// at full opacity at once; the enemies' hearts keep whatever opacity they have.
+// their fighter. The screen-fixed toggle fight_mode_hide_stats, in the dock,
+// hides the numbers and puts the blobs' displays at opacity 0.01, or shows
+// them again at full opacity at once; the enemies' hearts keep whatever
+// opacity they have.
+//
+// So that a crowd stays legible, the displays are drawn over the fighters and
+// their weapons, in the fighters' own order (the front fighter's displays
+// last, whole), and each is drawn kept within the tank's water: never over the
+// counters at the top, the dock at the bottom or off the screen's sides.
 #include <cmath>
 #include <string>
 
@@ -19,8 +25,13 @@ namespace bt {
 namespace {
 
 constexpr double kStartAlpha = 0.11;
-constexpr double kDisplayDepth = -99;
+// Over the fighters (-99 to -103) and under the icons and notices (-300 on).
+constexpr double kDisplayDepth = -104;
 constexpr double kHiddenAlpha = 0.01;
+
+// Where the displays are drawn, as view offsets: under the counters, above the
+// dock, inside the screen.
+constexpr double kDrawTop = 118, kDrawBottom = 1900;
 
 // One display: where it sits beside its fighter (of class Owner), and which
 // of the fighter's fields it writes where.
@@ -84,15 +95,36 @@ public:
             if (this->faded_out()) this->remove();
         }
     }
+    // Among the displays, in the order of the fighters they belong to.
+    const Entity* draw_host() const override { return this->creator.get(); }
     void on_draw(DrawContext& dc) override {
-        GameEntity::on_draw(dc);
+        const SpriteInfo* picture = this->sprite();
         Owner* e = this->creator.get();
-        if (!e || !combat_stats_shown(this->world())) return;
-        dc.text(fighter_number(e->*row_.value), this->x + row_.number_at.dx, this->y + row_.number_at.dy,
-                Font::small, row_.colour, Align::centre, this->alpha);
+        if (!picture || !e) return;
+        // The picture moved as little as it takes to lie within the water, and
+        // within the screen's sides while its fighter is on screen.
+        double scale = row_.scale;
+        double left = this->x - picture->origin_x * scale, top = this->y - picture->origin_y * scale;
+        double w = picture->width * scale, h = picture->height * scale;
+        bool on_screen = e->x >= dc.cx() && e->x <= dc.cx() + kScreenWidth;
+        double dx = on_screen ? shift_into(left, w, dc.cx(), dc.cx() + kScreenWidth) : 0;
+        double dy = shift_into(top, h, dc.cy() + kDrawTop, dc.cy() + kDrawBottom);
+        double px = this->x + dx, py = this->y + dy;
+        dc.sprite(picture->name, this->frame, px, py, this->xscale, this->yscale, this->angle, this->alpha, this->tint);
+        if (!combat_stats_shown(this->world())) return;
+        dc.text(fighter_number(e->*row_.value), px + row_.number_at.dx, py + row_.number_at.dy, Font::small,
+                row_.colour, Align::centre, this->alpha);
     }
 
 private:
+    // How far a span from `from`, `size` long, moves to lie within [low, high]
+    // (to its top or left end when it is longer).
+    static double shift_into(double from, double size, double low, double high) {
+        if (from < low || size >= high - low) return low - from;
+        if (from + size > high) return high - (from + size);
+        return 0;
+    }
+
     DisplayRow<Owner> row_;
 };
 
@@ -105,6 +137,8 @@ public:
         ScreenFixed::on_create();
         set_sprite("fight_mode_hide_stats");
         depth = -400;
+        // Half size both ways: it fits its place in the dock's top row.
+        xscale = 0.5;
         yscale = 0.5;
     }
     void on_update() override {
@@ -118,11 +152,15 @@ public:
         for (const auto& row : kBlobDisplays) world().for_each(row.kind, [to](Entity& d) { d.alpha = to; });
         enabled_stats = !enabled_stats;
     }
+    // "Hide combat stats" (or "Show ...") in two lines, to fit the dock's
+    // row: the verb over what it hides.
     void on_draw(DrawContext& dc) override {
         ScreenFixed::on_draw(dc);
-        dc.text(enabled_stats ? "Hide combat stats" : "Show combat stats", x, y - 25, Font::medium, Colour::white,
-                Align::centre, alpha);
+        dc.text(enabled_stats ? "Hide" : "Show", x, y - 25 - kLineRise, Font::medium, Colour::white, Align::centre,
+                alpha);
+        dc.text("combat stats", x, y - 25 + kLineDrop, Font::small, Colour::white, Align::centre, alpha);
     }
+    static constexpr double kLineRise = 20, kLineDrop = 22;
     void describe(FieldSink& out) const override { out.boolean("enabled_stats", enabled_stats); }
 };
 
