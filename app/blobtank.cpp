@@ -4,10 +4,11 @@
 
 #include "app/desktop.h"
 #include "app/sim.h"
+#include "game/game.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Blob Tank: keep blobs, mine rocks, tap away."};
-    app.set_version_flag("--version", "blobtank 0.1");
+    app.set_version_flag("--version", "blobtank " + std::string(bt::kGameVersion));
 
     bt::DesktopOptions desktop;
     app.add_option("--save-dir", desktop.save_dir, "Folder for the save files (default: the user's data folder)");
@@ -24,13 +25,16 @@ int main(int argc, char** argv) {
 
     bt::sim::Options sim;
     CLI::App* simcmd = app.add_subcommand("sim", "Run the game headless from a script and print snapshots");
-    simcmd->add_option("--save-dir", sim.save_dir, "Folder for the save files")->capture_default_str();
+    simcmd->add_option("--save-dir", sim.save_dir,
+                      "Folder for the save files (default: a new temporary folder, named on standard error)");
     simcmd->add_option("--seed", sim.seed, "Fix the random generator and every reseed");
     simcmd->add_option("--script", sim.script, "Script file, or - for standard input");
     simcmd->add_option("--frames", sim.frames, "Frames to run after the script")->check(CLI::NonNegativeNumber);
     simcmd->add_option("--dump", sim.dump, "Write a snapshot at the end to FILE, or - for standard output");
     simcmd->add_option("--log", sim.log, "Write every log line to FILE, or - for standard error");
     simcmd->add_option("--font", sim.font, "Font file for screenshots (default: found by fontconfig)");
+    simcmd->add_option("--record", sim.record,
+                       "Record the sound as a player hears it to FILE (WAV), the effects' starts to FILE.starts");
 
     try {
         app.parse(argc, argv);

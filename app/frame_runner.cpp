@@ -22,7 +22,10 @@ Platform drawing_into(Platform services, Canvas& canvas) {
 
 FrameRunner::FrameRunner(const Platform& services) : platform_(drawing_into(services, frame_)), game_(platform_) {}
 
-void FrameRunner::step() { game_.step_frame(); }
+void FrameRunner::step(bool keep_picture) {
+    frame_.set_recording(keep_picture);
+    game_.step_frame();
+}
 
 int FrameRunner::tick(double elapsed_seconds, Canvas& canvas) {
     if (!visible_) return 0;
@@ -31,7 +34,7 @@ int FrameRunner::tick(double elapsed_seconds, Canvas& canvas) {
         elapsed_seconds = 0;
     }
     int steps = clock_.advance(elapsed_seconds);
-    for (int i = 0; i < steps; ++i) step();
+    for (int i = 0; i < steps; ++i) step(i + 1 == steps);  // only the last one is shown
     canvas.begin_frame();
     replay_frame(frame_, canvas);
     canvas.end_frame();
@@ -46,11 +49,42 @@ void FrameRunner::set_visible(bool visible) {
     if (platform_.audio) platform_.audio->set_paused(!visible);
 }
 
-void FrameRunner::keep_progress() {
-    game_.before_exit();
+bool FrameRunner::keep_progress() {
+    bool written = game_.before_exit();
     if (platform_.storage) platform_.storage->sync();
+    return written;
 }
 
-void FrameRunner::finish() { keep_progress(); }
+bool FrameRunner::finish() { return keep_progress(); }
+
+bool FrameRunner::retry_saving() { return game_.saves().flush(); }
+
+void FrameRunner::redraw(Canvas& canvas) {
+    canvas.begin_frame();
+    replay_frame(frame_, canvas);
+    canvas.end_frame();
+}
+
+std::string unsaved_changes_message(std::string_view folder, bool in_lines) {
+    if (!in_lines)
+        return "Your last changes could not be saved: they could not be written to " + std::string(folder) +
+               " (is the disk full or read-only?)";
+    // A long folder is broken before a slash, a line of the message box each.
+    constexpr std::size_t kLine = 34;
+    std::string where;
+    std::size_t line = 0;
+    while (!folder.empty()) {
+        std::size_t cut = folder.size();
+        if (cut > kLine) {
+            std::size_t slash = folder.rfind('/', kLine);
+            cut = slash != std::string_view::npos && slash > 0 ? slash : kLine;
+        }
+        if (line++ > 0) where += '\n';
+        where += folder.substr(0, cut);
+        folder.remove_prefix(cut);
+    }
+    return "Your last changes could not be saved in\n" + where + "\n(is the disk full or read-only?)";
+}
+
 
 }  // namespace bt

@@ -9,6 +9,9 @@
 // display's refresh rate, and a canvas only ever draws.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/draw_list.h"
 #include "engine/platform.h"
 #include "game/game.h"
@@ -30,8 +33,10 @@ public:
     // begin_frame() and end_frame(). While hidden it does nothing at all.
     // Returns the number of steps run.
     int tick(double elapsed_seconds, Canvas& canvas);
-    // One game frame, drawn into the draw list only.
-    void step();
+    // One game frame. Its picture is kept in the draw list (frame()) only
+    // when `keep_picture`: a frame nobody will look at still draws every
+    // entity, but keeps nothing.
+    void step(bool keep_picture = true);
 
     // A hidden or minimised program keeps the roster and makes its files
     // durable, then stops stepping and holds its sound; shown again it goes
@@ -39,15 +44,20 @@ public:
     void set_visible(bool visible);
     bool visible() const { return visible_; }
 
-    // The program is about to end: keeps the last moments of play.
-    void finish();
+    // The program is about to end: keeps the last moments of play. False
+    // when something could not be written (see unsaved_changes_message).
+    [[nodiscard]] bool finish();
+    // Tries once more to write what finish() could not; true once all is written.
+    [[nodiscard]] bool retry_saving();
+    // Draws the newest frame again onto `canvas`, running no step.
+    void redraw(Canvas& canvas);
 
     Game& game() { return game_; }
     const DrawList& frame() const { return frame_; }
     const FrameClock& clock() const { return clock_; }
 
 private:
-    void keep_progress();
+    bool keep_progress();
 
     DrawList frame_;
     Platform platform_;
@@ -56,5 +66,10 @@ private:
     bool resync_ = false;  // the next tick's time was spent away: drop it
     Game game_;
 };
+
+// What the player is told when the game ends with changes it could not write
+// into the save folder `folder`: a few short lines for a message box, or one
+// line for standard error.
+std::string unsaved_changes_message(std::string_view folder, bool in_lines);
 
 }  // namespace bt

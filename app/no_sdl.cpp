@@ -1,8 +1,10 @@
 // The program built without the desktop (BT_SDL=OFF, or BT_DESKTOP=OFF): the
-// headless driver works as ever; the window and the screenshots are not there.
+// headless driver works as ever; the window, the screenshots and the sound
+// recordings are not there.
 #include <cstdio>
 
 #include "app/desktop.h"
+#include "app/record_sound.h"
 #include "app/screenshot.h"
 
 namespace bt {
@@ -20,6 +22,13 @@ std::string default_save_folder(std::string& error) {
 }
 
 bool screenshots_available() { return false; }
+
+bool recording_available() { return false; }
+
+std::unique_ptr<Audio> make_sound_recorder(const std::string&, Log*, std::string& error) {
+    error = kNoRecording;
+    return nullptr;
+}
 
 bool save_screenshot(const DrawList&, const std::string&, std::string& error, const std::string&) {
     error = kNoScreenshots;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "app/frame_runner.h"
 #include "app/inspect.h"
+#include "app/record_sound.h"
 #include "app/screenshot.h"
 #include "engine/number_text.h"
 #include "game/game.h"
@@ -82,6 +85,12 @@ public:
             log_file_ = o.log == "-" ? stderr : std::fopen(o.log.c_str(), "w");
             if (!log_file_) throw ScriptError{"cannot write the log file " + o.log};
         }
+        if (!o.record.empty()) {
+            std::string err;
+            recorder_ = make_sound_recorder(o.record, &recorder_log_, err);
+            if (!recorder_) throw ScriptError{"cannot record the sound: " + err};
+            recorder_log_.echo_warnings = stderr;
+        }
         start();
     }
     ~Driver() {
@@ -98,16 +107,27 @@ public:
         plat_->log.echo_all = log_file_;
         Platform platform = plat_->platform();
         platform.seeds = seeds_.get();
+        if (recorder_) platform.audio = recorder_.get();  // one recording across restarts
         runner_ = std::make_unique<FrameRunner>(platform);
         game_ = &runner_->game();
+        // Written as the desktop writes them, beside the frames: a frame never
+        // waits for the disk, and what is put is on it a moment later.
+        game_->saves().start_thread();
     }
 
     void frame() { runner_->step(); }
+    // Only the last of the frames keeps its picture: a dump or a screenshot
+    // can only come after it.
     void frames(long long n) {
-        for (long long i = 0; i < n; ++i) frame();
+        for (long long i = 0; i < n; ++i) runner_->step(i + 1 == n);
     }
-    // Everything saved so far goes to the storage, the roster written once more.
-    void finish() { runner_->finish(); }
+    // Everything saved so far goes to the storage, the roster written once
+    // more; false, after saying so on standard error, if some could not be.
+    bool finish() {
+        if (runner_->finish()) return true;
+        std::fprintf(stderr, "blobtank sim: %s\n", unsaved_changes_message(plat_->storage.folder(), false).c_str());
+        return false;
+    }
 
     // Carries out one command of the script (checked by check_command).
     void run(const Command& c);
@@ -199,6 +219,8 @@ private:
     Options opts_;
     std::unique_ptr<SeedSource> seeds_;
     std::FILE* log_file_ = nullptr;
+    headless::MemoryLog recorder_log_;
+    std::unique_ptr<Audio> recorder_;
     std::unique_ptr<headless::HeadlessPlatform> plat_;
     std::unique_ptr<FrameRunner> runner_;
     Game* game_ = nullptr;
@@ -278,6 +300,17 @@ void check_command(const Command& c) {
 
 void Driver::run(const Command& c) { (this->*find_command(c.name)->run)(c); }
 
+// A run given no save folder plays in a new one of its own, so the folder it is
+// started from is left as it was; the folder stays for a look afterwards.
+std::string fresh_save_folder() {
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    std::string pattern = (tmp / "blobtank-sim-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw ScriptError{"cannot make a save folder in " + tmp.string()};
+    return pattern;
+}
+
 }  // namespace
 
 int run(const Options& opts) {
@@ -304,19 +337,25 @@ int run(const Options& opts) {
         }
     }
     try {
-        Driver d(opts);
+        Options run_opts = opts;
+        if (run_opts.save_dir.empty()) {
+            run_opts.save_dir = fresh_save_folder();
+            std::fprintf(stderr, "blobtank sim: saving in %s (--save-dir names another folder)\n",
+                         run_opts.save_dir.c_str());
+        }
+        Driver d(run_opts);
         for (const auto& c : script) {
             try {
                 d.run(c);
             } catch (const ScriptError& e) {
                 std::fprintf(stderr, "blobtank sim: line %d: %s\n", c.line, e.message.c_str());
-                d.finish();
+                (void)d.finish();
                 return 2;
             }
         }
         d.frames(opts.frames);
         if (!opts.dump.empty()) d.write_snapshot(opts.dump);
-        d.finish();
+        if (!d.finish()) return 1;
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "blobtank sim: %s\n", e.message.c_str());
         return 2;

@@ -10,7 +10,6 @@
 // game stands still, the roster is written once more and the save folder is
 // copied to IndexedDB.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -84,7 +83,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void bt_web_page_state(int state) {
     if (!g || g->replaced) return;
     g->runner->set_visible(state == 0);
-    if (state == 2) g->runner->finish();
+    // The page's files live in memory until they are copied to IndexedDB, so
+    // a write here does not fail; what the copy could not take is kept aside
+    // by the page itself.
+    if (state == 2) (void)g->runner->finish();
 }
 
 // The portable save file of the game as it stands now, or "" if it cannot be made.
@@ -92,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char* bt_web_export_save() {
     static std::string out;
     out.clear();
     if (!g) return "";
-    g->runner->finish();  // the blobs as they are this moment
+    (void)g->runner->finish();  // the blobs as they are this moment
     std::string error;
     if (auto bytes = bt::export_portable_save(*g->storage, error)) out = std::move(*bytes);
     else bt::web::show_message(error);
@@ -157,7 +159,7 @@ EMSCRIPTEN_KEEPALIVE const char* bt_web_tap_point(const char* kind, int index) {
 // The music playing and how many effects sound right now.
 EMSCRIPTEN_KEEPALIVE const char* bt_web_audio() {
     static std::string out;
-    nlohmann::json j = {{"music", g ? g->audio->current_track() : ""}, {"effects", Mix_Playing(-1)}};
+    nlohmann::json j = {{"music", g ? g->audio->current_track() : ""}, {"effects", g ? g->audio->effects_playing() : 0}};
     out = j.dump();
     return out.c_str();
 }

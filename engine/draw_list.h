@@ -61,11 +61,21 @@ public:
     void health_bar(double x1, double y1, double x2, double y2, double percent) override;
     void star_burst(double x, double y, double size, Colour colour, double progress) override;
 
+    // Off: the frames drawn keep nothing (the list stays empty), for frames
+    // that nobody looks at. Every entity is still drawn, in depth order, so
+    // what a kind does as it draws (load the progress file, aim a gun) still
+    // happens; only the picture is not kept.
+    void set_recording(bool on) { recording_ = on; }
+    bool recording() const { return recording_; }
+
     std::vector<DrawnSprite> sprites;
     std::vector<DrawnText> texts;
     std::vector<DrawnBar> bars;
     std::vector<DrawnBurst> bursts;
     std::vector<Op> ops;
+
+private:
+    bool recording_ = true;
 };
 
 }  // namespace bt

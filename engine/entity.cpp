@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/window_style.h"
 #include "engine/world.h"
 
 namespace bt {
@@ -38,6 +39,17 @@ void DrawContext::star_burst(double x, double y, double size, Colour colour, dou
     canvas_.star_burst(x - cx_, y - cy_, size, colour, progress);
 }
 
+void DrawContext::window(double left, double top, double width, double height, std::string_view title, bool dim,
+                         double alpha) {
+    draw_window(canvas_, {.left = left - cx_,
+                          .top = top - cy_,
+                          .width = width,
+                          .height = height,
+                          .title = title,
+                          .dim = dim,
+                          .alpha = alpha});
+}
+
 void Entity::on_draw(DrawContext& dc) {
     if (!sprite_) return;
     dc.sprite(sprite_->name, frame, x, y, xscale, yscale, angle, alpha, tint);
@@ -70,6 +82,7 @@ void Entity::remove() {
     if (removed_) return;
     removed_ = true;
     if (world_) world_->any_removed_ = true;
+    on_removed();
 }
 
 void Entity::head_for(double tx, double ty, double speed) {

@@ -48,6 +48,10 @@ public:
               double alpha = 1);
     void health_bar(double x1, double y1, double x2, double y2, double percent);
     void star_burst(double x, double y, double size, Colour colour, double progress);
+    // A window's frame (engine/window_style.h) with its top-left corner at room
+    // point (left, top).
+    void window(double left, double top, double width, double height, std::string_view title, bool dim,
+                double alpha = 1);
     double cx() const { return cx_; }
     double cy() const { return cy_; }
 
@@ -125,8 +129,26 @@ public:
     // the depth order (the host's depth, rank and creation), and only then its
     // own rank and creation: the guests of the front host are drawn last.
     virtual const Entity* draw_host() const { return nullptr; }
+    // Drawing goes layer by layer, the larger on top, and by depth within a
+    // layer: windows lie above the tank whatever their depth, and notices
+    // above windows. Drawing and which window is on top only.
+    virtual int draw_layer() const { return 0; }
+
+    // --- windows ---
+    // An open window (a panel, an offer box, the wheel) takes the taps inside
+    // its drawn area: they reach the window's own things and nothing beneath
+    // it (see World). A window gives that area in room coordinates; anything
+    // else answers false.
+    virtual bool window_area(Rect& /*out*/) const { return false; }
+    // The window this entity belongs to: itself for a window, the window of
+    // its buttons, slots and cards; nullptr for everything else.
+    virtual const Entity* window() const { return nullptr; }
     // The kind's own fields, by name, for snapshots.
     virtual void describe(FieldSink& /*out*/) const {}
+    // Called once as the entity leaves play: when it removes itself (or is
+    // removed), and when the room it is in is left without being kept. It
+    // may change fields and the game state but creates nothing.
+    virtual void on_removed() {}
 
     // --- identity ---
     EntityId id() const { return id_; }

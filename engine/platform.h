@@ -59,7 +59,8 @@ public:
     virtual void text(std::string_view text, double x, double y, Font font, Colour colour, Align align,
                       double alpha) = 0;
     // A bar from (x1, y1) to (x2, y2), filled from the left by percent (0..100),
-    // red when empty through to green when full, on black with a border.
+    // red when empty through to green when full, in a dark well with a light
+    // rim; a backend may round its ends.
     virtual void health_bar(double x1, double y1, double x2, double y2, double percent) = 0;
     // A burst of stars around (x, y) as it looks at `progress` of its course:
     // 0 as it starts, nearly 1 as it has faded away. The effect that asks for
@@ -111,6 +112,12 @@ public:
     virtual bool rename(std::string_view from, std::string_view to) = 0;
     virtual bool remove(std::string_view name) = 0;
     virtual FileVersion version(std::string_view name) = 0;
+    // Whether something that is not a readable file holds the name: a link
+    // that leads nowhere, a folder. The game keeps it aside like a damaged file.
+    virtual bool blocked(std::string_view /*name*/) { return false; }
+    // Whether the name is a link to a file elsewhere; replace() writes through
+    // it to that file and the link stays.
+    virtual bool linked(std::string_view /*name*/) { return false; }
     // Makes the replaces and renames done so far survive a power cut (until
     // then a power cut may bring back the previous whole file). Cheap when
     // nothing is pending; called about once a second and when the game closes.
@@ -129,6 +136,8 @@ public:
     virtual void set_muted(AudioPart part, bool muted) = 0;
     // Holds what is playing where it stands (the program is hidden), or lets it go on.
     virtual void set_paused(bool paused) = 0;
+    // A game frame is over: the sounds asked for in it start together.
+    virtual void end_frame() {}
 };
 
 enum class AdEventType { initialised, loaded, load_failed, shown, show_failed, dismissed, reward, untyped, other };
@@ -167,6 +176,20 @@ public:
     virtual void show(std::string_view text) = 0;
 };
 
+// Carrying the whole game to another copy of it as one portable save file,
+// from inside the game, where the platform has a place for that file (the
+// desktop: a file in the player's home folder). Each is done after the frame
+// that asks; the platform tells the player how it went.
+class SaveTransfer {
+public:
+    virtual ~SaveTransfer() = default;
+    // The file written and read, as the player should see it.
+    virtual std::string place() const = 0;
+    virtual void export_save() = 0;
+    // Replaces this game with the one in the file (the game it replaces is kept aside).
+    virtual void import_save() = 0;
+};
+
 // Where the random generator's unpredictable reseeds come from. The headless
 // driver fixes it so every run can be repeated.
 class SeedSource {
@@ -183,6 +206,7 @@ struct Platform {
     Log* log = nullptr;
     MessageBox* message_box = nullptr;
     SeedSource* seeds = nullptr;
+    SaveTransfer* transfer = nullptr;  // none: the game offers no export or import
     // The rewarded-video ad unit identifier of this platform (a setting of
     // the build or of the front end), handed to the ads at start-up.
     std::string ad_unit;

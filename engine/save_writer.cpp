@@ -215,6 +215,13 @@ std::optional<std::string> keep_aside(Storage& storage, std::string_view name) {
     for (int n = kKeptCopies - 1; n >= 1; --n)
         if (storage.exists(kept_copy_name(name, n))) storage.rename(kept_copy_name(name, n), kept_copy_name(name, n + 1));
     std::string kept = kept_copy_name(name, 1);
+    // A link to a file goes on leading there: the damaged contents are copied
+    // aside and the repaired file is written through the link.
+    if (storage.linked(name) && storage.exists(name)) {
+        auto bytes = storage.read(name);
+        if (!bytes || !storage.replace(kept, *bytes)) return std::nullopt;
+        return kept;
+    }
     if (!storage.rename(name, kept)) return std::nullopt;
     return kept;
 }

@@ -8,9 +8,9 @@
 // storage is asked to make the writes durable (Storage::sync).
 //
 // Two ways to run, one code path: by default end_frame() itself writes what
-// was handed over (for a build without threads, and for tests and the headless
-// driver, where files are on disk when a frame returns); after start_thread() a
-// thread of its own writes while the next frames run.
+// was handed over (for a build without threads, and for tests, where files are
+// on disk when a frame returns); after start_thread() (the desktop and the
+// headless driver) a thread of its own writes while the next frames run.
 //
 // A write that fails (disk full, read-only folder) keeps the bytes here: the
 // game goes on with its image, the write is tried again every second, and one
@@ -123,6 +123,8 @@ private:
 // Moves a damaged file out of the way before anything overwrites it: it becomes
 // NAME.corrupt.1, the copies kept before move up to .2, .3, ..., and the oldest
 // beyond kKeptCopies is dropped, so a second damage never destroys the first.
+// A link to a file stays (its contents are copied aside); a link that leads
+// nowhere, or a folder under the name, is moved aside itself.
 // Returns the name the file was kept as, or nothing if it could not be moved.
 inline constexpr int kKeptCopies = 5;
 std::optional<std::string> keep_aside(Storage& storage, std::string_view name);

@@ -656,11 +656,13 @@ void World::dispatch_pointer(const PointerEvent& ev) {
             pointer_y_ = ev.y;
             double rx = touch_x(), ry = touch_y();
             pressed_.clear();
+            const Entity* top = window_at(rx, ry);
             std::size_t n = all_.size();
             for (std::size_t i = 0; i < n; ++i) {
                 Entity* e = all_[i].get();
                 Rect r;
-                if (alive(e) && e->area(r) && r.contains(rx, ry)) pressed_.push_back(e);
+                if (alive(e) && e->area(r) && r.contains(rx, ry) && (!top || e->window() == top))
+                    pressed_.push_back(e);
             }
             auto hit = pressed_;
             for (Entity* e : hit)
@@ -684,6 +686,24 @@ void World::dispatch_pointer(const PointerEvent& ev) {
             break;
         }
     }
+}
+
+const Entity* World::window_at(double x, double y) const {
+    const Entity* top = nullptr;
+    for (const auto& e : all_) {
+        Rect r;
+        if (e->removed_ || !e->window_area(r) || !r.contains(x, y)) continue;
+        // in creation order, so a later window of equal standing wins
+        if (!top || !drawn_above(*top, *e)) top = e.get();
+    }
+    return top;
+}
+
+bool World::drawn_above(const Entity& a, const Entity& b) const {
+    if (a.draw_layer() != b.draw_layer()) return a.draw_layer() > b.draw_layer();
+    if (a.depth != b.depth) return a.depth < b.depth;
+    if (a.draw_rank() != b.draw_rank()) return a.draw_rank() > b.draw_rank();
+    return a.id_ > b.id_;  // ids grow in creation order
 }
 
 void World::drag_pressed() {
@@ -713,13 +733,14 @@ void World::draw() {
         const Entity* host = e->draw_host();
         if (!alive(host)) host = e.get();
         double rank = number(e->draw_rank());
-        DrawKey key{.depth = number(e->depth),
+        DrawKey key{.e = e.get(),
+                    .layer = e->draw_layer(),
+                    .depth = number(e->depth),
                     .host_depth = number(host->depth),
                     .host_rank = host == e.get() ? rank : number(host->draw_rank()),
                     .host_id = host->id_,
                     .rank = rank,
-                    .id = e->id_,
-                    .e = e.get()};
+                    .id = e->id_};
         std::size_t slot = e->draw_slot_;
         if (slot < fresh_from && !draw_slots_[slot].e)
             draw_slots_[slot] = key;
@@ -729,6 +750,7 @@ void World::draw() {
     std::erase_if(draw_slots_, [](const DrawKey& k) { return !k.e; });
     std::swap(draw_order_, draw_slots_);
     auto before = [](const DrawKey& a, const DrawKey& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
         if (a.depth != b.depth) return a.depth > b.depth;
         if (a.host_depth != b.host_depth) return a.host_depth > b.host_depth;
         if (a.host_rank != b.host_rank) return a.host_rank < b.host_rank;
@@ -783,7 +805,7 @@ void World::leave_room() {
         st.entities = std::move(all_);
         all_.clear();
     } else {
-        for (auto& e : all_) e->removed_ = true;
+        for (auto& e : all_) e->remove();
         all_.clear();
     }
     ids_.clear();

@@ -17,10 +17,11 @@
 //   4. on_update;
 //   5. movement: x += hspeed, y += vspeed;
 //   6. touching: on_touch(other) for each kind an entity listed with touches();
-//   7. drawing by depth, largest first (smallest on top), equal depths by
-//      draw_rank() and then in creation order, an entity drawn for a host
-//      (draw_host()) in its host's place among its equals (*); the room's
-//      background picture, if any, goes first.
+//   7. drawing layer by layer (draw_layer(), smallest first), within a layer
+//      by depth, largest first (smallest on top), equal depths by draw_rank()
+//      and then in creation order, an entity drawn for a host (draw_host()) in
+//      its host's place among its equals (*); the room's background picture,
+//      if any, goes first.
 //   Then removed entities are swept and an asked-for room change happens.
 // Each phase visits, in creation order, the entities that existed when the phase
 // began; an entity created during a phase joins from the next phase. create()
@@ -33,8 +34,14 @@
 // frame f). N is cut to a whole number; 0 or less switches the timer off. A
 // handler may set its own timer again. Timers of a suspended room stand still.
 //
-// Touch: a pointer going down is a tap. The pressed set is fixed when the
-// pointer goes down; an entity removed meanwhile simply drops out of it. The
+// Touch: a pointer going down is a tap. Windows hold their taps: when the
+// point lies inside the drawn area of an open window (window_area()), the tap
+// goes only to the entities under the point that belong to the topmost such
+// window (window() names it; topmost as drawn: layer, then depth, then rank,
+// then the later created), and to nothing beneath it. Outside every window it
+// goes to every entity under the point. The pressed set is the entities the
+// tap went to, fixed when the pointer goes down; an entity removed meanwhile
+// simply drops out of it. The
 // touch point is the last pointer position on screen, turned into room
 // coordinates with the view as it is now (*: so food under a resting finger
 // stays under it while the tank scrolls).
@@ -67,7 +74,7 @@
 //
 // Rooms: a room is a layout (kind, position), created in order after the
 // room's on_enter. goto_room() takes effect at the end of the frame: all
-// entities are removed, then the new room is built. A room marked `kept` is
+// entities are removed (each gets on_removed), then the new room is built. A room marked `kept` is
 // instead suspended whole when left (no handler runs, nothing is removed, its
 // timers stand still) and resumes exactly as it was when entered again.
 //
@@ -216,6 +223,12 @@ public:
     // How many searches an index has answered so far.
     std::uint64_t indexed_searches() const { return indexed_searches_; }
 
+    // The topmost open window whose drawn area holds the room point (x, y),
+    // or nullptr: the one that takes a tap there.
+    const Entity* window_at(double x, double y) const;
+    // Whether `a` is drawn over `b` (both living entities of this room).
+    bool drawn_above(const Entity& a, const Entity& b) const;
+
     // --- the view ---
     double view_x() const;  // cx
     double view_y() const;  // cy
@@ -361,11 +374,12 @@ private:
     double pointer_x_ = 0, pointer_y_ = 0;
     std::vector<Entity*> pressed_;
     struct DrawKey {
+        Entity* e = nullptr;
+        int layer = 0;
         double depth = 0, host_depth = 0, host_rank = 0;
         EntityId host_id = 0;
         double rank = 0;
         EntityId id = 0;
-        Entity* e = nullptr;
     };
     std::vector<DrawKey> draw_order_;
     std::vector<DrawKey> draw_slots_;  // last frame's order, with gaps for those gone

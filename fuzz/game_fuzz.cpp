@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                 if (!(b.x >= -50 && b.x <= 4050 && b.y >= -50 && b.y <= 1350)) std::abort();
             });
         if (game.state().pop != blobs) std::abort();
-        game.before_exit();
+        (void)game.before_exit();
     }
     return 0;
 }

@@ -25,20 +25,24 @@ Game::Game(Platform& platform, const SpriteManifest& sprites)
     world_.start(kRoomInit);
 }
 
-Game::~Game() { saves_.flush(); }
+Game::~Game() {
+    if (!saves_.flush() && platform_.log)
+        platform_.log->write(LogLevel::warning, "the game ends with changes that could not be written");
+}
 
 void Game::step_frame() {
     progress_.watch();
     world_.step_frame();
+    if (platform_.audio) platform_.audio->end_frame();
     saves_.end_frame();
 }
 
-void Game::before_exit() {
+bool Game::before_exit() {
     // Only the tank stores the roster; while Room3 is shown the blobs stand still
     // and the file is at most 30 frames behind them.
     if (world_.room() == kRoomTank)
         if (auto* s = world_.first_as<SaveLoad>("SaveLoad")) s->store();
-    saves_.flush();
+    return saves_.flush();
 }
 
 }  // namespace bt

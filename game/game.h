@@ -12,6 +12,7 @@
 #include "engine/tolerance.h"
 #include "engine/view_anchor.h"
 #include "engine/world.h"
+#include "game/sounds.h"
 #include "game/state/game_state.h"
 #include "game/state/progress_file.h"
 #include "game/state/settings.h"
@@ -20,6 +21,9 @@ namespace bt {
 
 // The sprite manifest compiled into the program (assets/sprites.json).
 const SpriteManifest& game_sprites();
+
+// The game's version, as the settings room and --version show it.
+inline constexpr std::string_view kGameVersion = "0.1";
 
 inline constexpr std::string_view kRoomInit = "Room_init";
 inline constexpr std::string_view kRoomTank = "Room_tank";
@@ -38,7 +42,9 @@ public:
     // The program is about to end or to be sent to the background: write the
     // blob roster once more so the last moments of play are kept (it is
     // otherwise at most 30 frames old), and put everything on the storage.
-    void before_exit();
+    // False when something could not be written (a full disk, a read-only
+    // folder): the game still holds it, and saves().flush() tries again.
+    [[nodiscard]] bool before_exit();
 
     // Pointer input in logical screen coordinates (kScreenWidth x kScreenHeight).
     void pointer_down(double x, double y) { world_.post_pointer({PointerKind::down, x, y}); }
@@ -74,6 +80,11 @@ void change_progress(Game& game, Change&& change) {
     game.progress().save();
 }
 
+// Plays one of the game's sounds (game/sounds.h), if the platform has audio.
+inline void play_sound(const World& w, std::string_view s) {
+    if (auto* a = w.platform().audio) a->play_sound(s);
+}
+
 // Base of every game kind: the shared state and the progress file at hand.
 class GameEntity : public Entity {
 protected:
@@ -86,9 +97,7 @@ protected:
         bt::change_progress(game(), std::forward<Change>(change));
     }
     Random& rng() const { return world().random(); }
-    void play_sound(std::string_view s) const {
-        if (auto* a = world().platform().audio) a->play_sound(s);
-    }
+    void play_sound(std::string_view s) const { bt::play_sound(world(), s); }
     void log(LogLevel level, std::string_view line) const {
         if (auto* l = world().platform().log) l->write(level, line);
     }

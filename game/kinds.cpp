@@ -13,10 +13,14 @@ void register_state_kinds(World& w);      // startup.cpp: room_init, loading, bl
 // tank/
 void register_camera_kinds(World& w);     // camera.cpp: camera_move, the scroll arrows
 void register_scenery_kinds(World& w);    // scenery.cpp
+void register_seabed_kinds(World& w);     // seabed.cpp: seabed_dressing, water_life
+void register_first_game_hint(World& w);  // first_game_hint.cpp: first_rock_hint
 void register_hud_kinds(World& w);        // hud.cpp
 void register_notice_kinds(World& w);     // notices.cpp
+void register_window_kinds(World& w);     // window.cpp: btn_close
 void register_countdown_badge_kinds(World& w);  // countdown_badge.cpp: breed_count, fight_count, spin_count
 void register_audio_toggles(World& w);    // audio_toggles.cpp: btn_sound, btn_music
+void register_settings_room_kinds(World& w);  // settings_room.cpp: settings_panel, btn_export_save, btn_import_save
 // blobs/
 void register_blob_kinds(World& w);       // blob.cpp: blob_blue
 void register_blob_orange_kinds(World& w);  // blob_orange.cpp
@@ -51,6 +55,7 @@ void register_turret(World& w);           // turret.cpp: turret_base, turret_gun
 void register_spin_wheel_kinds(World& w);  // spin_wheel.cpp: btn_spin, spin, spin_triangle
 void register_gift_kinds(World& w);        // gifts.cpp: gift_triangle, gift_ui_win, gift_ui_lose
 void register_challenge_kinds(World& w);   // challenges.cpp: btn_challenge, btn_dev_bg, btn_dev_ok
+void register_prize_card(World& w);        // prize_card.cpp: prize_card
 // offers/
 void register_content_director(World& w);  // content_director.cpp: ads_and_content_manager
 void register_ad_offer(World& w);          // ad_offer.cpp: info_ad, info_ad_yes, info_ad_no
@@ -67,10 +72,14 @@ constexpr Registration kRegistrations[] = {
     // tank/
     register_camera_kinds,
     register_scenery_kinds,
+    register_seabed_kinds,
+    register_first_game_hint,
     register_hud_kinds,
     register_notice_kinds,
+    register_window_kinds,
     register_countdown_badge_kinds,
     register_audio_toggles,
+    register_settings_room_kinds,
     // blobs/
     register_blob_kinds,
     register_blob_orange_kinds,
@@ -105,6 +114,7 @@ constexpr Registration kRegistrations[] = {
     register_spin_wheel_kinds,
     register_gift_kinds,
     register_challenge_kinds,
+    register_prize_card,
     // offers/
     register_content_director,
     register_ad_offer,

@@ -6,6 +6,7 @@
 #include "game/rooms.h"
 
 #include "game/game.h"
+#include "game/tank/settings_room.h"
 
 namespace bt {
 
@@ -26,9 +27,10 @@ const std::vector<Placement> kInitLayout = {
 // tapped, so every placed button is there. Its top row holds the side buttons
 // and the message board; its bottom row the six mode and panel buttons on a
 // 144 px pitch (labels 115 px above, countdown badges 50 px right and below,
-// clear of the next button) with a scroll arrow at each end. Panels, offers and
-// notices keep their own offsets over the water (chest slots, shop offers at
-// x 455, panels at (460, 800), notices at (540, 288)).
+// clear of the next button) with a scroll arrow at each end. Windows and
+// notices keep their own places over the water, centred across the screen
+// (chest slots, shop offers, panels at (540, 800), notices at (540, 288)); the
+// gift strip's window lies over the foot of the rock band.
 const std::vector<Placement> kTankLayout = {
     // kind                              x       y
     {.kind = "camera_move",             .x = 540,  .y = 960},
@@ -53,8 +55,15 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "bush_3",                  .x = 1180, .y = 1240},
     {.kind = "bush_1",                  .x = 2640, .y = 1238},
     {.kind = "bush_3",                  .x = 3330, .y = 1236},
-    {.kind = "tank_end",                .x = 0,    .y = 1250},
-    {.kind = "tank_end",                .x = 4000, .y = 1250},
+    {.kind = "tank_end",                .x = 0,    .y = 1262},
+    {.kind = "tank_end",                .x = 4000, .y = 1262},
+    {.kind = "tank_glass",              .x = 0,    .y = 0},
+    {.kind = "tank_glass",              .x = 4000, .y = 0},
+    // drawing only: the seabed's dressing, and bubbles and light in the water
+    {.kind = "seabed_dressing",         .x = 0,    .y = 0},
+    {.kind = "water_life",              .x = 0,    .y = 0},
+    // drawing only: points a new player at the first rock to mine
+    {.kind = "first_rock_hint",         .x = 0,    .y = 0},
 
     // care facilities, invisible until bought
     {.kind = "food_bush",               .x = 1750, .y = 1236},
@@ -77,9 +86,9 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "info_message",            .x = 540,  .y = 1985},
     {.kind = "dock",                    .x = 540,  .y = 2120},
 
-    // scroll arrows, at the ends of the dock's bottom row
-    {.kind = "btn_arrow_left",          .x = 48,   .y = 2190},
-    {.kind = "btn_arrow_right",         .x = 1032, .y = 2190},
+    // scroll arrows, at the ends of the dock's bottom row, whole on screen
+    {.kind = "btn_arrow_left",          .x = 50,   .y = 2190},
+    {.kind = "btn_arrow_right",         .x = 1030, .y = 2190},
 
     // the dock: mode and panel buttons; the gift strip runs along their row, its
     // pointer 450 px left of the fight button, on screen
@@ -99,15 +108,6 @@ const std::vector<Placement> kTankLayout = {
     {.kind = "btn_ad3",                 .x = 970,  .y = 1985},
 };
 
-const std::vector<Placement> kRoom3Layout = {
-    {.kind = "message_room_title",      .x = 540,  .y = 620},
-    {.kind = "init_advice",             .x = 540,  .y = 1000},
-    // the player's switches, names 115 px above, clear of the board and the back button
-    {.kind = "btn_sound",               .x = 400,  .y = 1450},
-    {.kind = "btn_music",               .x = 680,  .y = 1450},
-    {.kind = "message_room_back",       .x = 540,  .y = 1900},
-};
-
 }  // namespace
 
 void add_rooms(World& w) {
@@ -117,14 +117,16 @@ void add_rooms(World& w) {
                     [](World& world) {
                         Game& game = world.context<Game>();
                         reset_to_defaults(game.state());
-                        if (auto* audio = world.platform().audio) audio->play_music("music", 0, true);
+                        if (auto* audio = world.platform().audio) audio->play_music(sound::music, 0, true);
                     }});
     w.add_room({.name = std::string(kRoomTank),
                 .layout = kTankLayout,
                 .kept = true,
                 .view_anchor = "camera_move",
                 .background = "tank_water"});
-    w.add_room({.name = std::string(kRoom3), .layout = kRoom3Layout, .background = "tank_water"});
+    w.add_room({.name = std::string(kRoom3),
+                .layout = room3_layout(w.platform().transfer != nullptr),
+                .background = "tank_water"});
 }
 
 }  // namespace bt

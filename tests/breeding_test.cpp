@@ -268,15 +268,17 @@ TEST(BreedingScenario, TwoHealthyParentsGiveOneBlobAndTheBadgeCountsThirtyStepsT
     EXPECT_EQ(t.w().count("blob_blue"), 3);
     EXPECT_EQ(t.w().count("breed_mode_new_blob"), 1);
     EXPECT_FALSE(test::drawn_texts(t.h, "A new blob was born!").empty());
-    EXPECT_EQ(t.badge_text(), "30");  // right after the birth
+    EXPECT_EQ(t.badge_text(), "30s");  // right after the birth
     EXPECT_FALSE(t.badge_red());
     t.h.frames(1);  // a parent updated before the birth ends its breeding in the next frame
     EXPECT_FALSE(a->chosen_for_breeding || b->chosen_for_breeding);
     EXPECT_EQ(a->xscale, 1);
     EXPECT_EQ(b->xscale, 1);
+    t.h.frames(1);
+    EXPECT_EQ(machine->alpha, 1);  // whole again as soon as no parent breeds in it
 
     // 30, 29, ... 1, each for 60 frames (the first one less), then "!" on red
-    std::vector<std::string> shown = {"30"};
+    std::vector<std::string> shown = {"30s"};
     int frames = 0;
     while (t.badge_text() != "!" && frames < 31 * 60) {
         t.h.frames(1);
@@ -284,14 +286,14 @@ TEST(BreedingScenario, TwoHealthyParentsGiveOneBlobAndTheBadgeCountsThirtyStepsT
         if (t.badge_text() != shown.back()) shown.push_back(t.badge_text());
     }
     std::vector<std::string> want;
-    for (int n = 30; n >= 1; --n) want.push_back(std::to_string(n));
+    for (int n = 30; n >= 1; --n) want.push_back(std::to_string(n) + "s");
     want.emplace_back("!");
     EXPECT_EQ(shown, want);
     EXPECT_GT(frames, 29 * 60);
     EXPECT_TRUE(t.badge_red());
     EXPECT_EQ(t.stored("breed_available"), 1);
     EXPECT_EQ(t.w().count("blob_blue"), 3);  // one birth only
-    EXPECT_EQ(machine->alpha, 0.5);          // for as long as the room lasts
+    EXPECT_EQ(machine->alpha, 1);            // whole again once no blob breeds in it
 }
 
 TEST(BreedingScenario, AHungryFirstChoiceKeepsChoosingASickSecondEndsBreeding) {
@@ -314,7 +316,7 @@ TEST(BreedingScenario, AHungryFirstChoiceKeepsChoosingASickSecondEndsBreeding) {
     EXPECT_TRUE(test::drawn_texts(t.h, "BREED MODE ACTIVATED").empty());
     EXPECT_FALSE(healthy->chosen_for_breeding);
     EXPECT_EQ(t.stored("breed_available"), 0);
-    EXPECT_EQ(t.badge_text(), "30");
+    EXPECT_EQ(t.badge_text(), "30s");
     EXPECT_FALSE(t.badge_red());
 }
 
@@ -432,7 +434,7 @@ TEST(BreedingFile, ACountdownThatADamagedFileLeftBelowZeroStillEnds) {
             t.h.frames(61);  // one step down: 0.5 goes below 0 and ends the cooldown
             EXPECT_EQ(t.stored("breed_available"), c.timer < 1 ? 1 : 0);
         }
-        EXPECT_EQ(t.badge_text(), t.s().breed_timer <= 30 ? std::to_string(std::llround(t.s().breed_timer)) : "!");
+        EXPECT_EQ(t.badge_text(), t.s().breed_timer <= 30 ? std::to_string(std::llround(t.s().breed_timer)) + "s" : "!");
     }
 }
 

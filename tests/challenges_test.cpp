@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/blobs/blob.h"
+#include "engine/window_style.h"
 #include "game/rewards/rewards.h"
 #include "test_support.h"
 
@@ -47,14 +48,18 @@ TEST(Challenges, TheButtonOpensThePanelAtItsPlacesWithANewGamesFirstChallengeAnd
     Entity* panel = w.first("btn_dev_bg");
     Entity* claim = w.first("btn_dev_ok");
     ASSERT_TRUE(panel && claim);
-    EXPECT_DOUBLE_EQ(panel->x - w.view_x(), 460);
+    // centred across the screen, the claim button 235 px below the panel
+    EXPECT_DOUBLE_EQ(panel->x - w.view_x(), 540);
     EXPECT_DOUBLE_EQ(panel->y - w.view_y(), 800);
-    EXPECT_DOUBLE_EQ(claim->x - w.view_x(), 460);
+    EXPECT_DOUBLE_EQ(claim->x - w.view_x(), 540);
     EXPECT_DOUBLE_EQ(claim->y - w.view_y(), 1035);
     EXPECT_EQ(panel->depth, -990);
     EXPECT_EQ(claim->depth, -991);
 
-    EXPECT_TRUE(s.shows("CHALLENGE", 0, -425, "btn_dev_bg", Font::main, Colour::white));
+    // the title in the window's band, whose top edge is 520 px above the panel
+    EXPECT_TRUE(s.shows("CHALLENGE", 0, -520 + kWindowInset + kWindowTitleHeight / 2, "btn_dev_bg", Font::medium,
+                        Colour::white));
+    EXPECT_TRUE(s.shows("Claim", 225, 36, "btn_dev_ok", Font::medium, Colour::white));
     EXPECT_TRUE(s.shows("Mine 10 Rocks", 0, -310, "btn_dev_bg", Font::medium, Colour::white));
     EXPECT_TRUE(s.shows("Progress", -100, 10, "btn_dev_bg", Font::medium, Colour::white));
     EXPECT_TRUE(s.shows("0", 60, 11, "btn_dev_bg", Font::medium, Colour::white));
@@ -141,7 +146,7 @@ TEST(Challenges, SellingABlobBelowTheGoalTurnsTheLabelBack) {
     s.open();
     EXPECT_TRUE(s.claim_label("Claim reward!"));
     Blob* b = w.first_as<Blob>("blob_blue");
-    b->x = 540;
+    b->x = 1010;  // beside the panel: a blob under it is out of reach
     b->y = 1000;
     b->hspeed = b->vspeed = 0;
     s.h.state().sell_mode = 1;
@@ -169,11 +174,11 @@ TEST(Challenges, AtTheEndOfTheLadderThePanelAndButtonSayNoneIsLeftAndAClaimDoesN
 TEST(Challenges, AHugeProgressValuePushesTheGoalRightAndPaysNothingTwice) {
     ChallengeScene s;
     test::store_field(s.h, &GameState::challenge, 11);
-    test::store_field(s.h, &GameState::rocks_mined, 1e15);
+    test::store_field(s.h, &GameState::rocks_mined, 1234567890);
     s.open();
     Entity* panel = s.h.world().first("btn_dev_bg");
     auto goal = test::drawn_texts(s.h, "/ 1500");
-    auto value = test::drawn_texts(s.h, "1000T");
+    auto value = test::drawn_texts(s.h, "1.23B");
     ASSERT_EQ(goal.size(), 1u);
     ASSERT_EQ(value.size(), 1u);
     EXPECT_GE(goal[0].x - panel->x, 195);  // right of where it stands for a short value (125)

@@ -2,10 +2,15 @@
 // and medicine acting on every blob.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "game/blobs/blob.h"
 #include "game/chest/chest.h"
 #include "game/chest/chest_slots.h"
 #include "game/shop/shop.h"
+#include "game/tank/widgets.h"
 #include "test_support.h"
 
 namespace bt {
@@ -85,6 +90,43 @@ TEST_F(Chest, EachBadgeOverlapsOnlyTheItemOfItsOwnSlot) {
         ASSERT_NE(badge, nullptr);
         for (const ChestSlot& other : kChestSlots)
             EXPECT_EQ(badge->overlaps(*h.world().first(other.kind)), &other == &own) << other.kind;
+    }
+}
+
+// Counts of one to many digits, shortened as the HUD shortens them, each on a
+// pill as wide as its number that stays on its own slot's corner, short of
+// the next slot.
+TEST_F(Chest, EveryCountFitsOnItsPillInItsSlotsCorner) {
+    test::park_blobs(h);
+    struct Case {
+        double count;
+        std::string shown;
+    };
+    for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{999, "999"}, Case{12345, "12K"}, Case{4e9, "4B"}}) {
+        SCOPED_TRACE(c.shown);
+        for (const ChestSlot& slot : kChestSlots) test::store_field(h, slot.count(), c.count);
+        if (!chest(h).inv_open) test::tap_entity(h, chest(h));
+        h.frames(1);
+        for (const ChestSlot& slot : kChestSlots) {
+            SCOPED_TRACE(slot.kind);
+            double left = 1e9, right = -1e9;
+            for (const DrawnSprite& sp : h.plat->canvas.sprites) {
+                if (sp.sprite != "inv_count_pill" || std::abs(sp.draw.y - (slot.y + kBadgeDy - 45)) > 1 ||
+                    sp.draw.x < slot.x - 105 || sp.draw.x > slot.x + 105)
+                    continue;
+                left = std::min(left, sp.draw.x);
+                right = std::max(right, sp.draw.x + sp.w);
+            }
+            std::optional<DrawnText> text;
+            for (const DrawnText& t : test::drawn_texts(h, c.shown))
+                if (t.y == slot.y + kBadgeDy - 20 && t.x > left && t.x < right) text = t;
+            ASSERT_TRUE(text);
+            double half = text_width(c.shown, Font::small) / 2;
+            EXPECT_LE(left, text->x - half);   // the number lies on its pill
+            EXPECT_GE(right, text->x + half);
+            EXPECT_GE(left, slot.x - 90);      // within its slot's width, short of the next
+            EXPECT_LE(right, slot.x + 105);
+        }
     }
 }
 

@@ -31,8 +31,14 @@ public:
     bool spawn_in_update = false;
     bool remove_on_tap = false;
     double rank = 0;
+    int layer = 0;
+    bool is_window = false;         // an open window, its area its own
+    const Probe* owner = nullptr;   // the window it belongs to
     void on_create() override { set_sprite("box"); }
     double draw_rank() const override { return rank; }
+    int draw_layer() const override { return layer; }
+    bool window_area(Rect& out) const override { return is_window && area(out); }
+    const Entity* window() const override { return is_window ? this : owner; }
     void on_ad_event(const AdEvent&) override { note(tag + ":ad"); }
     void on_timer(TimerSlot slot) override { note(tag + ":timer" + std::to_string(slot.index())); }
     void on_tap() override {
@@ -248,6 +254,60 @@ TEST_F(EngineTest, ATapReachesEveryEntityUnderThePointWhateverItsDepth) {
     EXPECT_LT(std::find(log.begin(), log.end(), "deep:tap"), std::find(log.begin(), log.end(), "top:tap"));
 }
 
+// A tap inside an open window goes to what belongs to the topmost window
+// there (as drawn: layer, depth, rank, creation) and to nothing beneath; the
+// pressed set is the same, so a thing beneath is not dragged either. Outside
+// every window every entity under the point gets it.
+TEST_F(EngineTest, AWindowTakesTheTapsInsideItsAreaForWhatBelongsToIt) {
+    world.start("a");
+    // box pictures are 100 x 100 about their position
+    probe("thing", 0, 0, -100);                    // the tank's, under everything
+    probe("other_thing", -200, 0, -100);
+    Probe* low = probe("low", 0, 0, -500);         // a window
+    low->is_window = true;
+    probe("low_button", 20, 20, -510)->owner = low;
+    Probe* high = probe("high", 60, 0, -400);      // drawn above low: a higher layer
+    high->is_window = true;
+    high->layer = 1;
+    probe("high_button", 70, 0, -410)->owner = high;
+    Probe* twin = probe("twin", 60, 0, -400);      // as high, created later: on top of it
+    twin->is_window = true;
+    twin->layer = 1;
+    probe("twin_button", 70, 0, -410)->owner = twin;
+    Probe* shut = probe("shut", -200, 0, -900);    // a panel that is no window now
+    probe("shut_button", -200, 0, -910)->owner = shut;
+
+    struct Case {
+        double x, y;
+        std::vector<std::string> tapped;
+    };
+    const Case cases[] = {
+        {-200, 0, {"other_thing", "shut", "shut_button"}},  // in no window
+        {0, 0, {"low", "low_button"}},                      // low alone: not the thing beneath
+        {25, 25, {"twin", "twin_button"}},                  // all three: the latest of the top layer
+        {105, 0, {"twin", "twin_button"}},                  // the twins only
+        {400, 400, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        log.clear();
+        world.post_pointer({PointerKind::down, c.x, c.y});
+        world.step_frame();
+        world.post_pointer({PointerKind::up});
+        world.step_frame();
+        std::vector<std::string> taps, presses;
+        for (auto& l : log) {
+            if (l.ends_with(":tap")) taps.push_back(l.substr(0, l.size() - 4));
+            if (l.ends_with(":press")) presses.push_back(l.substr(0, l.size() - 6));
+        }
+        EXPECT_EQ(taps, c.tapped);
+        EXPECT_EQ(presses, c.tapped);
+        const Entity* top = world.window_at(c.x, c.y);
+        bool in_a_window = !c.tapped.empty() && c.tapped[0] != "other_thing";
+        EXPECT_EQ(top ? static_cast<const Probe*>(top)->tag : "", in_a_window ? c.tapped[0] : "");
+    }
+}
+
 // Drag and press run every frame the press lasts, moved or not, the frame of
 // the down included; a drag ending in the frame of the up gets its last drag
 // before the release.
@@ -344,8 +404,9 @@ TEST_F(EngineTest, CollisionAreasFollowScaleButNotRotation) {
     EXPECT_FALSE(t->overlaps(*under));
 }
 
-TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallestWithTiesByRankThenInCreationOrder) {
+TEST_F(EngineTest, DrawingGoesByLayerThenFromTheLargestDepthToTheSmallestWithTiesByRankThenInCreationOrder) {
     world.start("a");
+    probe("over", 0, 0, 50)->layer = 1;  // a layer above: over all the rest, whatever its depth
     probe("low", 0, 0, -5)->rank = 1;  // ranked above its equals, drawn after them
     probe("mid1", 0, 0, -5);
     probe("back", 0, 0, 10);
@@ -359,10 +420,12 @@ TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallestWithTiesByRankThen
         if (l.ends_with(":draw")) draws.push_back(l);
         if (l.ends_with(":tap")) taps.push_back(l);
     }
-    EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "mid1:draw", "mid2:draw", "low:draw", "front:draw"}));
+    EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "mid1:draw", "mid2:draw", "low:draw", "front:draw",
+                                               "over:draw"}));
     // taps go in creation order whatever the drawing
-    EXPECT_EQ(taps, (std::vector<std::string>{"low:tap", "mid1:tap", "back:tap", "front:tap", "mid2:tap"}));
-    ASSERT_EQ(canvas.sprites.size(), 5u);
+    EXPECT_EQ(taps,
+              (std::vector<std::string>{"over:tap", "low:tap", "mid1:tap", "back:tap", "front:tap", "mid2:tap"}));
+    ASSERT_EQ(canvas.sprites.size(), 6u);
 }
 
 // Displays drawn for their fighters: among their equals in depth they keep the

@@ -118,9 +118,15 @@ TEST(FightButton, ATapThatStartsNoWaveSaysWhyAndEndsFightMode) {
         EXPECT_EQ(t.count(c.notice), 1);
         EXPECT_EQ(t.count("fight_mode_pop_problem") + t.count("info_timer"), 1);
         bool too_few = std::string_view(c.notice) == "fight_mode_pop_problem";
-        EXPECT_EQ(test::drawn_texts(t.h, "You need more than 2 blobs").size(), too_few ? 1u : 0u);
-        EXPECT_EQ(test::drawn_texts(t.h, "to enable fight mode.").size(), too_few ? 1u : 0u);
-        EXPECT_EQ(test::drawn_texts(t.h, "You can't do this yet.").size(), too_few ? 0u : 1u);
+        // at the notices' place (a red badge's tip may repeat the words above the button)
+        auto noticed = [&](std::string_view text) {
+            std::size_t n = 0;
+            for (const DrawnText& d : test::drawn_texts(t.h, text)) n += d.y < 600;
+            return n;
+        };
+        EXPECT_EQ(noticed("You need more than 2 blobs"), too_few ? 1u : 0u);
+        EXPECT_EQ(noticed("to enable fight mode."), too_few ? 1u : 0u);
+        EXPECT_EQ(noticed("You can't do this yet."), too_few ? 0u : 1u);
         Entity* notice = t.w().first(c.notice);
         EXPECT_EQ(notice->x - t.w().view_x(), 540);
         EXPECT_EQ(test::stored_value(t.dir, "fight_mode"), 0);
@@ -145,11 +151,11 @@ TEST(FightButton, AWonWaveSetsTheBadgeTo45AtOnceAndItTurnsRed45StepsLater) {
     EXPECT_EQ(t.count("coin_move_25"), 1);
     EXPECT_EQ(test::stored_value(t.dir, "fight_mode"), 0);
     EXPECT_EQ(t.s().enemy_count, 0);
-    EXPECT_EQ(t.badge_text(), "45");
+    EXPECT_EQ(t.badge_text(), "45s");
     EXPECT_FALSE(t.badge_red());
 
     // Down by one a step, every number shown in turn, then "!" on red.
-    std::vector<std::string> shown = {"45"};
+    std::vector<std::string> shown = {"45s"};
     int frames = 0;
     while (!t.badge_red() && frames < 50 * 60) {
         t.h.frames(1);
@@ -157,7 +163,7 @@ TEST(FightButton, AWonWaveSetsTheBadgeTo45AtOnceAndItTurnsRed45StepsLater) {
         if (t.badge_text() != shown.back()) shown.push_back(t.badge_text());
     }
     ASSERT_EQ(shown.size(), 46u);
-    for (int i = 0; i < 45; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], std::to_string(45 - i));
+    for (int i = 0; i < 45; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], std::to_string(45 - i) + "s");
     EXPECT_EQ(shown.back(), "!");
     EXPECT_GT(frames, 44 * 60);
     EXPECT_LE(frames, 45 * 60);
@@ -176,7 +182,7 @@ TEST(FightButton, ATapDuringAFightEndsItWithTheTimerNoticeAndTheEnemiesFadeUnpai
     EXPECT_EQ(t.s().enemy_count, 0);
     EXPECT_TRUE(test::drawn_texts(t.h, "FIGHT MODE ACTIVATED").empty());
     // the update after the tap starts the cooldown at 45
-    EXPECT_EQ(t.badge_text(), "45");
+    EXPECT_EQ(t.badge_text(), "45s");
     for (int i = 0; i < 9; ++i) {
         t.h.frames(1);
         EXPECT_EQ(t.count("coin_move_25"), 0);
@@ -195,8 +201,8 @@ TEST(FightButton, ATapDuringAFightEndsItWithTheTimerNoticeAndTheEnemiesFadeUnpai
     EXPECT_EQ(t.count("blob_enemy_1"), 4);
 }
 
-// The banner: a slim box at the top right under the counters, its heading over
-// "Wave 7" read as one line, clear of the left side where the wave comes in.
+// The banner: the mode banner at the foot of the rock band, "Wave 7" read as
+// one line, far below the heights where a wave comes in.
 TEST(FightButton, TheBannerShowsTheWaveNumberWhileTheFightTheButtonStartedRuns) {
     test::FightTank t;
     t.start_wave(7);
@@ -207,22 +213,17 @@ TEST(FightButton, TheBannerShowsTheWaveNumberWhileTheFightTheButtonStartedRuns) 
     ASSERT_EQ(heading.size(), 1u);
     ASSERT_EQ(wave.size(), 1u);
     EXPECT_EQ(heading[0].colour, Colour::white);
-    EXPECT_EQ(wave[0].font, Font::medium);
+    EXPECT_EQ(wave[0].colour, Colour::black);
     EXPECT_TRUE(test::drawn_texts(t.h, "Wave").empty());  // no longer apart from its number
-    EXPECT_EQ(heading[0].x, wave[0].x);
-    EXPECT_LT(heading[0].y, wave[0].y);
-    for (const DrawnText& line : {heading[0], wave[0]}) {
-        SCOPED_TRACE(line.text);
-        // wholly right of where enemies come in (300 px into the view, give or take a body and its heart)
-        EXPECT_GT(line.x - text_width(line.text, line.font) / 2, 480);
-        EXPECT_LT(line.x + text_width(line.text, line.font) / 2, kScreenWidth);
-        EXPECT_GT(line.y - font_size(line.font) / 2, 118);  // under the counters
-        EXPECT_LT(line.y, 300);
-    }
-    int boxes = 0;
+    EXPECT_EQ(heading[0].x, 540);
+    EXPECT_EQ(wave[0].x, 540);
+    EXPECT_EQ(heading[0].y, kBannerHeadingY);
+    EXPECT_EQ(wave[0].y, kBannerLineY);
+    EXPECT_GT(kBannerTop, 800 + 90 + 100);  // below every enemy that comes in, heart and all
+    int pieces = 0;
     for (const auto& d : t.h.plat->canvas.sprites)
-        if (d.sprite == "text_box_1" && d.stretched && d.draw.x > 450) ++boxes;
-    EXPECT_EQ(boxes, 3);  // its ends and middle
+        if (d.sprite == "mode_banner" && d.stretched) ++pieces;
+    EXPECT_EQ(pieces, 3);
     EXPECT_FALSE(test::drawn_texts(t.h, "Fight").empty());
 }
 
@@ -244,7 +245,7 @@ TEST(FightButton, ARestartDuringAFightLeavesFightModeOnWithNoEnemiesUntilTheTap)
     t.tap_fight();
     EXPECT_EQ(t.count("info_timer"), 1);
     EXPECT_EQ(test::stored_value(t.dir, "fight_mode"), 0);
-    EXPECT_EQ(t.badge_text(), "45");
+    EXPECT_EQ(t.badge_text(), "45s");
 }
 
 TEST(FightButton, ACountdownFromADamagedFileStillRunsOut) {

@@ -124,6 +124,16 @@ TEST(Gifts, TheRollEndsAtExactlyZeroAndBringsTheArrowsBackOnceAtTheirLayoutPlace
 
 // Seeds give both outcomes: a win pays four coin_move_250 at the pointer,
 // banked on arrival; a loss pays nothing.
+// What the card above the strip says once the roll has been decided: the
+// coins it won, or that it won nothing; it is gone after a while.
+std::string outcome_shown(GiftScene& s) {
+    s.h.frames(1);
+    for (const char* text : {"+1000 coins", "No prize this time"})
+        for (const DrawnText& t : test::drawn_texts(s.h, text))
+            if (t.x == 540 && t.y > 1250 && t.y < 1600) return text;  // just above the strip's window
+    return "";
+}
+
 TEST(Gifts, AWinPays1000CoinsInFourFlightsAndALossNothing) {
     bool won = false, lost = false;
     for (std::uint64_t seed = 1; seed < 60 && !(won && lost); ++seed) {
@@ -136,6 +146,9 @@ TEST(Gifts, AWinPays1000CoinsInFourFlightsAndALossNothing) {
         test::CoinsInFlight c = test::coins_in_flight(s.h.world());
         if (c.flights == 0) {
             lost = true;
+            EXPECT_EQ(outcome_shown(s), "No prize this time");  // a lost roll says so
+            s.h.frames(100);
+            EXPECT_EQ(outcome_shown(s), "");
             continue;
         }
         won = true;
@@ -147,8 +160,16 @@ TEST(Gifts, AWinPays1000CoinsInFourFlightsAndALossNothing) {
             EXPECT_NEAR(f->x, px, 6);  // created at the pointer, one burst step away
             EXPECT_NEAR(f->y, py, 6);
         }
-        for (int f = 0; f < 400 && test::coins_in_flight(s.h.world()).flights > 0; ++f) s.h.frames(1);
+        EXPECT_EQ(outcome_shown(s), "+1000 coins");
+        for (int f = 0; f < 400 && test::coins_in_flight(s.h.world()).flights > 0; ++f) {
+            s.h.frames(1);
+            if (test::coins_in_flight(s.h.world()).flights > 0) {
+                EXPECT_EQ(outcome_shown(s), "+1000 coins");  // until the coins have arrived
+            }
+        }
         EXPECT_EQ(test::stored_value(s.dir, "coins"), 1000);
+        s.h.frames(100);
+        EXPECT_EQ(outcome_shown(s), "");
     }
     EXPECT_TRUE(won);
     EXPECT_TRUE(lost);

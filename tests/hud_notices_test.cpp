@@ -75,6 +75,23 @@ TEST_F(Hud, PopShowsZeroInAnEmptyTank) {
     EXPECT_TRUE(drawn_at(h, "0", 280, 57));
 }
 
+// A sick blob swimming near the surface carries its icon up into the HUD's
+// band: the icon passes under the counters and their numbers, never over them.
+TEST_F(Hud, TheCountersLieOverTheIconsOfBlobsNearTheSurface) {
+    for (double x : {280.0, 690.0}) test::still_blob(h, x, 200, false, true);
+    h.frames(2);
+    auto first_drawn = [&](std::string_view sprite) {
+        const auto& sprites = h.plat->canvas.sprites;
+        for (std::size_t i = 0; i < sprites.size(); ++i)
+            if (sprites[i].sprite == sprite) return static_cast<long>(i);
+        return -1L;
+    };
+    long icon = first_drawn("blob_sickness_icon");
+    ASSERT_GE(icon, 0);
+    EXPECT_LT(h.world().first("blob_sickness_icon")->y, 112);  // inside the counters' band
+    for (const char* panel : {"info_coins", "info_population"}) EXPECT_GT(first_drawn(panel), icon) << panel;
+}
+
 TEST(NoticesCases, EachShowsItsTextForItsLifetimeThenFadesOutInNineFrames) {
     struct Line {
         const char* text;

@@ -136,14 +136,30 @@ struct TapArea {
     Rect area;
 };
 
-// Reads the areas of every living entity whose kind `pick` accepts, on screen.
+bool inside(const Rect& a, const Rect& frame) {
+    return a.left >= frame.left && a.right <= frame.right && a.top >= frame.top && a.bottom <= frame.bottom;
+}
+
+// Reads the areas of every living entity whose kind `pick` accepts, and the
+// frames of the open windows (a window holds every tap inside its frame), on
+// screen. What belongs to a window lies inside its frame, so all of it answers
+// taps.
 template <class Pick>
 void take_areas(World& w, std::string_view what, std::vector<TapArea>& out, Pick pick) {
     double cx = w.view_x(), cy = w.view_y();
     for (const auto& e : w.entities()) {
-        Rect r;
-        if (e->removed() || !pick(e->kind()) || !e->area(r)) continue;
-        out.push_back({std::string(what) + " " + e->kind(), {r.left - cx, r.top - cy, r.right - cx, r.bottom - cy}});
+        Rect r, frame;
+        if (e->removed()) continue;
+        auto on_screen = [&](const Rect& a) { return Rect{a.left - cx, a.top - cy, a.right - cx, a.bottom - cy}; };
+        if (e->window_area(frame))
+            out.push_back({std::string(what) + " the window of " + e->kind(), on_screen(frame)});
+        if (!pick(e->kind()) || !e->area(r)) continue;
+        out.push_back({std::string(what) + " " + e->kind(), on_screen(r)});
+        const Entity* win = e->window();
+        Rect holder;
+        if (win && win->window_area(holder)) {
+            EXPECT_TRUE(inside(r, holder)) << e->kind() << " sticks out of its window, the " << win->kind();
+        }
     }
 }
 
@@ -170,12 +186,12 @@ std::vector<TapArea> tap_areas(test::GameHarness& h) {
             return false;
         };
     };
-    // the shop, page by page
+    // the shop, page by page, with its close button
     Entity* shop = w.first("btn_shop");
     shop->on_tap();
     h.frames(1);
     for (int page = 0; page < 4; ++page) {
-        take_areas(w, "shop:", out, starts({"shop_", "arrow_left", "arrow_right"}));
+        take_areas(w, "shop:", out, starts({"shop_", "arrow_left", "arrow_right", "btn_close"}));
         if (Entity* next = w.first("arrow_right")) next->on_tap();
         h.frames(1);
     }
@@ -186,14 +202,14 @@ std::vector<TapArea> tap_areas(test::GameHarness& h) {
     chest->on_tap();
     h.frames(1);
     EXPECT_TRUE(w.exists("inv_food"));
-    take_areas(w, "chest:", out, starts({"inv_"}));
+    take_areas(w, "chest:", out, starts({"inv_", "btn_close"}));
     chest->on_tap();
     h.frames(1);
     // the ad panel behind the side button, and the challenge panel
     for (const char* button : {"btn_ad", "btn_challenge"}) {
         w.first(button)->on_tap();
         h.frames(1);
-        take_areas(w, std::string(button) + "'s panel:", out, starts({"btn_ad_", "btn_dev_"}));
+        take_areas(w, std::string(button) + "'s panel:", out, starts({"btn_ad_", "btn_dev_", "btn_close"}));
         w.first(button)->on_tap();
         h.frames(1);
     }
@@ -218,6 +234,15 @@ std::vector<TapArea> tap_areas(test::GameHarness& h) {
     take_areas(w, "wheel:", out, [](std::string_view k) { return k == "spin" || k == "spin_triangle"; });
     w.for_each("spin", [](Entity& e) { e.remove(); });
     w.for_each("spin_triangle", [](Entity& e) { e.remove(); });
+    h.frames(1);
+    // the gift strip, rolling
+    test::store_field(h, &GameState::presents, 1);
+    chest->on_tap();
+    h.frames(1);
+    w.first("inv_gift")->on_tap();
+    h.frames(1);
+    EXPECT_TRUE(w.exists("gift_triangle"));
+    take_areas(w, "gift strip:", out, [](std::string_view k) { return k == "gift_triangle"; });
     // a fight's combat-stats toggle: a wave started by the fight button
     for (int i = 0; i < 3; ++i) test::still_blob(h, 2000 + 100 * i, 600);
     test::store_field(h, &GameState::fight_available, 1);
@@ -340,6 +365,43 @@ TEST_F(Layout, TheDockLiesUnderTheRockBandAndTheGiftPointerOnScreen) {
         EXPECT_GE(t.x - 450, 60);
         EXPECT_LE(t.y, kScreenHeight - 60);
     }
+}
+
+// The seabed's dressing, the water's life and the glass at the tank's ends are
+// pictures only: no area, so no tap lands on them, and the dressing and the
+// life are drawn behind everything a player taps (blobs, poop, rocks).
+TEST_F(Layout, TheTanksDressingTakesNoTapAndLiesBehindWhatIsTapped) {
+    World& w = h.world();
+    for (const char* kind : {"seabed_dressing", "water_life", "tank_glass"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(w.exists(kind));
+        for (Entity* e : w.list(kind)) {
+            Rect r;
+            EXPECT_FALSE(e->area(r));
+        }
+    }
+    for (const char* kind : {"seabed_dressing", "water_life"}) EXPECT_GT(w.first(kind)->depth, -100) << kind;
+    // and there is something to see on the first screen
+    int dressing = 0, life = 0;
+    for (const auto& s : h.plat->canvas.sprites) {
+        dressing += s.sprite.starts_with("dress_");
+        life += s.sprite == "ambient_bubble" || s.sprite == "water_shimmer";
+    }
+    EXPECT_GE(dressing, 6);
+    EXPECT_GE(life, 4);
+
+    // A blob at the end of the tank is behind the glass, not over the wall.
+    Blob* at_end = test::still_blob(h, 20, 600);
+    h.frames(1);
+    long blob = -1, glass = -1;
+    const auto& sprites = h.plat->canvas.sprites;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        if (sprites[i].sprite.starts_with("blob_blue") && sprites[i].draw.x == at_end->x && blob < 0)
+            blob = static_cast<long>(i);
+        if (sprites[i].sprite == "tank_glass" && sprites[i].draw.x == 0) glass = static_cast<long>(i);
+    }
+    ASSERT_GE(blob, 0);
+    EXPECT_GT(glass, blob);
 }
 
 // ------------------------------------------------------------------ scenarios

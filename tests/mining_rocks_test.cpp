@@ -2,6 +2,7 @@
 // fade and banking, the yields, and the director's spawn rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -51,19 +52,25 @@ TEST(Rocks, EachTierBreaksARockInItsNumberOfCountedTaps) {
         test::store_field(h, "pickaxe", c.tier);
         Entity* rock = h.world().create("rock_ruby", 540, 1500, -350);
         double damage = pickaxe_damage(c.tier);
+        h.frames(1);
+        EXPECT_TRUE(h.plat->canvas.bars.empty());  // an untouched rock shows no bar
         int taps = 0;
         while (h.world().count("rock_ruby") == 1 && taps < 12) {
             test::tap_entity(h, *rock);
             ++taps;
             EXPECT_EQ(field(*rock, "rock_health"), 100 - taps * damage);
             EXPECT_EQ(field(*rock, "max_health"), 100);
-            ASSERT_EQ(h.plat->canvas.bars.size(), 1u);
-            const auto& bar = h.plat->canvas.bars[0];
-            EXPECT_EQ(bar.x1, 440);
-            EXPECT_EQ(bar.x2, 640);
-            EXPECT_EQ(bar.y1, 1350);
-            EXPECT_EQ(bar.y2, 1400);
-            EXPECT_DOUBLE_EQ(bar.percent, std::max(0.0, 100 - taps * damage));
+            // the bar shows from the first counted tap while the rock is whole
+            bool whole = 100 - taps * damage > 1;
+            ASSERT_EQ(h.plat->canvas.bars.size(), whole && damage > 0 ? 1u : 0u);
+            if (whole && damage > 0) {
+                const auto& bar = h.plat->canvas.bars[0];
+                EXPECT_EQ(bar.x1, 440);
+                EXPECT_EQ(bar.x2, 640);
+                EXPECT_EQ(bar.y1, 1350);
+                EXPECT_EQ(bar.y2, 1400);
+                EXPECT_DOUBLE_EQ(bar.percent, 100 - taps * damage);
+            }
             h.frames(30);
         }
         if (c.taps == 0) {
@@ -272,10 +279,45 @@ TEST(RockSpawn, KindsAreDrawnFourThreeTwoOneInTen) {
 namespace bt {
 namespace {
 
-// Drawing only: a counted tap shakes the rock and sheds chips for a few frames,
-// and the pickaxe is drawn swinging down until its head lies on the rock; the
+// A rock that breaks bursts into shards of its colours as it starts to fade,
+// which fly off, fall and are gone soon after; drawing only.
+TEST(MiningLooks, ABrokenRockBurstsIntoShardsOfItsColours) {
+    const struct {
+        const char* rock;
+        int shard_frame;
+    } cases[] = {{"rock_coins", 0}, {"rock_ruby", 1}, {"rock_emerald", 2}, {"rock_gem", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rock);
+        test::TempDir dir;
+        test::GameHarness h(dir.str());
+        enter_quiet_tank(h);
+        test::store_field(h, "pickaxe", 6);
+        Entity* rock = h.world().create(c.rock, 700, 1500, -350);
+        test::tap_entity(h, *rock);
+        h.frames(30);
+        EXPECT_FALSE(h.world().exists("rock_burst"));  // a whole rock does not burst
+        test::tap_entity(h, *rock);                    // the breaking tap
+        ASSERT_EQ(h.world().count("rock_burst"), 1);
+        h.frames(4);
+        int shards = 0;
+        for (const auto& s : h.plat->canvas.sprites)
+            if (s.sprite == "rock_shard") {
+                ++shards;
+                EXPECT_EQ(s.draw.frame, c.shard_frame);
+            }
+        EXPECT_GE(shards, 8);
+        EXPECT_FALSE(h.plat->canvas.bursts.empty());
+        h.frames(40);
+        EXPECT_FALSE(h.world().exists("rock_burst"));
+        EXPECT_FALSE(h.world().exists(c.rock));
+    }
+}
+
+// Drawing only: the swing winds up and its head lands on the rock in its last
+// drawn frame, two frames before the hit sounds at the end of the cooldown;
+// the rock shakes and sheds its chips from that frame, not before, and the
 // rock's place and the swing's angle keep to their rules.
-TEST(MiningLooks, ACountedTapShakesTheRockShedsChipsAndTheSwingStrikesIt) {
+TEST(MiningLooks, TheSwingWindsUpAndStrikesAsTheHitSoundsAndOnlyThenTheRockShakes) {
     test::TempDir dir;
     test::GameHarness h(dir.str());
     enter_quiet_tank(h);
@@ -289,29 +331,31 @@ TEST(MiningLooks, ACountedTapShakesTheRockShedsChipsAndTheSwingStrikesIt) {
         return out;
     };
     EXPECT_TRUE(drawn("rock_chip").empty());
-    test::tap_entity(h, *rock);
+    test::tap_entity(h, *rock);  // its frame is frame 0 of the swing
     bool shook = false, shook_before_strike = false;
-    double first_swing = 0, last_swing = 0;
-    for (int f = 0; f < 30; ++f) {
+    std::vector<double> swing;  // the drawn angle, frame by frame
+    int heard_at = -1;
+    for (int f = 0; f < 50; ++f) {
         if (f > 0) h.frames(1);
         auto r = drawn("rock_coins");
         ASSERT_EQ(r.size(), 1u);
         bool shaken = std::fabs(r[0].draw.x + w.view_x() - 700) > 1;
         shook = shook || shaken;
-        if (f < 10) shook_before_strike = shook_before_strike || shaken;
+        if (f < kSwingStrikeFrame) shook_before_strike = shook_before_strike || shaken;
         EXPECT_EQ(rock->x, 700);
-        EXPECT_EQ(drawn("rock_chip").size(), f >= 10 && f < 28 ? 6u : 0u) << f;  // from the strike
-        auto swing = drawn("pick_1");
-        if (swing.empty()) continue;
-        if (first_swing == 0) first_swing = swing[0].draw.angle;
-        last_swing = swing[0].draw.angle;
+        bool chips = f >= kSwingStrikeFrame && f < kSwingStrikeFrame + 18;
+        EXPECT_EQ(drawn("rock_chip").size(), chips ? 6u : 0u) << f;
+        if (auto p = drawn("pick_1"); !p.empty()) swing.push_back(p[0].draw.angle);
+        if (heard_at < 0 && count_sound(h, "pickaxe_hit") > 0) heard_at = f;
     }
+    ASSERT_EQ(swing.size(), static_cast<std::size_t>(kSwingStrikeFrame + 1));
+    EXPECT_LT(swing.front(), 0);                                                  // held high, up and right
+    EXPECT_LT(*std::min_element(swing.begin(), swing.end()), swing.front() - 30);  // drawn back first
+    EXPECT_GT(swing.back(), 150);             // the head down on the rock, left of and below the grip
+    EXPECT_LT(swing[swing.size() - 2], 150);  // and not a frame sooner
+    EXPECT_EQ(heard_at, kSwingStrikeFrame + 2);  // the end of the 30-frame cooldown
     EXPECT_TRUE(shook);
-    EXPECT_LT(first_swing, 0);  // held high behind, up and right
-    EXPECT_GT(last_swing, 150);  // head down on the rock, left of and below the grip
     EXPECT_FALSE(shook_before_strike);
-    h.frames(5);
-    EXPECT_TRUE(drawn("rock_chip").empty());
     EXPECT_EQ(drawn("rock_coins")[0].draw.x + w.view_x(), 700);
 }
 

@@ -28,13 +28,11 @@ void open_wheel(test::GameHarness& h) {
     h.world().create("spin", 540, 900);
 }
 
-// Takes blobs away until `keep` are left, as their deaths would.
+// Takes blobs away until `keep` are left, as their deaths would (a blob that
+// leaves counts itself out of pop).
 void thin_out(test::GameHarness& h, int keep) {
     auto blobs = h.world().list("blob_blue");
-    for (std::size_t i = static_cast<std::size_t>(keep); i < blobs.size(); ++i) {
-        blobs[i]->remove();
-        h.state().pop -= 1;
-    }
+    for (std::size_t i = static_cast<std::size_t>(keep); i < blobs.size(); ++i) blobs[i]->remove();
     ASSERT_EQ(h.state().pop, keep);
 }
 
@@ -308,13 +306,15 @@ TEST_F(Offers, NoWithdrawsTheRescueOfferAndChangesNothing) {
     EXPECT_TRUE(h.world().exists("info_pop_too_low"));
 }
 
-TEST_F(Offers, AnEmptyTankGetsANewOfferEvery500FramesAndOneTapOfTwoOffersBuysTwoBlobs) {
+TEST_F(Offers, AnEmptyTankGetsANewOfferEvery500FramesAndOneTapOfTwoOffersBuysTwoBlobsOnce) {
     test::store_field(h, &GameState::coins, 1000);
     thin_out(h, 0);
     h.frames(1000);
     ASSERT_EQ(h.world().count("info_pop_too_low"), 2);  // the first still shows
     ASSERT_EQ(h.world().count("info_pop_low_yes"), 2);
-    tap_kind(h, "info_pop_low_yes");  // reaches both Yes buttons: they lie on top of each other
+    // the two lie on top of each other: the top one takes the tap and withdraws
+    // both, and the other Yes goes with its box
+    tap_kind(h, "info_pop_low_yes");
     EXPECT_EQ(h.world().count("blob_blue"), 2);
     EXPECT_EQ(h.state().coins, 950);
     for (const char* k : {"info_pop_too_low", "info_pop_low_yes", "info_pop_low_no"}) EXPECT_FALSE(h.world().exists(k));
@@ -341,11 +341,12 @@ TEST_F(Offers, TheRescueBoxSaysWhatItSellsByThePopulationAsItDraws) {
         double pop;
         std::vector<std::string> lines;
     };
+    // the window's title first, whatever the population
     const Case cases[] = {
-        {0, {"You need more blobs.", "Buy 2 blobs for 50 Coins?"}},
-        {1, {"You need more blobs.", "Buy 1 blob for 50 Coins?"}},
-        {2, {}},
-        {40, {}},
+        {0, {"MORE BLOBS", "You need more blobs.", "Buy 2 blobs for 50 Coins?"}},
+        {1, {"MORE BLOBS", "You need more blobs.", "Buy 1 blob for 50 Coins?"}},
+        {2, {"MORE BLOBS"}},
+        {40, {"MORE BLOBS"}},
     };
     for (const Case& c : cases) {
         h.state().pop = c.pop;
@@ -355,9 +356,9 @@ TEST_F(Offers, TheRescueBoxSaysWhatItSellsByThePopulationAsItDraws) {
         std::vector<std::string> lines;
         for (const DrawnText& t : canvas.texts) lines.push_back(t.text);
         EXPECT_EQ(lines, c.lines) << "pop " << c.pop;
-        if (c.lines.size() == 2) {
-            EXPECT_DOUBLE_EQ(canvas.texts[0].y, 285 - 55);
-            EXPECT_DOUBLE_EQ(canvas.texts[1].y, 285 + 5);
+        if (c.lines.size() == 3) {
+            EXPECT_DOUBLE_EQ(canvas.texts[1].y, 285 - 55);
+            EXPECT_DOUBLE_EQ(canvas.texts[2].y, 285 + 5);
         }
     }
 }
@@ -379,8 +380,9 @@ TEST_F(Offers, TheAdButtonOpensAndClosesThePanelAndItsCloseButtonClosesIt) {
         const char* kind;
         double x, y, depth;
     };
-    for (Place p : {Place{"btn_ad_bg", 460, 800, -1000}, Place{"btn_ad_watch", 460, 945, -1001},
-                    Place{"btn_ad_no", 460, 1115, -1001}}) {
+    // centred across the screen
+    for (Place p : {Place{"btn_ad_bg", 540, 800, -1000}, Place{"btn_ad_watch", 540, 945, -1001},
+                    Place{"btn_ad_no", 540, 1115, -1001}}) {
         Entity* e = h.world().first(p.kind);
         EXPECT_DOUBLE_EQ(e->x - h.world().view_x(), p.x) << p.kind;
         EXPECT_DOUBLE_EQ(e->y - h.world().view_y(), p.y) << p.kind;

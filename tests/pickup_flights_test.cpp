@@ -8,6 +8,7 @@
 
 #include "game/mining/mining.h"
 #include "game/state/progress_file.h"
+#include "game/tank/widgets.h"
 #include "test_support.h"
 
 namespace bt {
@@ -231,6 +232,54 @@ TEST_F(RewardNumbers, EachRewardShowsItsTotalWhereItWasEarned) {
     EXPECT_EQ(h.state().coins, 0);
     h.frames(60);
     EXPECT_FALSE(w.exists("reward_number"));
+}
+
+// The numbers on screen that print over each other, by their drawn texts (a
+// number is its picture and its text, about 50 px tall).
+int overprinted(test::GameHarness& h) {
+    std::vector<DrawnText> numbers;
+    for (const auto& t : h.plat->canvas.texts)
+        if (t.text.starts_with("+")) numbers.push_back(t);
+    int n = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+            double wi = 50 + text_width(numbers[i].text, Font::medium), wj = 50 + text_width(numbers[j].text, Font::medium);
+            n += std::fabs(numbers[i].x - numbers[j].x) < (wi + wj) / 2 && std::fabs(numbers[i].y - numbers[j].y) < 50;
+        }
+    return n;
+}
+
+// One tap in sell mode on a stack of blobs sells them all: their coins add up
+// into one number instead of printing over each other.
+TEST_F(RewardNumbers, AStackOfBlobsSoldByOneTapShowsOneSum) {
+    World& w = h.world();
+    for (Entity* b : w.list("blob_blue")) b->remove();
+    for (auto [x, y] : {std::pair{500.0, 700.0}, {560.0, 690.0}, {620.0, 720.0}, {540.0, 760.0}, {2500.0, 700.0}})
+        test::still_blob(h, x, y);
+    h.frames(1);
+    h.state().sell_mode = 1;
+    h.game->pointer_down(560, 700);
+    h.frames(1);
+    h.game->pointer_up();
+    EXPECT_EQ(test::coins_in_flight(w).total, 4 * 45);
+    ASSERT_EQ(w.count("reward_number"), 1);
+    EXPECT_EQ(test::field(*w.first("reward_number"), "amount"), 4 * 45);
+    EXPECT_EQ(overprinted(h), 0);
+}
+
+// Numbers of different rewards at one place, or one shown while another is
+// still there, are set one below the other.
+TEST_F(RewardNumbers, NumbersThatWouldPrintOverEachOtherAreSpread) {
+    World& w = h.world();
+    show_reward(w, 800, 1500, 25, "coin");
+    show_reward(w, 800, 1500, 1, "ruby");
+    h.frames(5);
+    show_reward(w, 810, 1490, 10, "coin");
+    show_reward(w, 790, 1505, 1, "emerald");
+    h.frames(1);
+    EXPECT_EQ(w.count("reward_number"), 4);
+    EXPECT_EQ(overprinted(h), 0);
+    for (Entity* n : w.list("reward_number")) EXPECT_LT(n->y, 1500 + 4 * 54) << "kept near where it was earned";
 }
 
 }  // namespace

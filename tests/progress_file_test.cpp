@@ -188,6 +188,10 @@ TEST_F(ProgressTest, DamagedFilesAreKeptAsideWithOneWarningAndUnusableKeysTakeDe
         {"broken header", "[stats\ncoins=9\n", 0, 0},
         {"truncated in a line", "[stats]\nrubies=2\ncoins", 0, 2},
         {"larger than 1 MiB", "[stats]\nrubies=2\n" + std::string(kMaxProgressBytes, '\n'), 0, 0},
+        {"cut in its last line", "[stats]\nrubies=2\ncoins=12", 0, 2},  // coins=12345 cut short
+        {"a zero byte in a key", std::string("[stats]\nrubies=2\nco\0ins=9\n", 26), 0, 2},
+        {"a control byte in a key", "[stats]\nrubies=2\ncoins\x1b=9\n", 0, 2},
+        {"a zero byte in a value", std::string("[stats]\nrubies=2\ncoins=9\0\n", 26), 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,14 +325,15 @@ TEST(ProgressValues, ValuesOutsideTheirRangeAreBroughtIntoItAndTheFileIsKeptAsid
 
 TEST(ProgressValues, CountsShowAsTheirWholeNumberWhateverTheyHold) {
     EXPECT_EQ(count_text(12.4), "12");
-    EXPECT_EQ(count_text(1e300), "1000T");
-    EXPECT_EQ(count_text(-1e300), "-1000T");
+    EXPECT_EQ(count_text(1e300), "1Q");
+    EXPECT_EQ(count_text(-1e300), "-1Q");
     EXPECT_EQ(count_text(std::nan("")), "0");
     EXPECT_EQ(whole_count(1e19), 1000000000000000);
 }
 
-// A count too long for its place is cut down to whole thousands, millions, ...
-// so that it never runs over what lies beside it; shorter counts show in full.
+// A count too long for its place shows in the unit that leaves one to three
+// whole digits, with as many further digits as fit (three figures at most),
+// cut down, never rounded up; shorter counts show in full.
 TEST(ProgressValues, LongCountsShortenToFitTheirPlace) {
     struct Case {
         double value;
@@ -336,10 +341,13 @@ TEST(ProgressValues, LongCountsShortenToFitTheirPlace) {
         const char* shown;
     };
     const Case cases[] = {
-        {9999999, 7, "9999999"}, {10000000, 7, "10000K"}, {123456789, 7, "123456K"},
+        {9999999, 7, "9999999"}, {10000000, 7, "10M"},    {123456789, 7, "123M"},
+        {12345678, 7, "12.3M"},  {1234567890, 7, "1.23B"}, {1200000000, 7, "1.2B"},
+        {1999999999, 7, "1.99B"}, {1999999, 4, "1.9M"},    {1000500000, 7, "1B"},
         {9999, 4, "9999"},       {12345, 4, "12K"},       {999999, 4, "999K"},
-        {1234567, 4, "1M"},      {1e15, 4, "1Q"},         {1e15, 5, "1000T"},
-        {-12345, 4, "-12K"},     {49999, 5, "49999"},     {123456, 5, "123K"},
+        {1234567, 4, "1.2M"},    {1e15, 4, "1Q"},         {1e15, 5, "1Q"},
+        {-12345, 4, "-12K"},     {-1234567890, 7, "-1.23B"}, {49999, 5, "49999"},
+        {123456, 5, "123K"},     {123, 2, "123"},  // below a thousand there is no unit
         {999999999999999, 3, "999T"},  // as short as it gets, never "0Q"
     };
     for (const Case& c : cases)

@@ -111,7 +111,7 @@ TEST(Roster, ClosingTheGameWritesTheRosterOnceMore) {
     h.frames(40);  // the last store was ten frames ago
     Blob* b = blobs(h.world()).front();
     b->x = 3333;
-    h.game->before_exit();
+    EXPECT_TRUE(h.game->before_exit());
     auto j = written(dir);
     ASSERT_EQ(j.size(), 2u);
     EXPECT_EQ(j[0]["x"].get<double>(), 3333);
@@ -293,6 +293,67 @@ TEST(Roster, SellingABlobOfHugeAttackPaysItsWorthInABoundedNumberOfFlights) {
     test::CoinsInFlight paid = test::coins_in_flight(h.world());
     EXPECT_LE(paid.flights, 2 + kMaxFlightsPerEvent);
     EXPECT_EQ(paid.total, 20 + 25 * 1e6);
+}
+
+}  // namespace
+}  // namespace bt
+
+namespace bt {
+namespace {
+
+// A roster of more blobs than a start can run brings back the first ones in
+// the file, up to the bound; the whole file is kept aside.
+TEST(Roster, AHugeRosterRestoresTheFirstBlobsUpToTheBoundAndIsKeptAside) {
+    test::TempDir dir;
+    dir.write("morvel.sav", "[stats]\nfirst_time_playing=0\n");
+    std::vector<RosterRecord> records(kMaxRosterBlobs + 25);
+    for (std::size_t i = 0; i < records.size(); ++i) records[i].x = static_cast<double>(i % 4000);
+    std::string bytes = roster(roster_json(records));
+    dir.write("morvel2.save", bytes);
+    test::GameHarness h(dir.str());
+    h.arrive_tank();
+    ASSERT_EQ(h.world().count("blob_blue"), static_cast<int>(kMaxRosterBlobs));
+    EXPECT_EQ(h.state().pop, static_cast<double>(kMaxRosterBlobs));
+    EXPECT_EQ(blobs(h.world()).front()->x, static_cast<double>((kMaxRosterBlobs - 1) % 4000));  // the last one kept
+    ASSERT_EQ(h.plat->log.warnings.size(), 1u);
+    EXPECT_NE(h.plat->log.warnings.front().find("more than " + std::to_string(kMaxRosterBlobs)), std::string::npos);
+    EXPECT_EQ(dir.read("morvel2.save.corrupt.1"), bytes);
+}
+
+// Nesting costs the reader nothing: deeper than the bound is not read at all
+// (nothing restored, the file kept aside), and anything within it that is no
+// part of a record is passed over.
+TEST(Roster, NestingDeeperThanTheBoundIsRefusedUnreadAndShallowerExtrasArePassedOver) {
+    auto any_kind = [](std::string_view k, const void*) { return k == "blob_blue"; };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool readable;
+        std::size_t records;
+        const char* problem;  // part of the first problem, or "" for none
+    };
+    const std::string deep(kMaxJsonDepth, '['), shut(kMaxJsonDepth, ']');
+    const std::string rec = R"({"obj":"blob_blue","x":1,"y":2,"attack":1,"defence":1,"hp":100,"sick":false)";
+    const Case cases[] = {
+        {"one level too deep", "[" + deep + shut + "]", false, 0, "nested deeper than"},
+        {"16 MiB of brackets", std::string(kMaxRosterBytes, '['), false, 0, "nested deeper than"},
+        {"a record with a deep extra member", "[" + rec + ",\"notes\":" + deep.substr(3) + shut.substr(3) + "}]", true, 1, ""},
+        {"deep elements beside a record", "[" + deep.substr(1) + shut.substr(1) + "," + rec + "}]", true, 1,
+         "record 0 is not an object"},
+        {"a member that is an object", R"([{"obj":"blob_blue","x":{"a":1},"y":2,"attack":1,"defence":1,"hp":100,"sick":false}])",
+         true, 1, "'x' missing or not a number"},
+        {"the last of two members counts", "[" + rec + ",\"x\":\"left\"}]", true, 1, "'x' missing or not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RosterParse p = parse_roster(c.text + std::string(1, '\0'), any_kind, nullptr);
+        EXPECT_EQ(p.readable, c.readable);
+        EXPECT_EQ(p.records.size(), c.records);
+        if (*c.problem == 0)
+            EXPECT_EQ(p.problems, 0) << p.first_problem;
+        else
+            EXPECT_NE(p.first_problem.find(c.problem), std::string::npos) << p.first_problem;
+    }
 }
 
 }  // namespace

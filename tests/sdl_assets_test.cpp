@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "game/game.h"
+#include "test_support.h"
 
 namespace bt {
 namespace {
@@ -66,6 +67,53 @@ TEST(SdlAssets, EveryManifestFrameIsAnSvgOfTheManifestSizeThatRenders) {
             SDL_FreeSurface(argb);
             SDL_FreeSurface(img);
         }
+    }
+}
+
+// A sprite's frame rendered at its own size (ARGB), or null.
+SDL_Surface* render_frame(const SpriteInfo& s, int frame) {
+    const std::string svg = read_file(std::filesystem::path(BT_ASSET_DIR) / "sprites" / s.frames.at(frame));
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* img = IMG_LoadSizedSVG_RW(rw, s.width, s.height);
+    SDL_RWclose(rw);
+    if (!img) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(img);
+    return argb;
+}
+
+// The scroll arrows are whole buttons on screen: the picture's art keeps off
+// its own edges (nothing is cut off by the picture, so nothing runs past it),
+// and both arrows stand wholly on the screen, clear of its sides.
+TEST(SdlAssets, TheScrollArrowsAreWholeButtonsClearOfTheScreensEdges) {
+    const SpriteInfo* arrow = game_sprites().find("btn_arrow");
+    ASSERT_NE(arrow, nullptr);
+    SDL_Surface* img = render_frame(*arrow, 0);
+    ASSERT_NE(img, nullptr) << IMG_GetError();
+    auto alpha = [&](int x, int y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(img->pixels) + y * img->pitch);
+        return static_cast<int>(row[x] >> 24);
+    };
+    int lit_on_edge = 0;
+    for (int y = 0; y < img->h; ++y) lit_on_edge += (alpha(0, y) > 8) + (alpha(img->w - 1, y) > 8);
+    for (int x = 0; x < img->w; ++x) lit_on_edge += (alpha(x, 0) > 8) + (alpha(x, img->h - 1) > 8);
+    EXPECT_EQ(lit_on_edge, 0);
+    EXPECT_GT(alpha(img->w / 2, img->h / 2), 200);
+    SDL_FreeSurface(img);
+
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    h.enter_tank();
+    constexpr double kMargin = 8;
+    for (const char* kind : {"btn_arrow_left", "btn_arrow_right"}) {
+        SCOPED_TRACE(kind);
+        Entity* e = h.world().first(kind);
+        ASSERT_NE(e, nullptr);
+        double left = e->x - h.world().view_x() - arrow->origin_x, top = e->y - h.world().view_y() - arrow->origin_y;
+        EXPECT_GE(left, kMargin);
+        EXPECT_LE(left + arrow->width, kScreenWidth - kMargin);
+        EXPECT_GE(top, 0);
+        EXPECT_LE(top + arrow->height, kScreenHeight - kMargin);
     }
 }
 

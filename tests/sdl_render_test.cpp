@@ -351,15 +351,15 @@ TEST_F(SdlCanvasTest, TextUnusedForAFewSecondsIsLetGo) {
     EXPECT_GT(bright_box(target.surface()).w, 60);
 }
 
-TEST_F(SdlCanvasTest, AHealthBarFillsFromTheLeftFromRedThroughYellowToGreen) {
+TEST_F(SdlCanvasTest, AHealthBarFillsItsRoundWellFromTheLeftFromRedThroughYellowToGreen) {
     struct Case {
         double percent;
         Rgb fill;          // colour just inside the left border
         bool right_black;  // whether the far right of the inside is still empty
     };
     const Case cases[] = {
-        {0, {0, 0, 0}, true},      {10, {230, 46, 30}, true},  {50, {230, 210, 40}, true},
-        {100, {0, 210, 40}, false}, {150, {0, 210, 40}, false}, {-20, {0, 0, 0}, true},
+        {0, {6, 16, 28}, true},     {10, {230, 46, 30}, true},  {50, {230, 210, 40}, true},
+        {100, {0, 210, 40}, false}, {150, {0, 210, 40}, false}, {-20, {6, 16, 28}, true},
     };
     for (const Case& c : cases) {
         // The top and bottom may come in either order.
@@ -373,6 +373,7 @@ TEST_F(SdlCanvasTest, AHealthBarFillsFromTheLeftFromRedThroughYellowToGreen) {
         EXPECT_GT(border.r + border.g + border.b, 600) << c.percent;
         EXPECT_TRUE(dark(at(305, 220))) << c.percent;  // nothing outside the bar
         EXPECT_TRUE(dark(at(200, 245))) << c.percent;
+        EXPECT_TRUE(dark(at(101, 201)) && dark(at(298, 238))) << c.percent;  // its ends are round
     }
 }
 

@@ -139,6 +139,22 @@ TEST(SellModeScenario, ASaleWithThreeBlobsPaysTwoTensAndATwentyFivePerPointOfAtt
     }
 }
 
+// A quick double tap on a blob: the second tap finds it fading out and pays
+// nothing more, whatever else is on.
+TEST(SellModeScenario, ADoubleTapOnABlobSellsItOnce) {
+    SellTank t;
+    std::vector<Blob*> b = t.blobs(4);
+    b[1]->attack = 4;
+    t.tap(t.sell());
+    t.tap(*b[1]);
+    t.tap(*b[1]);  // one frame later, mid-fade
+    EXPECT_EQ(t.w().count("coin_move_10"), 2);
+    EXPECT_EQ(t.w().count("coin_move_25"), 4);
+    t.h.frames(400);
+    EXPECT_EQ(test::stored_value(t.dir, "coins"), 120);
+    EXPECT_EQ(t.s().pop, 3);
+}
+
 TEST(SellModeScenario, WithBreedingOnNoSellBannerButTappedBlobsAreStillSold) {
     SellTank t;
     std::vector<Blob*> b = t.blobs(5);

@@ -74,6 +74,18 @@ public:
         EXPECT_EQ(found.size(), 1u) << o.kind();
         return found.empty() ? Line{} : found.front();
     }
+    // The lit rim the offer's card wore in the last frame (0 selected, 1
+    // short, 2 bought), or -1 for none.
+    int rim(const ShopOffer& o) {
+        Rect card;
+        EXPECT_TRUE(o.area(card));
+        int found = -1;
+        for (const auto& sp : h.plat->canvas.sprites)
+            if (sp.sprite == "shop_card_rim" && sp.draw.x == card.left - h.world().view_x() &&
+                sp.draw.y == card.top - h.world().view_y())
+                found = sp.draw.frame;
+        return found;
+    }
     // Whether a text was drawn in the last frame (anywhere).
     bool drew(std::string_view text) {
         for (const auto& t : h.plat->canvas.texts)
@@ -241,7 +253,8 @@ TEST(ShopPurchase, EveryOfferSellsForExactlyItsPriceAndRefusesOneBelow) {
         ShopOffer& o = t.offer(row.kind);
         EXPECT_TRUE(o.not_enough_coins);
         EXPECT_EQ(o.click, 1);
-        EXPECT_EQ(t.status(o), (Line{std::string(row.not_enough), Colour::black}));
+        EXPECT_EQ(t.status(o), (Line{std::string(row.not_enough), Colour::red}));
+        EXPECT_EQ(t.rim(o), 1);
         EXPECT_TRUE(t.drew(std::to_string(static_cast<int>(row.price))));
         EXPECT_EQ(test::stored_value(t.dir, currency), row.price - 1);
 
@@ -257,6 +270,7 @@ TEST(ShopPurchase, EveryOfferSellsForExactlyItsPriceAndRefusesOneBelow) {
         t.tap(row.kind);
         EXPECT_EQ(fresh.click, 1);
         EXPECT_EQ(t.status(fresh), (Line{"TAP AGAIN TO BUY", Colour::black}));
+        EXPECT_EQ(t.rim(fresh), 0);
         EXPECT_EQ(test::stored_value(t.dir, currency), row.price);
         t.tap(row.kind);
         EXPECT_EQ(fresh.click, 2);
@@ -271,6 +285,7 @@ TEST(ShopPurchase, EveryOfferSellsForExactlyItsPriceAndRefusesOneBelow) {
         Line bought = row.owned == OwnedDisplay::alone ? Line{std::string(row.owned_line), row.owned_colour}
                                                        : Line{"PURCHASED", Colour::yellow};
         EXPECT_EQ(t.status(fresh), bought);
+        EXPECT_EQ(t.rim(fresh), row.owned == OwnedDisplay::alone ? -1 : 2);
         h.frames(59);
         EXPECT_EQ(fresh.click, 2);
         h.frames(1);
@@ -279,6 +294,7 @@ TEST(ShopPurchase, EveryOfferSellsForExactlyItsPriceAndRefusesOneBelow) {
         Line idle = row.owned == OwnedDisplay::none ? Line{std::string(row.idle_line), Colour::black}
                                                     : Line{std::string(row.owned_line), row.owned_colour};
         EXPECT_EQ(t.status(fresh), idle);
+        EXPECT_EQ(t.rim(fresh), -1);
         EXPECT_EQ(t.drew(std::to_string(static_cast<int>(row.price))), row.owned == OwnedDisplay::none);
     }
 }
@@ -288,16 +304,16 @@ TEST_F(ShopTest, CoinsArrivingWhileShortLetTheNextTapBuyAndTheShortTextStays) {
     tap("btn_shop");
     tap("shop_health_pack");
     ShopOffer& o = offer("shop_health_pack");
-    EXPECT_EQ(status(o), (Line{"NOT ENOUGH COINS", Colour::black}));
+    EXPECT_EQ(status(o), (Line{"NOT ENOUGH COINS", Colour::red}));
     h.world().create("coin_move_5", 700, 1500, -401);
     for (int f = 0; f < 400 && h.world().exists("coin_move_5"); ++f) h.frames(1);
     ASSERT_EQ(test::stored_value(dir, "coins"), 154);
-    EXPECT_EQ(status(o), (Line{"NOT ENOUGH COINS", Colour::black}));
+    EXPECT_EQ(status(o), (Line{"NOT ENOUGH COINS", Colour::red}));
     tap("shop_health_pack");
     EXPECT_EQ(o.click, 2);
     EXPECT_EQ(test::stored_value(dir, "coins"), 4);
     EXPECT_EQ(test::stored_value(dir, "health_packs"), 1);
-    EXPECT_EQ(status(o), (Line{"NOT ENOUGH COINS", Colour::black}));
+    EXPECT_EQ(status(o), (Line{"NOT ENOUGH COINS", Colour::red}));
     EXPECT_TRUE(drew("Health Upgrade"));
 }
 
@@ -337,9 +353,11 @@ TEST_F(ShopTest, OneTimeItemsAreBoughtOnceAndShowThatTheyAreOwned) {
     double coins = 10000 - 1750 - 2555;
     EXPECT_EQ(test::stored_value(dir, "coins"), coins);
 
-    // owned: selecting still works, buying charges nothing
+    // owned: a tap still selects, but the card goes on saying it is owned, and
+    // buying charges nothing
     tap("shop_hospital");
-    EXPECT_EQ(status(hospital), (Line{"TAP AGAIN TO BUY", Colour::black}));
+    EXPECT_EQ(hospital.click, 1);
+    EXPECT_EQ(status(hospital), (Line{"YOU ALREADY OWN THIS ITEM", Colour::yellow}));
     tap("shop_hospital");
     tap("shop_food_bush");
     tap("shop_food_bush");
@@ -348,7 +366,7 @@ TEST_F(ShopTest, OneTimeItemsAreBoughtOnceAndShowThatTheyAreOwned) {
     EXPECT_EQ(test::stored_value(dir, "hospital"), 1);
     EXPECT_EQ(status(offer("shop_food_bush")), (Line{"You already own this item", Colour::black}));
 
-    // an owned poop cleaner looks unowned and is not sold twice
+    // an owned poop cleaner says so too, and is not sold twice
     test::store_field(h, "rubies", 100);
     go_to_page(4);
     tap("shop_poop_cleaner");
@@ -357,14 +375,16 @@ TEST_F(ShopTest, OneTimeItemsAreBoughtOnceAndShowThatTheyAreOwned) {
     tap("shop_poop_cleaner");
     tap("shop_poop_cleaner");
     EXPECT_EQ(test::stored_value(dir, "rubies"), 85);
-    EXPECT_EQ(status(offer("shop_poop_cleaner")), (Line{"TAP AGAIN TO BUY", Colour::black}));
+    EXPECT_EQ(status(offer("shop_poop_cleaner")), (Line{"YOU ALREADY OWN THIS ITEM", Colour::yellow}));
 }
 
-TEST_F(ShopTest, AnOwnedItemShortOfMoneyShowsOnlyTheShortBoxAndTheTurretNamesItsUse) {
+// Short of money, an unowned turret says so in red under the use it names; an
+// owned one says it is owned, whatever is tapped, never that it is short.
+TEST_F(ShopTest, AnOwnedItemShortOfMoneyShowsThatItIsOwnedAndTheTurretNamesItsUse) {
     go_to_page(4);
     test::store_field(h, "emeralds", 19);
     tap("shop_turret");
-    EXPECT_EQ(status(offer("shop_turret")), (Line{"NOT ENOUGH EMERALD", Colour::black}));
+    EXPECT_EQ(status(offer("shop_turret")), (Line{"NOT ENOUGH EMERALD", Colour::red}));
     EXPECT_TRUE(drew("Shoots red enemy blobs"));
     EXPECT_FALSE(drew("Turret"));
     EXPECT_FALSE(drew("YOU ALREADY OWN THIS ITEM"));
@@ -377,7 +397,9 @@ TEST_F(ShopTest, AnOwnedItemShortOfMoneyShowsOnlyTheShortBoxAndTheTurretNamesIts
     EXPECT_TRUE(drew("Turret"));
     test::store_field(h, "emeralds", 0);
     tap("shop_turret");
-    EXPECT_EQ(status(offer("shop_turret")), (Line{"NOT ENOUGH EMERALD", Colour::black}));
+    EXPECT_TRUE(offer("shop_turret").not_enough_coins);
+    EXPECT_EQ(status(offer("shop_turret")), (Line{"YOU ALREADY OWN THIS ITEM", Colour::yellow}));
+    EXPECT_FALSE(drew("NOT ENOUGH EMERALD"));
 }
 
 TEST_F(ShopTest, TurretAmmoComesInThirtiesForOneEmeraldWhetherOrNotATurretIsOwned) {
@@ -388,7 +410,7 @@ TEST_F(ShopTest, TurretAmmoComesInThirtiesForOneEmeraldWhetherOrNotATurretIsOwne
     EXPECT_EQ(test::stored_value(dir, "turret_ammo"), 30);
     EXPECT_EQ(test::stored_value(dir, "emeralds"), 0);
     tap("shop_turret_ammo");
-    EXPECT_EQ(status(offer("shop_turret_ammo")), (Line{"NOT ENOUGH EMERALD", Colour::black}));
+    EXPECT_EQ(status(offer("shop_turret_ammo")), (Line{"NOT ENOUGH EMERALD", Colour::red}));
     EXPECT_EQ(test::stored_value(dir, "turret_ammo"), 30);
 }
 
@@ -447,15 +469,44 @@ TEST_F(ShopTest, AbsurdStoredValuesSellNothingTwiceAndGiveNothingAway) {
         h.frames(60);
     }
     EXPECT_EQ(status(offer("shop_food_bush")), (Line{"You already own this item", Colour::black}));
-    EXPECT_EQ(status(offer("shop_hospital")), (Line{"TAP AGAIN TO BUY", Colour::black}));  // owned: refused
+    EXPECT_EQ(status(offer("shop_hospital")), (Line{"YOU ALREADY OWN THIS ITEM", Colour::yellow}));  // refused
     EXPECT_EQ(test::stored_value(dir, "hospital"), 1);
     EXPECT_EQ(test::stored_value(dir, "coins"), coins - 2555);  // the hospital, once
     go_to_page(4);
     tap("shop_turret_ammo");
     tap("shop_turret_ammo");
-    EXPECT_EQ(status(offer("shop_turret_ammo")), (Line{"NOT ENOUGH EMERALD", Colour::black}));
+    EXPECT_EQ(status(offer("shop_turret_ammo")), (Line{"NOT ENOUGH EMERALD", Colour::red}));
     EXPECT_EQ(test::stored_value(dir, "turret_ammo"), h.state().turret_ammo);
     EXPECT_LE(test::stored_value(dir, "emeralds"), 0);
+}
+
+// Every card's texts keep their places at any price up to six digits: the
+// price stands clear of its currency's picture and on the card, the title
+// short of the price (drawn small if the medium font is too wide), and the
+// status and third lines within the card, as the font's widths are reckoned.
+TEST(ShopArt, EveryCardsTextsFitTheirPlacesOnTheCard) {
+    const SpriteManifest& m = game_sprites();
+    for (const OfferRow& row : kCatalogue) {
+        SCOPED_TRACE(row.kind);
+        const SpriteInfo* card = m.find(row.panel);
+        const SpriteInfo* coin = m.find(row.pays->icon);
+        ASSERT_TRUE(card && coin);
+        double card_right = (card->mask.right - card->origin_x) * 1.1;
+        double icon_right = kCurrencyDx + (coin->mask.right - coin->origin_x) * kCurrencyScale;
+        EXPECT_LT(icon_right, kPriceDx);
+        EXPECT_LE(kPriceDx + text_width("999999", Font::medium), card_right);
+        EXPECT_LE(kCardRight, card_right);
+        // the coin and the gems at one size
+        const SpriteInfo* coin_icon = m.find("coin");
+        EXPECT_EQ(coin->width, coin_icon->width);
+        for (std::string_view title : {row.title, row.busy_title}) {
+            if (title.empty()) continue;
+            EXPECT_LE(text_width(title, fitting_font(title, kTitleRight - kTextDx)), kTitleRight - kTextDx) << title;
+        }
+        for (std::string_view line : {row.idle_line, row.not_enough, row.owned_line, row.third_line,
+                                      std::string_view("TAP AGAIN TO BUY"), std::string_view("PURCHASED")})
+            EXPECT_LE(text_width(line, Font::small), kCardRight - kTextDx) << line;
+    }
 }
 
 // Offers draw their pictures by name, which no set_sprite checks.

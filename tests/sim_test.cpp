@@ -51,6 +51,42 @@ TEST(Sim, ANewGameSavesBothFilesAndSurvivesARestart) {
     EXPECT_EQ(snap["state"]["pop"], 2);
 }
 
+// Given no save folder, a run plays in a new temporary one that it names, and
+// the folder it was started from stays as it was (a checkout stays clean).
+TEST(Sim, WithoutASaveFolderARunPlaysInAFreshTemporaryOneItNames) {
+    test::TempDir here, tmp;
+    here.write("script.txt", "wait 200\n");
+    auto run = [&] {
+        std::string cmd = "cd '" + here.str() + "' && TMPDIR='" + tmp.str() + "' " + BT_BLOBTANK_EXE +
+                          " sim --script script.txt 2>&1";
+        test::SimRun r;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        char buf[4096];
+        for (std::size_t n; p && (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.err.append(buf, n);
+        int st = p ? ::pclose(p) : -1;
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return r;
+    };
+    test::SimRun first = run(), second = run();
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+
+    std::vector<std::string> named;
+    for (const auto* r : {&first, &second}) {
+        const std::string lead = "blobtank sim: saving in ";
+        ASSERT_EQ(r->err.rfind(lead, 0), 0u) << r->err;
+        std::string dir = r->err.substr(lead.size(), r->err.find(' ', lead.size()) - lead.size());
+        EXPECT_EQ(std::filesystem::path(dir).parent_path(), tmp.path()) << dir;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "morvel.sav")) << dir;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "morvel2.save")) << dir;
+        named.push_back(dir);
+    }
+    EXPECT_NE(named[0], named[1]);  // a new game each time
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(here.path())) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"script.txt"});
+}
+
 TEST(Sim, TheSameSeedGivesTheSameRun) {
     test::TempDir a, b;
     const std::string script = "wait 200\nset coins 40\ntap 540 960\nwait 5\n";

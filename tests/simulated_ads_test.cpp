@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "engine/window_style.h"
 #include "platform/common/simulated_ads.h"
 
 namespace bt {
@@ -76,7 +77,7 @@ TEST(SimulatedAds, TheVideoCardCountsDownWithItsCloseButtonWhereItIsTapped) {
     ads.draw(canvas);
     bool close = false, count = false;
     for (const DrawnSprite& s : canvas.sprites)
-        close = close || (s.sprite == "ad_video_close" && s.draw.x == kOnClose.x && s.draw.y == kOnClose.y);
+        close = close || (s.sprite == "btn_close" && s.draw.x == kOnClose.x && s.draw.y == kOnClose.y);
     for (const DrawnText& t : canvas.texts) count = count || t.text == "Reward in 4";
     EXPECT_TRUE(close);
     EXPECT_TRUE(count);
@@ -97,12 +98,37 @@ TEST(OverlayMessageBox, ATapClosesTheMessageAndGoesNoFurther) {
     EXPECT_EQ(box.text(), "second");
     DrawList canvas;
     box.draw(canvas);
-    ASSERT_FALSE(canvas.texts.empty());
-    EXPECT_EQ(canvas.texts[0].text, "second");
+    ASSERT_GE(canvas.texts.size(), 2u);
+    EXPECT_EQ(canvas.texts[0].text, "BLOB TANK");  // the window's title
+    EXPECT_EQ(canvas.texts[1].text, "second");
     EXPECT_TRUE(box.take_pointer({PointerKind::down, 10, 10}));
     EXPECT_TRUE(box.take_pointer({PointerKind::up, 10, 10}));
     EXPECT_FALSE(box.showing());
     EXPECT_FALSE(box.take_pointer({PointerKind::down, 10, 10}));
+}
+
+// A message of several lines (the close that could not save, with its folder)
+// shows each line under the one before, all of them inside the window's body.
+TEST(OverlayMessageBox, AMessageOfSeveralLinesStaysInsideTheWindow) {
+    OverlayMessageBox box;
+    box.show("Your last changes could not be saved in\n/home/someone/.local/share\n/BlobTank/blobtank\n(why?)");
+    DrawList canvas;
+    box.draw(canvas);
+    std::vector<DrawnText> body;  // what the window holds under its title
+    for (const DrawnText& t : canvas.texts)
+        if (t.text != "BLOB TANK") body.push_back(t);
+    ASSERT_EQ(body.size(), 5u);  // four lines and "Tap to close"
+    const double top = kScreenHeight / 2 - OverlayMessageBox::kHeight / 2 + kWindowContentTop;
+    const double bottom = kScreenHeight / 2 + OverlayMessageBox::kHeight / 2;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        SCOPED_TRACE(body[i].text);
+        EXPECT_GT(body[i].y - font_size(Font::small) / 2, top);
+        EXPECT_LT(body[i].y + font_size(Font::small) / 2, bottom);
+        if (i > 0) {
+            EXPECT_GE(body[i].y - body[i - 1].y, font_size(Font::small));
+        }
+    }
+    EXPECT_EQ(body.back().text, "Tap to close");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(SpinWheel, ANewGameWaitsWithAFreeSpinWhoseFirstTapOpensTheWheelAndRestartsT
     EXPECT_EQ(s.stored("spin_available"), 0);
     EXPECT_EQ(s.stored("spin_timer"), 99);
     s.h.frames(1);
-    EXPECT_TRUE(s.badge_shows("99"));
+    EXPECT_TRUE(s.badge_shows("99s"));
     EXPECT_EQ(s.h.world().first("spin_count")->tint, kNoTint);
     // one step every 60 frames
     s.h.frames(61);
@@ -172,7 +172,7 @@ TEST(SpinWheel, EachStartAnglePaysItsRowAtFrame500) {
             EXPECT_EQ(s.h.state().*item.count, p.items);
             ASSERT_EQ(w.count(item.flight), 1);
             EXPECT_EQ(test::coins_in_flight(w).flights, 0);
-            EXPECT_EQ(w.first(item.flight)->depth, -900);
+            EXPECT_EQ(w.first(item.flight)->depth, -998);  // over the wheel it leaves
         } else {
             test::CoinsInFlight c = test::coins_in_flight(w);
             EXPECT_EQ(c.flights, p.coin_flights);
@@ -186,6 +186,63 @@ TEST(SpinWheel, EachStartAnglePaysItsRowAtFrame500) {
             }
             EXPECT_EQ(s.stored("coins"), c.total);
         }
+    }
+}
+
+// As the wheel comes to rest a card names the prize, with its picture, and
+// stays until the prize has arrived (after the wheel has gone); then it goes.
+TEST(SpinWheel, ACardNamesThePrizeFromTheRestUntilThePrizeHasArrived) {
+    const struct {
+        double start;
+        const char* text;
+        const char* picture;
+        const char* flight;
+    } cases[] = {{45, "+500 coins", "coin", "coin_move_100"}, {0, "+1 attack pack", "icon_attack_pack", "move_attack_pack"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SpinScene s;
+        World& w = s.h.world();
+        s.tap("btn_spin");
+        s.rig_start_angle(c.start);
+        s.tap("spin");
+        s.h.frames(505);  // paid, still creeping
+        EXPECT_TRUE(test::drawn_texts(s.h, c.text).empty());
+        s.h.frames(5);  // frame 511: at rest
+        ASSERT_EQ(test::drawn_texts(s.h, c.text).size(), 1u);
+        const DrawnText t = test::drawn_texts(s.h, c.text)[0];
+        EXPECT_EQ(t.x, 540);
+        EXPECT_GT(t.y, 855);  // under the picture, over the wheel's middle
+        bool pictured = false;
+        for (const auto& d : s.h.plat->canvas.sprites) pictured |= d.sprite == c.picture && d.draw.y < 855 && d.draw.y > 700;
+        EXPECT_TRUE(pictured);
+        // drawn over the wheel, and the prize leaving it over the card
+        auto first_drawn = [&](std::string_view sprite) {
+            const auto& sprites = s.h.plat->canvas.sprites;
+            for (std::size_t i = 0; i < sprites.size(); ++i)
+                if (sprites[i].sprite == sprite) return static_cast<long>(i);
+            return -1L;
+        };
+        long wheel_at = first_drawn("spin"), card_at = first_drawn("prize_card");
+        ASSERT_GE(wheel_at, 0);
+        EXPECT_GT(card_at, wheel_at);
+        long flight_at = -1;
+        const auto& sprites = s.h.plat->canvas.sprites;
+        for (std::size_t i = static_cast<std::size_t>(card_at) + 2; i < sprites.size(); ++i)
+            if (sprites[i].sprite == c.picture) flight_at = static_cast<long>(i);  // the prize's flight
+        EXPECT_GT(flight_at, card_at);
+        int frames = 0;
+        while (w.exists(c.flight) && frames < 600) {
+            s.h.frames(1);
+            ++frames;
+            if (w.exists(c.flight)) {
+                EXPECT_EQ(test::drawn_texts(s.h, c.text).size(), 1u) << frames;
+            }
+        }
+        EXPECT_FALSE(w.exists("spin"));  // the wheel went long before its prize arrived
+        EXPECT_FALSE(w.exists(c.flight));
+        s.h.frames(100);
+        EXPECT_FALSE(w.exists("prize_card"));
+        EXPECT_TRUE(test::drawn_texts(s.h, c.text).empty());
     }
 }
 
@@ -205,7 +262,7 @@ TEST(SpinWheel, ATokenSpinSpendsOneTokenShutsTheChestAndLeavesAWaitingFreeSpinAl
     EXPECT_EQ(s.stored("spin_timer"), 99);
     EXPECT_EQ(s.stored("spin_available"), 1);
     s.h.frames(1);
-    EXPECT_TRUE(s.badge_shows("99"));
+    EXPECT_TRUE(s.badge_shows("99s"));
     EXPECT_EQ(s.h.world().first("spin_count")->tint, 0xFF0000u);
     s.h.frames(60);
     // using the free spin now does not restart the countdown, which is below 99

@@ -128,6 +128,7 @@ TEST_F(StatUpgradeTest, AttackAndHealthWaitingTogetherGoToOneBlobWithOnePackEach
     EXPECT_TRUE(drawn_at("HEALTH UPGRADE", Colour::white));
     EXPECT_TRUE(drawn_at("Tap a blob to upgrade or heal", Colour::black));
 
+    const double head = blobs[1]->y - 180 - h.world().view_y();  // where it was tapped
     test::tap_entity(h, *blobs[1]);
     EXPECT_EQ(blobs[1]->attack, 2);
     EXPECT_EQ(blobs[1]->hp, 150);
@@ -138,6 +139,19 @@ TEST_F(StatUpgradeTest, AttackAndHealthWaitingTogetherGoToOneBlobWithOnePackEach
     EXPECT_EQ(h.world().count("upgrade_attack_animation"), 3);
     EXPECT_EQ(h.world().count("upgrade_health_animation"), 3);
     EXPECT_FALSE(h.state().upgrade_attack || h.state().upgrade_health || h.state().upgrade_mode);
+    // the blob shows what it gained, each with its picture, over its head
+    h.frames(1);
+    for (auto [text, picture] : {std::pair{"+1", "upgrade_attack_animation"}, {"+50", "upgrade_health_animation"}}) {
+        SCOPED_TRACE(text);
+        auto at = drawn_at(text, Colour::white);
+        ASSERT_TRUE(at);
+        EXPECT_NEAR(at->first, blobs[1]->x - h.world().view_x(), 60);
+        EXPECT_LT(at->second, head);  // above the blob's head
+        bool pictured = false;
+        for (Entity* n : h.world().list("reward_number"))
+            pictured |= test::field(*n, "amount") == std::stod(text + 1) && test::text_field(*n, "icon") == picture;
+        EXPECT_TRUE(pictured);
+    }
 
     // the next tap upgrades nothing
     test::tap_entity(h, *blobs[0]);
@@ -184,13 +198,26 @@ TEST_F(StatUpgradeTest, APackWithNoneLeftDoesNothingAndDuringAFightOnlyHealthSho
     EXPECT_EQ(overlays(), 6);
 }
 
+// An upgrade left waiting with no pack to spend (set from outside: play cannot
+// start one without a pack) gives the blob nothing and takes no pack below 0.
+TEST_F(StatUpgradeTest, AWaitingUpgradeWithNoPackLeftGivesNothing) {
+    h.state().upgrade_attack = true;
+    h.state().upgrade_mode = true;
+    test::tap_entity(h, *blobs[0]);
+    EXPECT_EQ(blobs[0]->attack, 1);
+    EXPECT_EQ(h.state().attack_packs, 0);
+    EXPECT_EQ(test::stored_value(dir, "attack_packs"), 0);
+    EXPECT_FALSE(h.world().exists("upgrade_complete"));
+    EXPECT_FALSE(h.state().upgrade_attack || h.state().upgrade_mode);
+}
+
 TEST_F(StatUpgradeTest, StatsFarBeyondPlayStillPrint) {
     blobs[0]->hp = 1e300;
     blobs[0]->attack = 2.6;
     test::store_field(h, "health_packs", 1);
     use_pack("inv_health_pack");
     h.frames(1);
-    EXPECT_TRUE(drawn_at("1000T", Colour::black));  // the largest count, shortened
+    EXPECT_TRUE(drawn_at("1Q", Colour::black));  // the largest count, shortened
     EXPECT_TRUE(drawn_at("3", Colour::white));
 }
 

@@ -99,6 +99,107 @@ TEST(FileStorage, TemporaryFilesOfAKilledRunAreRemovedWhenTheFolderIsClaimed) {
     EXPECT_EQ(names_in(dir), (std::vector<std::string>{"blobtank.lock", "morvel.sav", "notes.tmp"}));
 }
 
+// A save file that is a link (to keep the game on another disk, say) is read
+// and written through it: the link stays and the file it leads to is the
+// save. A damaged file behind a link is copied aside and repaired in place.
+TEST(FileStorage, ASaveFileThatIsALinkIsWrittenThroughAndTheLinkStays) {
+    test::TempDir dir, elsewhere;
+    elsewhere.write("progress", "[stats]\ncoins=7\nfirst_time_playing=0\n");
+    elsewhere.write("roster", std::string(R"([{"obj":"blob_blue","x":10,"y":20,"attack":3,"defence":2,"hp":150,"sick":false}])") + '\0');
+    elsewhere.write("settings", "{\"sound\": true,");  // damaged: left alone until the next change
+    std::filesystem::create_symlink(elsewhere.file("progress"), dir.file("morvel.sav"));
+    std::filesystem::create_symlink(elsewhere.file("roster"), dir.file("morvel2.save"));
+    std::filesystem::create_symlink(elsewhere.file("settings"), dir.file("settings.json"));
+    {
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        EXPECT_EQ(h.state().coins, 7);
+        EXPECT_EQ(h.world().count("blob_blue"), 1);
+        test::store_field(h, "coins", 8);
+        h.game->settings().set(AudioPart::music, false);
+        h.frames(31);
+        EXPECT_TRUE(h.game->before_exit());
+    }
+    for (const char* name : {"morvel.sav", "morvel2.save", "settings.json"})
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file(name))) << name;
+    EXPECT_EQ(parse_progress(elsewhere.read("progress")).values[0], 8);
+    RosterParse r = parse_roster(elsewhere.read("roster"), [](std::string_view, const void*) { return true; }, nullptr);
+    EXPECT_EQ(r.problems, 0) << r.first_problem;
+    EXPECT_EQ(r.records.size(), 1u);
+    EXPECT_NE(elsewhere.read("settings").find("\"music\": false"), std::string::npos);
+
+    elsewhere.write("progress", "[stats]\ncoins=lots\n");
+    {
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        EXPECT_TRUE(h.game->before_exit());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("morvel.sav")));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("morvel.sav.corrupt.1")));
+    EXPECT_EQ(dir.read("morvel.sav.corrupt.1"), "[stats]\ncoins=lots\n");
+    EXPECT_EQ(parse_progress(elsewhere.read("progress")).problems, 0);
+}
+
+// A save file's name taken by a link that leads nowhere (its disk is gone) or
+// by a folder: said in the log, kept aside like a damaged file, and the game
+// writes a file of its own there.
+TEST(FileStorage, ALinkThatLeadsNowhereIsLoggedAndKeptAside) {
+    struct Case {
+        const char* name;
+        bool folder;  // a folder instead of a link
+    };
+    for (const Case& c : {Case{"morvel.sav", false}, Case{"morvel2.save", false}, Case{"morvel2.save", true}}) {
+        SCOPED_TRACE(std::string(c.name) + (c.folder ? " (a folder)" : ""));
+        test::TempDir dir;
+        if (c.folder)
+            std::filesystem::create_directories(dir.path() / c.name / "inside");
+        else
+            std::filesystem::create_symlink(dir.file("gone/away"), dir.file(c.name));
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        h.frames(31);
+        EXPECT_TRUE(h.game->before_exit());
+        ASSERT_EQ(h.plat->log.warnings.size(), 1u);
+        EXPECT_NE(h.plat->log.warnings.front().find(c.name), std::string::npos) << h.plat->log.warnings.front();
+        std::string kept = std::string(c.name) + ".corrupt.1";
+        EXPECT_TRUE(c.folder ? std::filesystem::is_directory(dir.file(kept)) : std::filesystem::is_symlink(dir.file(kept)));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.file(c.name))));
+    }
+}
+
+// A game that closes on a disk that takes nothing more (full, or read-only)
+// says so: the close reports it, a later try that succeeds clears it, and
+// `blobtank sim` ends with a non-zero status and the message saying where.
+TEST(FileStorage, AGameThatCannotSaveAsItClosesSaysSo) {
+    test::TempDir dir;
+    {
+        test::GameHarness h(dir.str());
+        h.enter_tank();
+        bool full = true;
+        h.plat->storage.set_fault_hook([&](FileStorage::Step s) { return !(full && s == FileStorage::Step::write); });
+        test::store_field(h, "coins", 40);
+        EXPECT_FALSE(h.game->before_exit());
+        full = false;
+        EXPECT_TRUE(h.game->saves().flush());
+        EXPECT_EQ(test::stored_value(dir, "coins"), 40);
+    }
+    // No file may grow past 0 bytes (as root, a read-only folder would not stop it).
+    test::TempDir full;
+    std::string cmd = "sh -c \"ulimit -f 0; trap '' XFSZ; exec '" + std::string(BT_BLOBTANK_EXE) + "' sim --save-dir '" +
+                      full.str() + "' --frames 200 2>&1\"";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    int status = ::pclose(p);
+    ASSERT_TRUE(WIFEXITED(status)) << out;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+    EXPECT_NE(out.find("Your last changes could not be saved: they could not be written to " + full.str()),
+              std::string::npos)
+        << out;
+}
+
 // Each trial, a child process plays the real game (saving the progress file
 // every frame and the roster every few) and is killed at a random moment; the
 // files it leaves must be whole. Odd trials write from the writer's thread.

@@ -29,14 +29,15 @@ TEST_F(Camera, AHeldArrowScrollsTwentyAFrameAndStopsAtEitherEnd) {
     Entity* right = h.world().first("btn_arrow_right");
     const double far_start = far->x;
 
-    // Left from the start: 540 - 20 is clamped back to 535 in the same frame, and
-    // from there every frame of pressing is taken back.
+    // Left from the start, which is the left end: 540 - 20 is clamped back in the
+    // same frame, and every frame of pressing is taken back. The view's left edge
+    // is the tank's, x 0: nothing beyond the tank shows.
     ScreenPoint left_arrow = arrow(h, "btn_arrow_left"), right_arrow = arrow(h, "btn_arrow_right");
     h.game->pointer_down(left_arrow.x, left_arrow.y);
     for (int i = 0; i < 5; ++i) {
         h.frames(1);
-        EXPECT_EQ(camera_x(h), 535);
-        EXPECT_EQ(h.world().view_x(), -5);
+        EXPECT_EQ(camera_x(h), 540);
+        EXPECT_EQ(h.world().view_x(), 0);
     }
     h.game->pointer_up();
     h.frames(1);
@@ -57,12 +58,12 @@ TEST_F(Camera, AHeldArrowScrollsTwentyAFrameAndStopsAtEitherEnd) {
         EXPECT_EQ(right->yscale, 0.9);
         last = camera_x(h);
     }
-    EXPECT_EQ(frames, 147);  // 535 + 146 * 20 = 3455, then 3475 is set back to 3460
+    EXPECT_EQ(frames, 146);  // 540 + 145 * 20 = 3440, then 3460
     EXPECT_EQ(camera_x(h), 3460);
     EXPECT_DOUBLE_EQ(far->x, far_start + (3460 - 540) * 19.0 / 20.0);  // 19 px for each 20 of the view
     h.frames(10);  // held on at the end: neither the view nor the far layer runs on
     EXPECT_EQ(camera_x(h), 3460);
-    EXPECT_EQ(h.world().view_x(), 2920);
+    EXPECT_EQ(h.world().view_x(), 2920);  // its right edge is the tank's, x 4000
     EXPECT_DOUBLE_EQ(far->x, far_start + (3460 - 540) * 19.0 / 20.0);
     h.game->pointer_up();
     h.frames(1);
@@ -116,16 +117,18 @@ TEST_F(Camera, ScreenFixedThingsAndNoticesStayPutWhileTheTankScrolls) {
         EXPECT_DOUBLE_EQ(on_screen(w, *anchored).x, 540);
         EXPECT_DOUBLE_EQ(on_screen(w, *anchored).y, 283);
     }
-    // What was drawn agrees: both boxes centred on their texts at their screen
-    // places (the pinned line 30 px above 288, the two lines about 283 - 25).
-    int boxes = 0;
-    for (const auto& s : h.plat->canvas.sprites) {
-        if (!s.sprite.starts_with("text_box") || s.draw.frame != 1) continue;
-        ++boxes;
-        EXPECT_DOUBLE_EQ(s.draw.x + s.w / 2, 540);
-        EXPECT_DOUBLE_EQ(s.draw.y + s.h / 2, 258);
-    }
-    EXPECT_EQ(boxes, 2);
+    // What was drawn agrees: both boxes centred across the screen, the older
+    // (pinned, its line 30 px above 288) at its place, the newer (anchored, its
+    // two lines about 283 - 25), which would cover it, drawn just below it.
+    std::vector<const DrawnSprite*> boxes;
+    for (const auto& s : h.plat->canvas.sprites)
+        if (s.sprite.starts_with("text_box") && s.draw.frame == 1) boxes.push_back(&s);
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const DrawnSprite* b : boxes) EXPECT_DOUBLE_EQ(b->draw.x + b->w / 2, 540);
+    EXPECT_EQ(boxes[0]->sprite, "text_box_1");
+    EXPECT_DOUBLE_EQ(boxes[0]->draw.y + boxes[0]->h / 2, 258);
+    EXPECT_EQ(boxes[1]->sprite, "text_box_2");
+    EXPECT_DOUBLE_EQ(boxes[1]->draw.y, boxes[0]->draw.y + boxes[0]->h + 8);
 }
 
 TEST_F(Scenery, MovingPiecesFollowTheirRules) {

@@ -27,7 +27,11 @@ TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
     EXPECT_EQ(w.view_x(), 0);
     Entity* advice = w.first("init_advice");
     ASSERT_NE(advice, nullptr);
-    EXPECT_EQ(advice->y, 1000);
+    for (const Placement& p : w.find_room(kRoom3)->layout) {
+        if (p.kind == "init_advice") {
+            EXPECT_EQ(advice->y, p.y);  // where the room's layout puts it
+        }
+    }
     Entity* back = w.first("message_room_back");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->xscale, 0.54);
@@ -45,6 +49,31 @@ TEST(Rooms, Room3AndBackKeepsPopTheModesAndTheVeryBlobs) {
     EXPECT_TRUE(blob->hungry);
     EXPECT_EQ(blob->x, bx);  // it stood still while the tank was away
     EXPECT_EQ(blob->y, by);
+}
+
+// pop is the number of blobs there are, however a blob leaves: a blob made in
+// a room that is not kept goes with that room, and leaves pop as it goes.
+TEST(Rooms, PopCountsTheBlobsThereAreHoweverTheyLeave) {
+    test::TempDir dir;
+    test::GameHarness h(dir.str());
+    World& w = h.world();
+    h.frames(1);
+    w.create("blob_blue", 300, 300, -100);  // in the start room
+    EXPECT_EQ(h.state().pop, 1);
+    h.enter_tank();
+    EXPECT_EQ(h.state().pop, w.count("blob_blue"));
+    test::tap_entity(h, *w.first("info_message"));
+    ASSERT_EQ(w.room(), "Room3");
+    w.create("blob_blue", 300, 300, -100);
+    w.create("blob_orange", 400, 300, -100);
+    EXPECT_EQ(h.state().pop, 4);
+    test::tap_entity(h, *w.first("message_room_back"));
+    ASSERT_EQ(w.room(), "Room_tank");
+    EXPECT_EQ(h.state().pop, w.count("blob_blue"));
+    w.first("blob_blue")->remove();
+    h.frames(1);
+    EXPECT_EQ(h.state().pop, w.count("blob_blue"));
+    EXPECT_EQ(h.state().pop, 1);
 }
 
 }  // namespace

@@ -159,6 +159,23 @@ inline double field(const Entity& e, std::string_view name) {
     return r.v;
 }
 
+// A text field an entity reports about itself ("" if none).
+inline std::string text_field(const Entity& e, std::string_view name) {
+    struct Reader : FieldSink {
+        std::string_view want;
+        std::string v;
+        void number(std::string_view, double) override {}
+        void boolean(std::string_view, bool) override {}
+        void text(std::string_view n, std::string_view x) override {
+            if (n == want) v = std::string(x);
+        }
+        void entity(std::string_view, const Entity*) override {}
+    } r;
+    r.want = name;
+    e.describe(r);
+    return r.v;
+}
+
 // The coin flights in the tank: how many, and the coins they will bank.
 struct CoinsInFlight {
     int flights = 0;
@@ -216,12 +233,11 @@ inline void park_blobs(GameHarness& h) {
     });
 }
 
-// Takes the starter blobs out of the tank (and `pop` back to 0), so a test can
-// put in just the blobs it needs.
+// Takes the starter blobs out of the tank (each leaves pop as it goes), so a
+// test can put in just the blobs it needs.
 inline void empty_the_tank(GameHarness& h) {
     for (Entity* b : h.world().list("blob_blue")) b->remove();
     h.frames(1);
-    h.state().pop = 0;
 }
 
 // A blob that stands still until its timer 0 gives it new speeds (100 frames).

@@ -4,10 +4,14 @@
 // browser itself, so a new build shows on a reload (the service worker keeps
 // the copy for offline play).
 //
-//   node web/serve.mjs FOLDER [PORT]     (PORT 0 picks a free one)
-// Prints "serving http://127.0.0.1:PORT/" once it listens.
+//   node web/serve.mjs FOLDER [PORT] [HOST]   (PORT 0 picks a free one; HOST
+//                                             127.0.0.1 unless given)
+// Prints "serving http://HOST:PORT/" once it listens; on every address
+// (0.0.0.0 or ::) it names the machine's own addresses, the ones a phone on
+// the same network opens.
 import http from 'node:http';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
@@ -76,11 +80,26 @@ export function serve(root, port = 0, host = '127.0.0.1') {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [folder, port] = process.argv.slice(2);
+  const [folder, port, host = '127.0.0.1'] = process.argv.slice(2);
   if (!folder) {
-    console.error('usage: node serve.mjs FOLDER [PORT]');
+    console.error('usage: node serve.mjs FOLDER [PORT] [HOST]');
     process.exit(2);
   }
-  const server = await serve(folder, Number(port || 8080));
-  console.log(`serving http://127.0.0.1:${server.address().port}/`);
+  let server;
+  try {
+    server = await serve(folder, Number(port || 8080), host);
+  } catch (e) {
+    console.error(`cannot serve on ${host} port ${port || 8080}: ${e.message}`);
+    process.exit(1);
+  }
+  const at = server.address().port;
+  const url = (a) => `http://${a.includes(':') ? `[${a}]` : a}:${at}/`;
+  let hosts = [host];
+  if (host === '0.0.0.0' || host === '::') {
+    hosts = Object.values(os.networkInterfaces()).flat()
+        .filter((i) => !i.internal && i.family === 'IPv4')
+        .map((i) => i.address);
+    hosts.unshift('127.0.0.1');
+  }
+  for (const h of hosts) console.log(`serving ${url(h)}`);
 }

@@ -29,6 +29,7 @@ bool in_table(const Table& table, std::string_view kind) {
 }
 
 constexpr int kUpgradeBursts = 3;
+constexpr double kGainRise = 100;  // the "+1" of an upgrade shows above the blob's head
 constexpr double kIconRise = 60;  // icons are created this far above the blob
 
 }  // namespace
@@ -73,8 +74,7 @@ void Blob::on_update() {
     if (fade) alpha -= 0.1;
     if (faded_out()) {
         dead = true;
-        state().pop -= 1;
-        remove();
+        remove();  // on_removed counts it out of pop
     }
     breed_step(true);
     end_breeding();
@@ -152,6 +152,9 @@ void Blob::eat(std::string_view food_kind) {
 }
 
 void Blob::on_tap() {
+    // A blob being sold is on its way out: a second tap (a quick double tap)
+    // pays nothing more and chooses or upgrades nothing.
+    if (fade) return;
     GameState& s = state();
     if (sell_mode_on(world()) && !fewer_than_three_blobs(world())) sell();
     if ((s.breed_mode == BreedMode::choose_first && hungry) || sick) {
@@ -163,10 +166,18 @@ void Blob::on_tap() {
         choose_for_breeding();
     for (const StatUpgrade& up : kStatUpgrades) {
         if (!(s.*up.flag)) continue;
+        // A pending upgrade with no pack left to spend gives nothing and ends.
+        load();
+        if (!at_or_above(s.*item_row(up.pack_item).count, 1)) {
+            s.*up.flag = false;
+            s.upgrade_mode = false;
+            continue;
+        }
         this->*up.stat += up.amount;
         change_progress([&](GameState& st) { st.*item_row(up.pack_item).count -= 1; });
         for (int i = 0; i < kUpgradeBursts; ++i) world().create(up.animation, x, y, -222);
         world().create("upgrade_complete", x, y, -222);
+        show_reward(world(), x, y - kGainRise, up.amount, up.animation);  // "+1" on the blob, drawing only
         s.*up.flag = false;
         s.upgrade_mode = false;
     }

@@ -32,6 +32,7 @@ public:
     };
 
     void on_timer(TimerSlot slot) override;
+    void on_removed() override;
     // The lower of two blobs is drawn in front.
     double draw_rank() const override { return y; }
 
@@ -55,6 +56,9 @@ protected:
     void release_breed_button(bool clicked_too);
     void touch_machine(Entity& machine);
     void touch_checkpoint();
+
+private:
+    bool counted_ = false;  // counted in pop
 };
 
 class Blob : public BlobBase, public RosterBlob {

@@ -45,7 +45,16 @@ void BlobBase::begin_life() {
 void BlobBase::count_in() {
     load();
     state().pop += 1;
+    counted_ = true;
     set_timer(Timer::blink, rng().real(120, 240));
+}
+
+// However a blob leaves (faded out, or with a room that is not kept), it
+// leaves pop: pop is always the number of blobs there are.
+void BlobBase::on_removed() {
+    if (!counted_) return;
+    counted_ = false;
+    state().pop -= 1;
 }
 
 void BlobBase::on_timer(TimerSlot slot) {
@@ -87,6 +96,7 @@ void BlobBase::breed_step(bool announce_birth) {
     }
     if (breeding_now && breed_timer >= 100) {
         world().create("blob_blue", x, y - 50, -100);
+        play_sound(sound::birth);
         if (announce_birth) world().create("breed_mode_new_blob", 540, 283, -100);
         s.breed_mode = BreedMode::off;
         random_speeds();

@@ -24,10 +24,7 @@ public:
     void on_update() override {
         bounce_at_edges();
         if (fade) alpha -= 0.1;
-        if (faded_out()) {
-            state().pop -= 1;
-            remove();
-        }
+        if (faded_out()) remove();  // on_removed counts it out of pop
         breed_step(false);
         if (state().breed_mode == BreedMode::off && chosen_for_breeding) {
             release_breed_button(true);
@@ -41,6 +38,7 @@ public:
             touch_checkpoint();
     }
     void on_tap() override {
+        if (fade) return;  // already sold
         GameState& s = state();
         if (sell_mode_on(world())) {
             change_progress([](GameState& st) { st.coins += 10; });

@@ -70,16 +70,19 @@ void BreedButton::on_tap() {
     GameState& s = state();
     if (!clicked && s.breed_mode == BreedMode::off && may_start_breeding(world())) {
         clicked = true;  // breeding starts when the button is drawn
+        play_sound(sound::tap);
     } else if (shows_breeding(s.breed_mode)) {
         // Cancel: chosen blobs end their breeding in their own update.
         clicked = false;
         mode_set = false;
         s.breed_mode = BreedMode::off;
+        play_sound(sound::tap);
     } else {
         clicked = false;
         mode_set = false;
         tint = kRedTint;
         world().create("info_timer", x, y, -200);
+        explain_refusal(world(), *this, "info_timer");
         set_timer(Timer::refusal, kRefusalFrames);
     }
 }
@@ -96,13 +99,15 @@ void BreedButton::on_update() {
 }
 
 void BreedButton::on_draw(DrawContext& dc) {
-    ScreenFixed::on_draw(dc);
-    draw_label(dc, *this, "Breed");
     GameState& s = state();
     if (clicked && !mode_set) {
         s.breed_mode = BreedMode::choose_first;
         mode_set = true;
     }
+    bool on = shows_breeding(s.breed_mode);
+    if (on) draw_lit_frame(dc, *this);
+    ScreenFixed::on_draw(dc);
+    draw_label(dc, *this, "Breed", on);
     if (shows_breeding(s.breed_mode)) draw_mode_banner(dc, "BREED MODE ACTIVATED", banner_line(s.breed_mode));
 }
 

@@ -1,7 +1,7 @@
 // The breeding machine and what goes with it:
 // - machine_breed: the machine on the tank floor. It draws over the blobs
-//   breeding inside it; the first breeding leaves it half transparent for as
-//   long as the room lasts, so the parents show through its glass.
+//   breeding inside it; each of them makes it half transparent, so the parents
+//   show through its glass, and it is whole again once none breeds in it.
 // - breed_checkpoint: the marker 500 px above the machine that chosen parents
 //   swim to first (blobs react to touching it). It shows only while breeding
 //   is on, so the player sees where the parents will go.
@@ -25,6 +25,19 @@ public:
         set_sprite("machine_breed");
         depth = -300;
         world().create("breed_checkpoint", x, y - kCheckpointRise, -100);
+    }
+    // The parents make it see-through while they breed (blob_base.cpp); with
+    // none breeding any more it shows whole again.
+    void on_update() override {
+        if (!breeding_inside()) alpha = 1;
+    }
+
+private:
+    bool breeding_inside() const {
+        for (std::string_view kind : {"blob_blue", "blob_orange"})
+            for (Entity* e : world().list(kind))
+                if (auto* b = dynamic_cast<BlobBase*>(e); b && b->breeding_now) return true;
+        return false;
     }
 };
 

@@ -3,7 +3,7 @@
 // open or a spin wheel exists. Gems and bought items flying in make it bounce.
 // Timer 0: end of the press feedback or of the bounce (10 frames after the
 // last contact), back to scale 1 and the normal sprite. While the chest is open
-// the button draws the panel's window and shows its lid open.
+// the button shows its lid open.
 #include "game/chest/chest.h"
 
 #include "game/chest/chest_slots.h"
@@ -15,9 +15,6 @@ namespace {
 
 constexpr int kBounceFrames = 10;
 constexpr double kBounceScale = 1.1;
-
-// The window the open chest's slots sit in, and its title, as view offsets.
-constexpr double kWindowX = 455, kWindowY = 745, kTitleY = 414;
 
 }  // namespace
 
@@ -42,10 +39,12 @@ void ChestButton::on_timer(TimerSlot slot) {
 void ChestButton::on_tap() {
     press_feedback(*this, Timer::press_or_bounce);
     state().sell_mode = 0;
+    if (inv_open || may_open_chest(world())) play_sound(sound::tap);
     if (!inv_open && may_open_chest(world())) {
         inv_open = true;
         World& w = world();
         double cx = w.view_x(), cy = w.view_y();
+        w.create(kChestWindowKind, cx + kChestWindowX, cy + kChestWindowY, kChestWindowDepth);
         for (const ChestSlot& s : kChestSlots) w.create("inv_slot", cx + s.x, cy + s.y, kSlotDepth);
         for (const ChestSlot& s : kChestSlots) w.create(s.kind, cx + s.x, cy + s.y, kSlotDepth);
     } else {
@@ -60,14 +59,8 @@ void ChestButton::on_touch(Entity&) {
     set_timer(Timer::press_or_bounce, kBounceFrames);
 }
 
-// While open: the window behind the slots (drawn with the button, whose depth
-// lies between the tank and the slots) and the button's lid shown open.
+// While open the button's lid shows open.
 void ChestButton::on_draw(DrawContext& dc) {
-    if (inv_open) {
-        double cx = anchor_.cx(), cy = anchor_.cy();
-        dc.sprite("chest_window", 0, cx + kWindowX, cy + kWindowY);
-        dc.text("Chest", cx + kWindowX, cy + kTitleY, Font::medium, Colour::yellow);
-    }
     dc.sprite(inv_open ? "btn_chest_animate" : sprite_name(), frame, x, y, xscale, yscale, angle, alpha, tint);
     draw_label(dc, *this, "Chest");
 }

@@ -10,6 +10,7 @@
 #include "game/chest/chest.h"
 #include "game/chest/stat_upgrade.h"
 #include "game/tank/widgets.h"
+#include "game/tank/window.h"
 
 namespace bt {
 
@@ -120,6 +121,8 @@ public:
         if (!(state().*up_.flag)) alpha -= kFade;
         if (faded_out()) remove();
     }
+    // Readable above everything, as the notices are.
+    int draw_layer() const override { return kNoticeLayer; }
     void on_draw(DrawContext& dc) override {
         GameEntity::on_draw(dc);
         dc.text(up_.title, x, y - kTitleRise, Font::medium, Colour::white, Align::centre, alpha);
@@ -212,6 +215,7 @@ void start_stat_upgrade(World& w, const StatUpgrade& up) {
     game.progress().load();
     if (!at_or_above(s.*item_row(up.pack_item).count, 1)) return;
     set_chest_open(w, false);
+    play_sound(w, sound::tap);
     s.*up.flag = true;
     s.upgrade_mode = true;
     w.create(up.info_box, w.view_x() + 500, w.view_y() + 500, -300);

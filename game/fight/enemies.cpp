@@ -96,6 +96,7 @@ bool Enemy::die_of_wounds() {
             st.fight_timer = 45;
         });
         note_wave_cleared(world());
+        play_sound(sound::wave_cleared);
     }
     remove();
     return true;

@@ -8,9 +8,8 @@
 //
 // How a fight shows, besides the rules (nothing here changes a field, a rule
 // or a timer): the view glides to where the wave comes in; the fight banner is
-// a slim box at the top right, clear of the left side where the enemies
-// enter; a boss wave is announced for a moment; and a won wave says so with
-// the coins it paid.
+// the mode banner, far below where the enemies enter; a boss wave is
+// announced for a moment; and a won wave says so with the coins it paid.
 #include <algorithm>
 #include <cmath>
 
@@ -50,13 +49,6 @@ constexpr double kFighterDepth = -101;
 
 // The view glides so that the wave comes in this far inside its left edge.
 constexpr double kEntryInView = 300;
-
-// The fight banner: a slim box at the top right, under the counters, its
-// heading over the wave's number. Enemies come in at the left (from 150 px
-// off the view, then 300 px in once the view has glided), so it leaves that
-// side free.
-constexpr double kBannerRight = 1064, kBannerMid = 176;
-constexpr double kBannerHeadingDy = -22, kBannerWaveDy = 22;
 
 // The moments a fight announces (a boss coming, a wave cleared), each shown
 // for a while in a box right of the middle, clear of the wave coming in, and
@@ -125,9 +117,11 @@ public:
         if (may_start_wave(world())) {
             start_wave();
         } else {
+            if (s.fight_mode) play_sound(sound::tap);  // ending the fight
             draw_the_text = false;
             bool too_few = s.pop <= kFewestBlobs && !s.fight_mode && s.fight_timer >= kCooldown;
             world().create(too_few ? "fight_mode_pop_problem" : "info_timer", view_x(540), view_y(283), -300);
+            explain_refusal(world(), *this, too_few ? "fight_mode_pop_problem" : "info_timer");
             change_progress([](GameState& st) {
                 st.fight_mode = false;
                 st.enemy_count = 0;
@@ -137,20 +131,17 @@ public:
     }
 
     void on_draw(DrawContext& dc) override {
-        ScreenFixed::on_draw(dc);
-        draw_label(dc, *this, "Fight");
         load();
+        if (state().fight_mode) draw_lit_frame(dc, *this);
+        ScreenFixed::on_draw(dc);
+        draw_label(dc, *this, "Fight", state().fight_mode != 0);
         double cx = dc.cx(), cy = dc.cy();
         if (cleared_frames_ > 0) draw_cleared(dc, cx, cy);
         if (!draw_the_text || !state().fight_mode) return;
         if (boss_frames_ > 0) draw_boss_coming(dc, cx, cy);
-        constexpr std::string_view heading = "FIGHT MODE ACTIVATED";
-        std::string wave = "Wave " + count_text(state().fight_difficulty, kWaveDigits);
-        double width = std::max(text_width(heading, Font::small), text_width(wave, Font::medium));
-        double mid_x = cx + kBannerRight - width / 2 - kTextBoxPadding;
-        draw_text_box(dc, mid_x, cy + kBannerMid, 1, width);
-        dc.text(heading, mid_x, cy + kBannerMid + kBannerHeadingDy, Font::small, Colour::white);
-        dc.text(wave, mid_x, cy + kBannerMid + kBannerWaveDy, Font::medium, Colour::yellow);
+        // The mode banner of every mode, at the foot of the rock band: far
+        // below where the enemies come in.
+        draw_mode_banner(dc, "FIGHT MODE ACTIVATED", "Wave " + count_text(state().fight_difficulty, kWaveDigits));
     }
 
     void describe(FieldSink& out) const override { out.boolean("draw_the_text", draw_the_text); }
@@ -188,6 +179,7 @@ private:
             s.fight_difficulty += 1;
         });
         Wave wave = wave_of(state().fight_difficulty);
+        play_sound(wave.boss.empty() ? sound::wave_start : sound::boss);
         World& w = world();
         w.create("fight_mode_hide_stats", view_x(kToggleAt.dx), view_y(kToggleAt.dy), -101);
         draw_the_text = true;

@@ -151,6 +151,7 @@ public:
         double to = enabled_stats ? kHiddenAlpha : 1;
         for (const auto& row : kBlobDisplays) world().for_each(row.kind, [to](Entity& d) { d.alpha = to; });
         enabled_stats = !enabled_stats;
+        play_sound(sound::tap);
     }
     // "Hide combat stats" (or "Show ...") in two lines, to fit the dock's
     // row: the verb over what it hides.

@@ -1,7 +1,9 @@
 // info_coins: the coin icon of the HUD, screen-fixed, the target of every coin
 // flight (the number beside it is the HUD's). While a coin flight touches it,
 // it is drawn enlarged with its sparkling sprite; timer 0 brings it back ten
-// frames after the last contact.
+// frames after the last contact. Like the population panel it lies over the
+// icons that ride above the blobs (hunger, sickness, breeding), so a blob
+// swimming near the surface never covers the counters with them.
 #include "game/mining/mining.h"
 #include "game/tank/widgets.h"
 
@@ -19,7 +21,7 @@ public:
     void on_create() override {
         ScreenFixed::on_create();
         set_sprite("info_coins");
-        depth = -200;
+        depth = kHudPanelDepth;
         for (const auto& k : kCoinFlights) touches({k.kind});
     }
     void on_touch(Entity&) override {

@@ -11,14 +11,23 @@
 namespace bt {
 
 class World;
+class Entity;
 
 // Creates one rock, of a kind drawn by weight, on the tank floor unless a rock
 // of any kind is already there.
 void spawn_rock_if_none(World& w);
+// The rock on the tank floor (of any kind), or nullptr when there is none.
+Entity* rock_on_the_floor(const World& w);
 
 // What one counted tap takes off a rock with pickaxe tier `tier`; a tier the
 // game does not sell deals nothing.
 double pickaxe_damage(double tier);
+
+// The swing of a counted tap as it is drawn: it winds up, then its head
+// strikes the rock in its last drawn frame, this many frames after the tap's
+// own (the swing turns 3 degrees a frame and is gone at 90). The pickaxe hit
+// sounds two frames later, at the end of the rock's 30-frame cooldown.
+inline constexpr int kSwingStrikeFrame = 28;
 
 // Coin flights: the coins each banks at the coin counter.
 struct CoinFlightKind {

@@ -47,21 +47,34 @@ public:
         angle += kSwingStep;
         if (at_or_above(angle, kSwingEnd)) remove();
     }
-    // Drawing only: the swing's 0 to 90 degrees are drawn as a blow that
-    // speeds up from the pickaxe held high to its head on the rock (which
-    // lies 100 px left of and 100 px below the grip) in the first third of the
-    // swing, where it stays while the rock shakes.
+    // Drawing only: the swing's turn (3 to 87 degrees while it is drawn) is
+    // drawn as a blow with a wind-up: the pickaxe is drawn back over the
+    // shoulder, held there a moment, then brought down faster and faster, its
+    // head landing on the rock (100 px left of and 100 px below the grip) in
+    // the last frame drawn, as close to the hit's sound as the swing lives.
     void on_draw(DrawContext& dc) override {
         if (!sprite()) return;
-        double u = std::clamp(angle / kSwingEnd / kStrikeShare, 0.0, 1.0);
-        dc.sprite(sprite_name(), frame, x, y, xscale, yscale, kRaised + (kStruck - kRaised) * u * u, alpha, tint);
+        dc.sprite(sprite_name(), frame, x, y, xscale, yscale, drawn_angle(angle), alpha, tint);
     }
 
 private:
-    static constexpr double kStrikeShare = 1.0 / 3;
     // The picture's head points up and right of its grip; turned by kStruck it
-    // lies on the rock's top.
-    static constexpr double kRaised = -20, kStruck = 166;
+    // lies on the rock's top. kRaised is how it is held, kWound drawn back.
+    static constexpr double kRaised = -20, kWound = -62, kStruck = 166;
+    // Shares of the swing: the wind-up ends, the blow begins, the head lands.
+    static constexpr double kWoundAt = 0.45, kBlowAt = 0.74;
+    static constexpr double kStrikeAt = kSwingStep * (kSwingStrikeFrame + 1) / kSwingEnd;
+
+    static double drawn_angle(double turned) {
+        double p = turned / kSwingEnd;
+        if (p < kWoundAt) {
+            double u = p / kWoundAt;
+            return kRaised + (kWound - kRaised) * u * (2 - u);  // quick back, slowing at the top
+        }
+        if (p < kBlowAt) return kWound;
+        double u = std::clamp((p - kBlowAt) / (kStrikeAt - kBlowAt), 0.0, 1.0);
+        return kWound + (kStruck - kWound) * u * u;  // ever faster down to the rock
+    }
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
     void fly_to(std::string_view target, Credit&& credit) {
         Entity* t = spin_and_chase(target);
         if (!move || !t || !overlaps(*t)) return;
-        play_sound("coin");
+        play_sound(sound::coin);
         change_progress(credit);
         remove();
     }

@@ -12,7 +12,7 @@ namespace bt {
 
 namespace {
 
-constexpr OfferKinds kAdOffer{.box = "info_ad", .yes = "info_ad_yes", .no = "info_ad_no"};
+constexpr OfferKinds kAdOffer{.box = "info_ad", .yes = "info_ad_yes", .no = "info_ad_no", .title = "FREE COINS"};
 constexpr double kLineRise = 25;
 
 class AdBox : public OfferBox {
@@ -29,6 +29,7 @@ class AdYes : public OfferButton {
 public:
     AdYes() : OfferButton(kAdOffer, "Yes") {}
     void on_tap() override {
+        play_sound(sound::tap);
         if (Ads* ads = world().platform().ads) ads->show();
     }
     void on_ad_event(const AdEvent& e) override {
@@ -55,6 +56,7 @@ public:
 
 void pay_video_reward(World& w) {
     change_progress(w.context<Game>(), [](GameState& s) { s.coins += kVideoReward; });
+    play_sound(w, sound::reward);
     if (MessageBox* box = w.platform().message_box) box->show(kVideoRewardMessage);
 }
 

@@ -1,11 +1,14 @@
 #include "game/offers/offer_box.h"
 
+#include <utility>
+
 namespace bt {
 
 namespace {
 
 constexpr double kButtonXScale = 0.49, kButtonYScale = 0.88;
 constexpr double kWordRise = 25;
+constexpr Tint kDimmedTint = 0x9AA4B0;
 
 }  // namespace
 
@@ -31,14 +34,26 @@ void OfferPart::on_update() {
     if (faded_out()) remove();
 }
 
+OfferBox::OfferBox(const OfferKinds& kinds)
+    : kinds_(kinds),
+      frame_{.width = kWidth,
+             .height = kBottom - kTop,
+             .title = kinds.title,
+             .dy = (kTop + kBottom) / 2,
+             .modal = true} {}
+
 void OfferBox::on_create() {
     set_sprite(kinds_.box);
-    OfferPart::on_create();
-    world().create(kinds_.yes, x - kButtonDx, y + kButtonDy, kDepth);
-    world().create(kinds_.no, x + kButtonDx, y + kButtonDy, kDepth);
+    WindowOf::on_create();
+    for (auto [kind, dx] : {std::pair{kinds_.yes, -kButtonDx}, std::pair{kinds_.no, kButtonDx}})
+        if (auto* b = dynamic_cast<OfferButton*>(world().create(kind, x + dx, y + kButtonDy, kDepth)))
+            b->box = Ref<>(*this);
 }
 
+// The frame, the box's own picture over it, then its lines; the frame fades
+// with the box.
 void OfferBox::on_draw(DrawContext& dc) {
+    draw_frame(dc, alpha);
     GameEntity::on_draw(dc);
     text(dc);
 }
@@ -47,12 +62,21 @@ void OfferButton::on_create() {
     set_sprite(kind());
     xscale = kButtonXScale;
     yscale = kButtonYScale;
-    OfferPart::on_create();
+    PartOf::on_create();
+}
+
+void OfferButton::on_update() {
+    if (!owner()) {
+        remove();
+        return;
+    }
+    PartOf::on_update();
 }
 
 void OfferButton::on_draw(DrawContext& dc) {
-    GameEntity::on_draw(dc);
-    dc.text(word_, x, y - kWordRise, Font::medium, Colour::black, Align::centre, alpha);
+    double a = dimmed() ? alpha * 0.45 : alpha;
+    dc.sprite(sprite_name(), frame, x, y, xscale, yscale, angle, a, dimmed() ? kDimmedTint : kNoTint);
+    dc.text(word_, x, y - kWordRise, Font::medium, Colour::black, Align::centre, a);
 }
 
 }  // namespace bt

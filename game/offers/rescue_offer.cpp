@@ -2,7 +2,8 @@
 // and No (info_pop_low_no), an offer box raised by the content director's
 // population check. Its two lines follow `pop` as it draws. Yes buys, for 50
 // coins each time, two blobs for an empty tank and then one for a tank of
-// one, and closes the offer whether or not anything was bought.
+// one, and closes the offer whether or not anything was bought. Yes is drawn
+// greyed while the coins cannot pay.
 #include "engine/tolerance.h"
 #include "game/offers/offer_box.h"
 
@@ -10,7 +11,8 @@ namespace bt {
 
 namespace {
 
-constexpr OfferKinds kRescueOffer{.box = "info_pop_too_low", .yes = "info_pop_low_yes", .no = "info_pop_low_no"};
+constexpr OfferKinds kRescueOffer{
+    .box = "info_pop_too_low", .yes = "info_pop_low_yes", .no = "info_pop_low_no", .title = "MORE BLOBS"};
 constexpr double kPrice = 50;
 constexpr double kBlobDepth = -100;
 constexpr double kTopRise = 55, kBottomDrop = 5;
@@ -39,13 +41,18 @@ public:
             world().create("blob_blue", 300, 300, kBlobDepth);
             world().create("blob_blue", 400, 400, kBlobDepth);
             change_progress([](GameState& st) { st.coins -= kPrice; });
+            play_sound(sound::purchase);
         }
         if (at_or_above(s.coins, kPrice) && at_or_below(s.pop, 1) && at_or_above(s.pop, 1)) {
             world().create("blob_blue", 300, 300, kBlobDepth);
             change_progress([](GameState& st) { st.coins -= kPrice; });
+            play_sound(sound::purchase);
         }
         withdraw_offer(world(), kinds_, kinds_.no, *this);
     }
+
+protected:
+    bool dimmed() const override { return !at_or_above(state().coins, kPrice); }
 };
 
 }  // namespace

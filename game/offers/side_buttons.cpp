@@ -2,11 +2,16 @@
 // ring that also bobs) and btn_ad3 (a still glow) lie over it and do nothing.
 // Each sheds one sparkle (btn_star) on its creation, somewhere within 111 px
 // left or right and 65 px above or below it. The ad panel is btn_ad_bg at view
-// offset (460, 800) with its watch button (btn_ad_watch, 460, 945), which
-// shows the rewarded video, and its close button (btn_ad_no, 460, 1115). The
-// panel shares its place with the challenge panel and lies on top of it.
+// offset (540, 800), a window titled "FREE COINS" that says what it gives, with
+// its watch button (btn_ad_watch, 540, 945), which shows the rewarded video,
+// and its close button (btn_ad_no, 540, 1115). The panel shares its place with
+// the challenge panel and lies on top of it.
+#include <algorithm>
+#include <cmath>
+
 #include "game/offers/offers.h"
 #include "game/tank/widgets.h"
+#include "game/tank/window.h"
 
 namespace bt {
 
@@ -37,11 +42,18 @@ struct PanelPartRow {
     PanelAction action = PanelAction::none;
 };
 
+// Centred across the screen; the buttons under the panel's picture as ever.
 constexpr PanelPartRow kPanelParts[] = {
-    {.kind = "btn_ad_bg", .x = 460, .y = 800, .depth = -1000},
-    {.kind = "btn_ad_watch", .x = 460, .y = 945, .depth = -1001, .action = PanelAction::watch},
-    {.kind = "btn_ad_no", .x = 460, .y = 1115, .depth = -1001, .action = PanelAction::close},
+    {.kind = "btn_ad_bg", .x = 540, .y = 800, .depth = -1000},
+    {.kind = "btn_ad_watch", .x = 540, .y = 945, .depth = -1001, .action = PanelAction::watch},
+    {.kind = "btn_ad_no", .x = 540, .y = 1115, .depth = -1001, .action = PanelAction::close},
 };
+// The panel's window, from its title band over the picture down past the close
+// button; what it gives, and the buttons' words.
+constexpr WindowFrame kAdPanelFrame{.width = 760, .height = 720, .title = "FREE COINS", .dy = 40};
+constexpr double kOfferLineDy = 45;
+constexpr std::string_view kPanelWords[] = {"", "Watch", "Close"};  // by PanelAction
+constexpr double kWatchWordDx = 40;
 
 // btn_ad2's bob: a half-pixel step of its own would vanish under the anchoring,
 // so the bob moves the anchored place itself, 0.1 px a frame, turning every 55
@@ -78,6 +90,7 @@ public:
     }
     void on_tap() override {
         if (!row_.opens_panel) return;
+        play_sound(sound::tap);
         if (world().exists("btn_ad_bg")) {
             close_ad_panel(world());
             return;
@@ -91,22 +104,55 @@ private:
     double bob_ = kBobStep;
 };
 
-class PanelPart : public ScreenFixed {
+// The watch and close buttons.
+class PanelPart : public PartOf<ScreenFixed> {
 public:
     explicit PanelPart(const PanelPartRow& row) : row_(row) {}
 
     void on_create() override {
-        ScreenFixed::on_create();
+        PartOf::on_create();
         set_sprite(row_.kind);
         depth = row_.depth;
     }
     void on_tap() override {
+        if (row_.action != PanelAction::none) play_sound(sound::tap);
         switch (row_.action) {
             case PanelAction::watch: watch_video_from_panel(world()); break;
             case PanelAction::close: close_ad_panel(world()); break;
             case PanelAction::none: break;
         }
     }
+    void on_draw(DrawContext& dc) override {
+        PartOf::on_draw(dc);
+        double dx = row_.action == PanelAction::watch ? kWatchWordDx : 0;
+        dc.text(kPanelWords[static_cast<int>(row_.action)], x + dx, y - 4, Font::medium, Colour::white);
+    }
+
+protected:
+    const Entity* owner() const override { return world().first("btn_ad_bg"); }
+
+private:
+    const PanelPartRow& row_;
+};
+
+// The panel's background: the window, its picture, and what it gives.
+class PanelBackground : public WindowOf<ScreenFixed> {
+public:
+    explicit PanelBackground(const PanelPartRow& row) : row_(row) {}
+
+    void on_create() override {
+        WindowOf::on_create();
+        set_sprite(row_.kind);
+        depth = row_.depth;
+    }
+    void on_draw(DrawContext& dc) override {
+        draw_frame(dc);
+        WindowOf::on_draw(dc);
+        dc.text("Watch a video for 250 coins", x, y + kOfferLineDy, Font::medium, Colour::white);
+    }
+
+protected:
+    const WindowFrame& window_frame() const override { return kAdPanelFrame; }
 
 private:
     const PanelPartRow& row_;
@@ -114,6 +160,9 @@ private:
 
 // btn_star: grows from 0.11 to 0.9 by 0.01 a frame, shrinks again and is gone
 // at 0.1, turning 1 degree a frame: 159 frames in all. One of two pictures.
+// It is drawn on the upper rim of the side button it came from, at half its
+// size, in the direction of its own place: a glint on the button that never
+// covers the button's picture or the labels of the dock's row below.
 class Sparkle : public ScreenFixed {
 public:
     static constexpr double kStartScale = 0.11, kTopScale = 0.9, kEndScale = 0.1, kStep = 0.01;
@@ -137,9 +186,22 @@ public:
         angle += 1;
         ScreenFixed::on_update();
     }
+    void on_draw(DrawContext& dc) override {
+        double gx = x, gy = y;
+        if (const Entity* button = world().nearest("btn_ad", x, y)) {
+            double dx = x - button->x, dy = std::min(y - button->y, 0.0) - kRimLift;
+            double d = std::hypot(dx, dy);
+            gx = button->x + dx / d * kRimRadius;
+            gy = button->y + dy / d * kRimRadius;
+        }
+        dc.sprite(sprite_name(), frame, gx, gy, xscale * kDrawnScale, yscale * kDrawnScale, angle, alpha, tint);
+    }
     void describe(FieldSink& out) const override { out.boolean("up", up); }
 
 private:
+    static constexpr double kRimRadius = 58;  // the side button's picture is 112 px across
+    static constexpr double kRimLift = 20;    // keeps the glint on the upper half of the rim
+    static constexpr double kDrawnScale = 0.5;
     void grow(double d) {
         xscale += d;
         yscale += d;
@@ -155,7 +217,12 @@ void close_ad_panel(World& w) {
 
 void register_side_buttons(World& w) {
     register_family<SideButton>(w, kSideButtons);
-    register_family<PanelPart>(w, kPanelParts);
+    for (const PanelPartRow& row : kPanelParts) {
+        if (row.action == PanelAction::none)
+            w.register_kind(row.kind, [&row] { return std::make_unique<PanelBackground>(row); });
+        else
+            w.register_kind(row.kind, [&row] { return std::make_unique<PanelPart>(row); });
+    }
     w.register_kind<Sparkle>("btn_star");
 }
 

@@ -3,7 +3,9 @@
 // and its claim button btn_dev_ok, or closes them both. The panel names the
 // current goal with the progress; the claim button names the reward and, on a
 // tap, claims every consecutive challenge whose goal is already met, paying each
-// reward at the claim button. The measured values are only read.
+// reward at the claim button. The measured values are only read. The panel is
+// a window titled "CHALLENGE" with a close button; the claim button's face
+// says "Claim", lit once the goal is met.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,13 +14,20 @@
 #include "game/mining/mining.h"
 #include "game/rewards/rewards.h"
 #include "game/tank/widgets.h"
+#include "game/tank/window.h"
 
 namespace bt {
 
 namespace {
 
-constexpr double kPanelX = 460, kPanelY = 800, kPanelCreateDepth = -1000, kPanelDepth = -990;
-constexpr double kClaimX = 460, kClaimY = 1035, kClaimCreateDepth = -1001, kClaimDepth = -991;
+// Centred across the screen, the claim button as far below the panel as ever.
+constexpr double kPanelX = 540, kPanelY = 800, kPanelCreateDepth = -1000, kPanelDepth = -990;
+constexpr double kClaimX = 540, kClaimY = 1035, kClaimCreateDepth = -1001, kClaimDepth = -991;
+// The window round the goal and the claim button: its title band where the
+// panel's title was, 425 px above the panel's position.
+constexpr WindowFrame kChallengeFrame{.width = 820, .height = 940, .title = "CHALLENGE", .dy = -50};
+// The "Claim" pill on the claim button's face, right of the reward.
+constexpr double kPillDx = 225, kPillDy = 40;
 constexpr double kRewardDepth = -600;
 
 double measured(const GameState& s, Measured m) {
@@ -43,6 +52,11 @@ const ChallengeRow* current(const GameState& s) {
 
 bool goal_met(const GameState& s, const ChallengeRow& row) { return at_or_above(measured(s, row.measured), row.goal); }
 
+void close_challenge_panel(World& w) {
+    w.for_each("btn_dev_bg", [](Entity& e) { e.remove(); });
+    w.for_each("btn_dev_ok", [](Entity& e) { e.remove(); });
+}
+
 class ChallengeButton : public ScreenFixed {
 public:
     void on_create() override {
@@ -51,6 +65,7 @@ public:
         depth = -200;
     }
     void on_tap() override {
+        play_sound(sound::tap);
         World& w = world();
         if (!w.exists("btn_dev_bg")) {
             double cx = w.view_x(), cy = w.view_y();
@@ -58,23 +73,23 @@ public:
             w.create("btn_dev_ok", cx + kClaimX, cy + kClaimY, kClaimCreateDepth);
             return;
         }
-        w.for_each("btn_dev_bg", [](Entity& e) { e.remove(); });
-        w.for_each("btn_dev_ok", [](Entity& e) { e.remove(); });
+        close_challenge_panel(w);
     }
 };
 
-class ChallengePanel : public ScreenFixed {
+class ChallengePanel : public WindowOf<ScreenFixed> {
 public:
     void on_create() override {
-        ScreenFixed::on_create();
+        WindowOf::on_create();
         set_sprite("btn_dev_bg");
         depth = kPanelDepth;
+        create_close_button(*this, kChallengeFrame, close_challenge_panel);
     }
     void on_draw(DrawContext& dc) override {
         const ChallengeRow* row = current(state());
         frame = row ? 0 : 1;  // the end of the ladder has no progress band
-        ScreenFixed::on_draw(dc);
-        dc.text("CHALLENGE", x, y - 425, Font::main, Colour::white);
+        draw_frame(dc);
+        WindowOf::on_draw(dc);
         if (!row) {
             dc.text("No challenges available.", x, y - 210, Font::medium, Colour::white);
             dc.text("More challenges coming soon!", x, y - 110, Font::medium, Colour::white);
@@ -91,6 +106,9 @@ public:
         dc.text(row->goal_text, goal_x, y + 11, Font::medium, Colour::white);
     }
 
+protected:
+    const WindowFrame& window_frame() const override { return kChallengeFrame; }
+
 private:
     void draw_icon(DrawContext& dc, ChallengeIcon icon) const {
         switch (icon) {
@@ -104,10 +122,10 @@ private:
     }
 };
 
-class ClaimButton : public ScreenFixed {
+class ClaimButton : public PartOf<ScreenFixed> {
 public:
     void on_create() override {
-        ScreenFixed::on_create();
+        PartOf::on_create();
         set_sprite("btn_dev_ok");
         depth = kClaimDepth;
     }
@@ -118,10 +136,11 @@ public:
             if (rung(state()) != static_cast<double>(i) || !goal_met(state(), row)) continue;
             change_progress([i](GameState& s) { s.challenge = static_cast<double>(i + 1); });
             pay(w, row);
+            play_sound(sound::reward);
         }
     }
     void on_draw(DrawContext& dc) override {
-        ScreenFixed::on_draw(dc);
+        PartOf::on_draw(dc);
         const ChallengeRow* row = current(state());
         if (!row) {
             // medium: in the main font the line runs off the screen
@@ -133,9 +152,14 @@ public:
             dc.sprite("coin", 0, x - 60, y + 65);
         else
             dc.sprite(row->reward_kind, 0, x - 60, y + 65, 0.5, 0.5);
-        dc.text(goal_met(state(), *row) ? "Claim reward!" : "Complete challenge to get...", x, y - 75,
-                Font::medium, Colour::black);
+        bool met = goal_met(state(), *row);
+        dc.text(met ? "Claim reward!" : "Complete challenge to get...", x, y - 75, Font::medium, Colour::black);
+        dc.sprite("btn_claim", met ? 0 : 1, x + kPillDx, y + kPillDy);
+        dc.text("Claim", x + kPillDx, y + kPillDy - 4, Font::medium, Colour::white, Align::centre, met ? 1 : 0.7);
     }
+
+protected:
+    const Entity* owner() const override { return world().first("btn_dev_bg"); }
 
 private:
     void pay(World& w, const ChallengeRow& row) const {

@@ -5,17 +5,24 @@
 // 0.01 px a frame, and the speed is set to exactly 0 once it has risen to
 // 0.01; the pointer then decides once (four coin_move_250 when it overlaps a
 // win tile), puts the scroll arrows back at their places in the tank's layout
-// and goes; the tiles fade over 90 frames. The arrows are away for the roll,
+// and goes; the tiles fade over 90 frames. A card above the strip says what the
+// roll gave, "+1000 coins" until the coins have arrived or "No prize this time"
+// for a while (drawing only). The arrows are away for the roll,
 // and a second gift is refused while one runs, so there is never more than one
 // strip or one pair of arrows; a new roll clears what still fades of the last.
+// The strip is a window titled "GIFT" across the screen above the dock, drawn
+// and held by its oldest tile (the frame fades with the tiles); the pointer
+// and the tiles belong to it.
 #include <algorithm>
 #include <string>
 
 #include "game/chest/chest.h"
 #include "game/game.h"
 #include "game/mining/mining.h"
+#include "game/rewards/prize_card.h"
 #include "game/rewards/rewards.h"
 #include "game/tank/widgets.h"
+#include "game/tank/window.h"
 
 namespace bt {
 
@@ -52,6 +59,7 @@ constexpr double kPointerStartAlpha = 0.2, kPointerFadeIn = 0.1;
 constexpr double kWinFlights = 4;
 constexpr std::string_view kArrows[] = {"btn_arrow_left", "btn_arrow_right"};
 
+
 // The strip runs along the fight button's row.
 const Entity* fight_button(const World& w) { return w.first("btn_fight"); }
 
@@ -69,19 +77,35 @@ void restore_arrows(World& w) {
 
 GameState& game_state(const World& w) { return w.context<Game>().state(); }
 
-class GiftPointer : public ScreenFixed {
+// The strip's window, across the screen over the rock band's foot, its title
+// band just above the tiles; a view offset, as the strip cannot scroll.
+constexpr WindowFrame kStripFrame{.width = 1040, .height = 310, .title = "GIFT"};
+constexpr double kStripX = 540, kStripY = 1755;
+// The card that tells the outcome: just above the strip's window, over the
+// tiles and the pointer, under the coins it waits for.
+constexpr double kCardX = 540, kCardY = kStripY - kStripFrame.height / 2 - 170, kCardDepth = -993;
+
+// The tile that stands for the strip's window: the oldest still in play.
+const Entity* strip_window(const World& w) {
+    const Entity* oldest = nullptr;
+    for (const GiftTileRow& t : kGiftTiles)
+        if (const Entity* e = w.first(t.kind); e && (!oldest || e->id() < oldest->id())) oldest = e;
+    return oldest;
+}
+
+class GiftPointer : public PartOf<ScreenFixed> {
 public:
     bool fade_in = true;
     bool prize_given = false;
 
     void on_create() override {
-        ScreenFixed::on_create();
+        PartOf::on_create();
         set_sprite("gift_triangle");
         depth = kPointerDepth;
         alpha = kPointerStartAlpha;
     }
     void on_update() override {
-        ScreenFixed::on_update();
+        PartOf::on_update();
         if (fade_in) {
             alpha = std::min(1.0, alpha + kPointerFadeIn);
             if (alpha >= 1) fade_in = false;
@@ -89,7 +113,15 @@ public:
         if (state().roll_speed != 0 || prize_given) return;
         prize_given = true;
         World& w = world();
-        if (w.overlapping(*this, "gift_ui_win")) pay_coin_flights(w, "coin_move_250", kWinFlights, x, y, kPrizeDepth);
+        if (w.overlapping(*this, "gift_ui_win")) {
+            PrizeCard* card = make_prize_card(w, kCardX, kCardY, kCardDepth, "+1000 coins", "coin", PrizeCard::Look::won);
+            pay_coin_flights(w, "coin_move_250", kWinFlights, x, y, kPrizeDepth);
+            if (card) card->wait_for_newer("coin_move_250");
+            if (card) card->reveal();
+        } else if (PrizeCard* card = make_prize_card(w, kCardX, kCardY, kCardDepth, "No prize this time", "icon_gift",
+                                                     PrizeCard::Look::lost)) {
+            card->reveal();
+        }
         restore_arrows(w);
         remove();
     }
@@ -97,9 +129,12 @@ public:
         out.boolean("fade_in", fade_in);
         out.boolean("prize_given", prize_given);
     }
+
+protected:
+    const Entity* owner() const override { return strip_window(world()); }
 };
 
-class GiftTile : public GameEntity {
+class GiftTile : public PartOf<GameEntity> {
 public:
     explicit GiftTile(const GiftTileRow& row) : row_(row) {}
 
@@ -122,6 +157,19 @@ public:
         if (speed == 0) alpha -= kTileFade;
         if (faded_out()) remove();
     }
+    bool window_area(Rect& out) const override {
+        if (owner() != this) return false;
+        out = frame_area(kStripFrame, world().view_x() + kStripX, world().view_y() + kStripY);
+        return true;
+    }
+    void on_draw(DrawContext& dc) override {
+        if (owner() == this)
+            draw_frame(dc, kStripFrame, world().view_x() + kStripX, world().view_y() + kStripY, alpha);
+        PartOf::on_draw(dc);
+    }
+
+protected:
+    const Entity* owner() const override { return strip_window(world()); }
 
 private:
     const GiftTileRow& row_;
@@ -137,6 +185,7 @@ void open_gift(World& w) {
     if (!f || gift_roll_running(w) || game.state().presents < 1) return;
     change_progress(game, [](GameState& s) { s.presents -= 1; });
     set_chest_open(w, false);
+    play_sound(w, sound::tap);
     game.state().roll_speed = w.random().real(-15, -10);
     // what still fades of the last strip would join the new one
     for (const GiftTileRow& t : kGiftTiles) w.for_each(t.kind, [](Entity& e) { e.remove(); });

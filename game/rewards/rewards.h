@@ -29,17 +29,18 @@ struct SpinPrize {
     Item item = Item::attack_pack;  // items: which (when coin_flight is empty)
     double items = 0;             // items: how many are counted at once (one flight shows them)
     std::uint32_t colour = 0;     // the sector's colour in the wheel's picture (0xRRGGBB)
+    std::string_view won = {};    // what the prize card says when the wheel stops on it
 };
 
 inline constexpr std::array<SpinPrize, 8> kSpinPrizes = {{
-    {.start_angle = 0,   .label = "x1",  .icon = "icon_attack_pack", .item = Item::attack_pack,  .items = 1, .colour = 0xFF4D5E},
-    {.start_angle = 45,  .label = "500", .icon = "coin", .coin_flight = "coin_move_100", .coin_flights = 5, .colour = 0xFFD23C},
-    {.start_angle = 90,  .label = "x1",  .icon = "icon_gift",        .item = Item::gift,         .items = 1, .colour = 0x3EC97A},
-    {.start_angle = 135, .label = "x2",  .icon = "icon_spin_token",  .item = Item::spin_token,   .items = 2, .colour = 0x3F8CFF},
-    {.start_angle = 180, .label = "x1",  .icon = "icon_health_pack", .item = Item::health_pack,  .items = 1, .colour = 0xFF8FD0},
-    {.start_angle = 225, .label = "25",  .icon = "coin", .coin_flight = "coin_move_25",  .coin_flights = 1, .colour = 0xFF8A1E},
-    {.start_angle = 270, .label = "x1",  .icon = "icon_defence_pack", .item = Item::defence_pack, .items = 1, .colour = 0xA25BFF},
-    {.start_angle = 315, .label = "100", .icon = "coin", .coin_flight = "coin_move_100", .coin_flights = 1, .colour = 0x22D3D3},
+    {.start_angle = 0,   .label = "x1",  .icon = "icon_attack_pack", .item = Item::attack_pack,  .items = 1, .colour = 0xFF4D5E, .won = "+1 attack pack"},
+    {.start_angle = 45,  .label = "500", .icon = "coin", .coin_flight = "coin_move_100", .coin_flights = 5, .colour = 0xFFD23C, .won = "+500 coins"},
+    {.start_angle = 90,  .label = "x1",  .icon = "icon_gift",        .item = Item::gift,         .items = 1, .colour = 0x3EC97A, .won = "+1 gift"},
+    {.start_angle = 135, .label = "x2",  .icon = "icon_spin_token",  .item = Item::spin_token,   .items = 2, .colour = 0x3F8CFF, .won = "+2 spin tokens"},
+    {.start_angle = 180, .label = "x1",  .icon = "icon_health_pack", .item = Item::health_pack,  .items = 1, .colour = 0xFF8FD0, .won = "+1 health pack"},
+    {.start_angle = 225, .label = "25",  .icon = "coin", .coin_flight = "coin_move_25",  .coin_flights = 1, .colour = 0xFF8A1E, .won = "+25 coins"},
+    {.start_angle = 270, .label = "x1",  .icon = "icon_defence_pack", .item = Item::defence_pack, .items = 1, .colour = 0xA25BFF, .won = "+1 defence pack"},
+    {.start_angle = 315, .label = "100", .icon = "coin", .coin_flight = "coin_move_100", .coin_flights = 1, .colour = 0x22D3D3, .won = "+100 coins"},
 }};
 
 inline constexpr double kSpinRestTurn = 274.15;  // beyond three full turns

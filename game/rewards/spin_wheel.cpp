@@ -9,15 +9,20 @@
 // less in each next one, 511 frames in all, so it always rests at its start
 // angle + 274.15 degrees. It then fades over 30 frames and goes with its
 // pointers. While it turns it ticks as each sector edge passes the pointer, at
-// most once every 5 frames (timer 2).
+// most once every 5 frames (timer 2). The wheel is a window titled "SPIN THE
+// WHEEL", the pointer hanging from its title band; it fades with the wheel. As
+// it comes to rest a prize card names the prize over its middle and stays until
+// the prize has arrived; the prize's flights go over the wheel and the card.
 #include <cmath>
 
 #include "game/chest/chest.h"
 #include "game/holds.h"
 #include "game/mining/mining.h"
+#include "game/rewards/prize_card.h"
 #include "game/rewards/rewards.h"
 #include "game/tank/countdown_badge.h"
 #include "game/tank/widgets.h"
+#include "game/tank/window.h"
 
 namespace bt {
 
@@ -31,7 +36,9 @@ constexpr int kRefusedFrames = 10;
 
 constexpr double kWheelX = 540, kWheelY = 855, kWheelDepth = -990, kWheelOwnDepth = -998;
 constexpr double kPointerX = 540, kPointerY = 355, kPointerDepth = -999;
-constexpr double kFlightDepth = -900;
+// The prize's flights: over the wheel and its card (made before them at the same
+// depth), so the prize is seen leaving the wheel.
+constexpr double kFlightDepth = kWheelOwnDepth;
 constexpr int kWheelPressFrames = 10;
 constexpr int kPrizeFrames = 500;
 constexpr double kStartSpeed = 5.2;
@@ -43,6 +50,8 @@ constexpr double kFade = 0.03;
 constexpr int kTickGap = 5;
 constexpr double kSectorWidth = 45;
 constexpr double kIconRadius = 300, kLabelRadius = 190;
+// Round the wheel, with the title band right above the pointer.
+constexpr WindowFrame kWheelFrame{.width = 960, .height = 1120, .title = "SPIN THE WHEEL", .dy = -80};
 
 double wrap_degrees(double a) {
     a = std::fmod(a, 360.0);
@@ -83,10 +92,12 @@ public:
         state().sell_mode = 0;
         if (may_open_wheel_with_free_spin(w)) {
             create_wheel(w);
+            play_sound(sound::tap);
         } else {
             tint = kRedTint;
             set_timer(Timer::refusal, kRefusedFrames);
             w.create("info_timer", x, y, -200);
+            explain_refusal(w, *this, "info_timer");
         }
         load();
         if (state().spin_available == 1) change_progress([](GameState& s) { s.spin_available = 0; });
@@ -99,7 +110,7 @@ public:
     }
 };
 
-class SpinWheel : public ScreenFixed {
+class SpinWheel : public WindowOf<ScreenFixed> {
 public:
     bool spin = false;  // turning
     double spin_speed = kStartSpeed;
@@ -109,7 +120,7 @@ public:
     enum class Timer { press = 0, prize = 1, tick_gap = 2 };
 
     void on_create() override {
-        ScreenFixed::on_create();
+        WindowOf::on_create();
         set_sprite("spin");
         depth = kWheelOwnDepth;
     }
@@ -123,6 +134,7 @@ public:
         yscale = 0.9;
         set_timer(Timer::press, kWheelPressFrames);
         if (spin) return;
+        play_sound(sound::tap);
         prize_number = rng().choose({0.0, 45.0, 90.0, 135.0, 180.0, 225.0, 270.0, 315.0});
         angle = prize_number;
         set_timer(Timer::prize, kPrizeFrames);
@@ -130,7 +142,7 @@ public:
         sector_ = sector_under_pointer();
     }
     void on_update() override {
-        ScreenFixed::on_update();
+        WindowOf::on_update();
         if (spin && !spin_end) {
             angle += spin_speed;
             ++turned_;
@@ -142,6 +154,7 @@ public:
             spin_speed = 0;
             spin_end = true;
             alpha -= kFade;
+            if (PrizeCard* card = card_.get()) card->reveal();
         }
         if (faded_out()) {
             world().for_each("spin_triangle", [](Entity& e) { e.remove(); });
@@ -149,6 +162,7 @@ public:
         }
     }
     void on_draw(DrawContext& dc) override {
+        draw_frame(dc, alpha);
         dc.sprite(sprite_name(), 0, x, y, xscale, yscale, angle, alpha);
         // each sector's icon and amount, upright, where the sector is now
         for (const SpinPrize& p : kSpinPrizes) {
@@ -167,6 +181,9 @@ public:
         out.boolean("spin_end", spin_end);
     }
 
+protected:
+    const WindowFrame& window_frame() const override { return kWheelFrame; }
+
 private:
     // Which of the eight sectors lies under the pointer straight above the centre.
     int sector_under_pointer() const {
@@ -178,37 +195,54 @@ private:
         if (now == sector_) return;
         sector_ = now;
         if (tick_cooldown_) return;
-        play_sound("item_drop");
+        play_sound(sound::item_drop);
         tick_cooldown_ = true;
         set_timer(Timer::tick_gap, kTickGap);
     }
     void pay_prize() {
         const SpinPrize* p = spin_prize(prize_number);
         if (!p) return;
+        play_sound(sound::reward);
         World& w = world();
         change_progress([p](GameState& s) {
             if (p->coin_flight.empty()) s.*item_row(p->item).count += p->items;
             s.spin_timer = kCountdownStart;
         });
+        // the card first, so the flights are drawn over it
+        PrizeCard* card = make_prize_card(w, kWheelX, kWheelY, kWheelOwnDepth, p->won, p->icon, PrizeCard::Look::won);
+        std::string_view flight = p->coin_flight.empty() ? item_row(p->item).flight : p->coin_flight;
         if (p->coin_flight.empty())
-            w.create(item_row(p->item).flight, x, y, kFlightDepth);
+            w.create(flight, x, y, kFlightDepth);
         else
-            pay_coin_flights(w, p->coin_flight, p->coin_flights, x, y, kFlightDepth);
+            pay_coin_flights(w, flight, p->coin_flights, x, y, kFlightDepth);
+        if (card) {
+            card->wait_for_newer(flight);
+            for (const CoinFlightKind& k : kCoinFlights) card->wait_for_newer(k.kind);  // a large sum pays in others
+            card_ = Ref<PrizeCard>(*card);
+        }
     }
 
     int turned_ = 0;
     int sector_ = 0;
     bool tick_cooldown_ = false;
+    Ref<PrizeCard> card_;
 };
 
-// Drawn over the wheel; the wheel removes it.
-class SpinPointer : public ScreenFixed {
+// Drawn over the wheel, with its opacity; the wheel removes it.
+class SpinPointer : public PartOf<ScreenFixed> {
 public:
     void on_create() override {
-        ScreenFixed::on_create();
+        PartOf::on_create();
         set_sprite("spin_triangle");
         depth = kPointerDepth;
     }
+    void on_update() override {
+        PartOf::on_update();
+        if (const Entity* wheel = owner()) alpha = wheel->alpha;
+    }
+
+protected:
+    const Entity* owner() const override { return world().first("spin"); }
 };
 
 }  // namespace
@@ -229,6 +263,7 @@ void open_wheel_with_token(World& w) {
     if (!may_open_wheel_with_token(w)) return;
     change_progress(w.context<Game>(), [](GameState& s) { s.spin_tokens -= 1; });
     set_chest_open(w, false);
+    play_sound(w, sound::tap);
     create_wheel(w);
 }
 

@@ -14,16 +14,17 @@
 
 namespace bt {
 
-// A currency: the field it is paid from and its picture beside the price.
+// A currency: the field it is paid from and its picture beside the price. The
+// coin and the three gems are drawn at one size, so a price reads the same in
+// every currency.
 struct Currency {
     double GameState::*field;
     std::string_view icon;
-    double icon_scale;
 };
-inline constexpr Currency kPayCoins{.field = &GameState::coins, .icon = "coin", .icon_scale = 1};
-inline constexpr Currency kPayRubies{.field = &GameState::rubies, .icon = "ruby", .icon_scale = 0.5};
-inline constexpr Currency kPayEmeralds{.field = &GameState::emeralds, .icon = "emerald", .icon_scale = 0.5};
-inline constexpr Currency kPayGems{.field = &GameState::gem, .icon = "gem", .icon_scale = 0.5};
+inline constexpr Currency kPayCoins{.field = &GameState::coins, .icon = "coin"};
+inline constexpr Currency kPayRubies{.field = &GameState::rubies, .icon = "ruby"};
+inline constexpr Currency kPayEmeralds{.field = &GameState::emeralds, .icon = "emerald"};
+inline constexpr Currency kPayGems{.field = &GameState::gem, .icon = "gem"};
 
 // What a purchase does to the item field.
 enum class Effect {
@@ -34,9 +35,10 @@ enum class Effect {
 
 // How a one-time item shows that it is owned.
 enum class OwnedDisplay {
-    none,        // an owned item looks like an unowned one
+    none,        // not a one-time item
     alone,       // the owned box replaces every other box
-    fourth_box,  // the owned box shows when none of the other three does
+    fourth_box,  // the owned box replaces every box but "PURCHASED" in the 60
+                 // frames after the purchase
 };
 
 struct OfferIcon {
@@ -67,8 +69,6 @@ struct OfferRow {
 
     OfferIcon icon;
     OfferIcon icon2 = {};         // a second picture (the turret's gun)
-    double currency_dx = 240;     // the currency icon, level with the offer
-    double price_dx = 295;        // the price, 30 px above the offer
 
     OwnedDisplay owned = OwnedDisplay::none;
     std::string_view owned_line = {};
@@ -87,8 +87,14 @@ struct OfferRow {
 };
 
 inline constexpr double kThirdLineDy = 25;
-inline constexpr double kPriceDy = -30;
 inline constexpr double kTextDx = -250;
+// The card's right-hand column, on the title's row: the currency's picture,
+// then the price, room for six digits before the card's edge.
+inline constexpr double kCurrencyDx = 205, kCurrencyScale = 0.8;
+inline constexpr double kPriceDx = 245;
+// Where the title's column ends, short of the price (or the card's edge when
+// no price shows); a title too wide for it in the medium font is drawn small.
+inline constexpr double kTitleRight = 170, kCardRight = 400;
 
 inline constexpr OfferIcon icon_at(std::string_view sprite) { return {.sprite = sprite, .dx = -325}; }
 // The pictures of the half-size icons stand a little lower than the others.
@@ -148,9 +154,7 @@ inline constexpr std::array<OfferRow, 16> kCatalogue = {{
      .effect = Effect::set,
      .amount = 2,
      .not_enough = "NOT ENOUGH COINS",
-     .icon = half_icon_at("shop_icon_pick_2", 15),
-     .currency_dx = 220,
-     .price_dx = 265},
+     .icon = half_icon_at("shop_icon_pick_2", 15)},
     {.kind = "shop_pick_2",
      .title = "Ruby Pickaxe",
      .idle_line = "Tier 3 Pickaxe",
@@ -160,8 +164,7 @@ inline constexpr std::array<OfferRow, 16> kCatalogue = {{
      .effect = Effect::set,
      .amount = 3,
      .not_enough = "NOT ENOUGH RUBIES",
-     .icon = half_icon_at("shop_icon_pick_3", 15),
-     .currency_dx = 250},
+     .icon = half_icon_at("shop_icon_pick_3", 15)},
     {.kind = "shop_pick_3",
      .title = "Emerald Pickaxe",
      .idle_line = "Tier 4 Pickaxe",
@@ -171,8 +174,7 @@ inline constexpr std::array<OfferRow, 16> kCatalogue = {{
      .effect = Effect::set,
      .amount = 4,
      .not_enough = "NOT ENOUGH EMERALD",
-     .icon = half_icon_at("shop_icon_pick_4", 15),
-     .currency_dx = 250},
+     .icon = half_icon_at("shop_icon_pick_4", 15)},
     {.kind = "shop_pick_4",
      .title = "Hero Pickaxe",
      .idle_line = "Tier 5 Pickaxe",
@@ -183,7 +185,6 @@ inline constexpr std::array<OfferRow, 16> kCatalogue = {{
      .amount = 5,
      .not_enough = "NOT ENOUGH CRYSTAL",
      .icon = half_icon_at("shop_icon_pick_5", 15),
-     .currency_dx = 250,
      .panel = "shop_offer_tall",
      .yscale = 1.74,
      .title_dy = -80,
@@ -200,7 +201,6 @@ inline constexpr std::array<OfferRow, 16> kCatalogue = {{
      .amount = 6,
      .not_enough = "NOT ENOUGH CRYSTAL",
      .icon = half_icon_at("shop_icon_pick_6", 15),
-     .currency_dx = 250,
      .panel = "shop_offer_tall",
      .yscale = 1.71,
      .title_dy = -80,
@@ -215,8 +215,6 @@ inline constexpr std::array<OfferRow, 16> kCatalogue = {{
      .effect = Effect::once,
      .not_enough = "NOT ENOUGH COINS",
      .icon = half_icon_at("shop_icon_food_bush", 15),
-     .currency_dx = 220,
-     .price_dx = 265,
      .owned = OwnedDisplay::alone,
      .owned_line = "You already own this item",
      .owned_colour = Colour::black},
@@ -237,8 +235,6 @@ inline constexpr std::array<OfferRow, 16> kCatalogue = {{
      .effect = Effect::once,
      .not_enough = "NOT ENOUGH COINS",
      .icon = half_icon_at("shop_icon_hospital", 61),
-     .currency_dx = 220,
-     .price_dx = 275,
      .owned = OwnedDisplay::fourth_box,
      .owned_line = "YOU ALREADY OWN THIS ITEM",
      .owned_colour = Colour::yellow,
@@ -254,7 +250,6 @@ inline constexpr std::array<OfferRow, 16> kCatalogue = {{
      .not_enough = "NOT ENOUGH EMERALD",
      .icon = half_icon_at("shop_icon_turret_base", 61),
      .icon2 = half_icon_at("shop_icon_turret_gun", -65),
-     .currency_dx = 250,
      .owned = OwnedDisplay::fourth_box,
      .owned_line = "YOU ALREADY OWN THIS ITEM",
      .owned_colour = Colour::yellow,
@@ -268,8 +263,7 @@ inline constexpr std::array<OfferRow, 16> kCatalogue = {{
      .goods = {.field = &GameState::turret_ammo, .flight = "move_bullet"},
      .amount = 30,
      .not_enough = "NOT ENOUGH EMERALD",
-     .icon = icon_at("icon_bullet"),
-     .currency_dx = 250},
+     .icon = icon_at("icon_bullet")},
     {.kind = "shop_poop_cleaner",
      .title = "Poop cleaner",
      .idle_line = "Auto-cleans up poop",
@@ -279,12 +273,15 @@ inline constexpr std::array<OfferRow, 16> kCatalogue = {{
      .effect = Effect::once,
      .not_enough = "NOT ENOUGH RUBY",
      .icon = half_icon_at("shop_icon_poop_machine", 45),
-     .currency_dx = 250,
+     .owned = OwnedDisplay::fourth_box,
+     .owned_line = "YOU ALREADY OWN THIS ITEM",
+     .owned_colour = Colour::yellow,
      .reveals = {"poop_machine"}},
 }};
 
 // The four pages. A page is shown while its marker kind exists; its offers are
-// created top to bottom at these offsets from the view's corner.
+// created top to bottom at these offsets from the view's corner, centred
+// across the screen in the shop's window.
 struct OfferPlace {
     std::string_view kind;
     double x, y;
@@ -294,19 +291,19 @@ struct ShopPage {
     std::span<const OfferPlace> offers;
 };
 
-inline constexpr OfferPlace kPage1[] = {{"shop_attack_pack", 455, 400},
-                                        {"shop_health_pack", 455, 550},
-                                        {"shop_defence_pack", 455, 700},
-                                        {"shop_medicine", 455, 850},
-                                        {"shop_food", 455, 1000}};
+inline constexpr OfferPlace kPage1[] = {{"shop_attack_pack", 540, 400},
+                                        {"shop_health_pack", 540, 550},
+                                        {"shop_defence_pack", 540, 700},
+                                        {"shop_medicine", 540, 850},
+                                        {"shop_food", 540, 1000}};
 inline constexpr OfferPlace kPage2[] = {
-    {"shop_pick_1", 455, 400}, {"shop_pick_2", 455, 550}, {"shop_pick_3", 455, 700}, {"shop_pick_4", 455, 925}};
-inline constexpr OfferPlace kPage3[] = {{"shop_pick_5", 455, 475},
-                                        {"shop_food_bush", 455, 700},
-                                        {"shop_gift", 455, 850},
-                                        {"shop_hospital", 455, 1000}};
+    {"shop_pick_1", 540, 400}, {"shop_pick_2", 540, 550}, {"shop_pick_3", 540, 700}, {"shop_pick_4", 540, 925}};
+inline constexpr OfferPlace kPage3[] = {{"shop_pick_5", 540, 475},
+                                        {"shop_food_bush", 540, 700},
+                                        {"shop_gift", 540, 850},
+                                        {"shop_hospital", 540, 1000}};
 inline constexpr OfferPlace kPage4[] = {
-    {"shop_turret", 455, 400}, {"shop_turret_ammo", 455, 550}, {"shop_poop_cleaner", 455, 700}};
+    {"shop_turret", 540, 400}, {"shop_turret_ammo", 540, 550}, {"shop_poop_cleaner", 540, 700}};
 
 inline constexpr std::array<ShopPage, 4> kShopPages = {{
     {.marker = "shop_attack_pack", .offers = kPage1},
@@ -315,17 +312,20 @@ inline constexpr std::array<ShopPage, 4> kShopPages = {{
     {.marker = "shop_turret", .offers = kPage4},
 }};
 
-// The page arrows, below the offers.
+// The page arrows, below the offers, the page's dots between them.
 struct ArrowRow {
     std::string_view kind;  // also its sprite
     double x, y;
     int step;  // -1: back a page, +1: on a page
 };
 inline constexpr std::array<ArrowRow, 2> kShopArrows = {{
-    {.kind = "arrow_left", .x = 247, .y = 1155, .step = -1},
-    {.kind = "arrow_right", .x = 662, .y = 1155, .step = +1},
+    {.kind = "arrow_left", .x = 332, .y = 1155, .step = -1},
+    {.kind = "arrow_right", .x = 747, .y = 1155, .step = +1},
 }};
+inline constexpr double kPageDotsY = 1155, kPageDotGap = 40;
 
 inline constexpr double kShopDepth = -998;
+// The shop's window, behind the offers: its centre as a view offset.
+inline constexpr double kShopWindowX = 540, kShopWindowY = 730, kShopWindowDepth = -997;
 
 }  // namespace bt

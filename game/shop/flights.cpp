@@ -23,7 +23,7 @@ void ItemFlight::on_update() {
         return;
     }
     if (!target || (row_.lands_only_moving && !move) || !overlaps(*target)) return;
-    play_sound("coin");
+    play_sound(sound::coin);
     remove();
 }
 

@@ -5,7 +5,10 @@
 // again). A tap that finds too little of the currency sets `not_enough_coins`,
 // which stays until the page is rebuilt; the price test itself looks only at
 // `click` and the currency. A one-time item is bought only while its field is
-// 0. The purchase changes both fields between one load and one save.
+// 0. The purchase changes both fields between one load and one save. The card
+// shows its state: a gold rim while selected, a red one and a red line when
+// short of the currency, a green one for "PURCHASED"; an owned one-time item
+// shows that it is owned whatever was tapped, never that it is short.
 #include <algorithm>
 
 #include "game/shop/shop.h"
@@ -22,7 +25,7 @@ constexpr double kFlightDepth = -999;
 }  // namespace
 
 void ShopOffer::on_create() {
-    ScreenFixed::on_create();
+    PartOf::on_create();
     set_sprite(row_.panel);
     xscale = kXScale;
     yscale = row_.yscale;
@@ -39,6 +42,7 @@ void ShopOffer::on_tap() {
     double held = state().*row_.pays->field;
     bool affordable = at_or_above(held, row_.price);
     bool obtainable = row_.effect != Effect::once || !owned();
+    if (click == 0 && affordable && obtainable) play_sound(sound::tap);  // chosen
     if (click == 1 && affordable && obtainable)
         buy();
     else if (!affordable)
@@ -61,51 +65,52 @@ void ShopOffer::buy() {
     for (std::string_view kind : row_.reveals)
         if (!kind.empty()) world().for_each(kind, [](Entity& e) { e.alpha = 1; });
     set_timer(Timer::purchased, kPurchasedFrames);
+    play_sound(sound::purchase);
 }
 
 void ShopOffer::on_update() {
     if (at_or_below(y, kFadeAbove)) alpha = std::max(0.0, alpha - 0.1);
-    ScreenFixed::on_update();
+    PartOf::on_update();
 }
 
-// Which box shows: an owned food bush shows only its owned box. Otherwise the
-// short-of-money box covers whatever else would show; the idle box of an offer
-// with an owned display needs the item unowned, and such an owned item shows
-// its owned box when no other box does.
+// Which box shows: an owned one-time item shows its owned box, but for
+// "PURCHASED" in the frames right after it was bought (a food bush not even
+// that). Otherwise the short-of-money box covers whatever else would show.
 void ShopOffer::on_draw(DrawContext& dc) {
     GameEntity::on_draw(dc);
-    bool has_owned_box = row_.owned != OwnedDisplay::none;
-    bool is_owned = has_owned_box && owned();
+    bool is_owned = row_.owned != OwnedDisplay::none && owned();
     std::string_view busy = row_.busy_title.empty() ? row_.title : row_.busy_title;
-    if (row_.owned == OwnedDisplay::alone && is_owned) {
-        draw_box(dc, row_.title, row_.owned_line, row_.owned_colour, false);
-    } else if (not_enough_coins) {
-        draw_box(dc, busy, row_.not_enough, Colour::black, true);
-    } else if (click == 1) {
-        draw_box(dc, busy, "TAP AGAIN TO BUY", Colour::black, true);
-    } else if (click == 2) {
-        draw_box(dc, busy, "PURCHASED", Colour::yellow, true);
-    } else if (!is_owned) {
-        draw_box(dc, row_.title, row_.idle_line, Colour::black, true);
-    } else {
-        draw_box(dc, row_.title, row_.owned_line, row_.owned_colour, false);
-    }
+    if (is_owned && (row_.owned == OwnedDisplay::alone || click != 2))
+        draw_box(dc, row_.title, row_.owned_line, row_.owned_colour, false, -1);
+    else if (not_enough_coins)
+        draw_box(dc, busy, row_.not_enough, Colour::red, true, 1);
+    else if (click == 1)
+        draw_box(dc, busy, "TAP AGAIN TO BUY", Colour::black, true, 0);
+    else if (click == 2)
+        draw_box(dc, busy, "PURCHASED", Colour::yellow, true, 2);
+    else
+        draw_box(dc, row_.title, row_.idle_line, Colour::black, true, -1);
 }
 
-// Icons and texts keep full opacity while the panel under them fades.
+// Icons and texts keep full opacity while the panel under them fades. The
+// title keeps to its column, short of the price; the status line runs the
+// card's width under both.
 void ShopOffer::draw_box(DrawContext& dc, std::string_view title, std::string_view line, Colour colour,
-                         bool with_price) const {
+                         bool with_price, int rim) const {
+    Rect card;
+    if (rim >= 0 && area(card))
+        dc.sprite_stretched("shop_card_rim", rim, card.left, card.top, card.right - card.left, card.bottom - card.top);
     for (const OfferIcon* icon : {&row_.icon, &row_.icon2})
         if (!icon->sprite.empty())
             dc.sprite(icon->sprite, 0, x + icon->dx, y + icon->dy, icon->scale, icon->scale);
-    dc.text(title, x + kTextDx, y + row_.title_dy, Font::medium, Colour::white, Align::left);
+    double title_room = (with_price ? kTitleRight : kCardRight) - kTextDx;
+    dc.text(title, x + kTextDx, y + row_.title_dy, fitting_font(title, title_room), Colour::white, Align::left);
     dc.text(line, x + kTextDx, y + row_.line_dy, Font::small, colour, Align::left);
     if (!row_.third_line.empty())
         dc.text(row_.third_line, x + kTextDx, y + kThirdLineDy, Font::small, Colour::yellow, Align::left);
     if (!with_price) return;
-    const Currency& c = *row_.pays;
-    dc.sprite(c.icon, 0, x + row_.currency_dx, y, c.icon_scale, c.icon_scale);
-    dc.text(count_text(row_.price), x + row_.price_dx, y + kPriceDy, Font::medium, Colour::black, Align::left);
+    dc.sprite(row_.pays->icon, 0, x + kCurrencyDx, y + row_.title_dy, kCurrencyScale, kCurrencyScale);
+    dc.text(count_text(row_.price), x + kPriceDx, y + row_.title_dy, Font::medium, Colour::black, Align::left);
 }
 
 void ShopOffer::describe(FieldSink& out) const {

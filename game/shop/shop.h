@@ -7,6 +7,7 @@
 #include "game/shop/catalogue.h"
 #include "game/tank/flight.h"
 #include "game/tank/widgets.h"
+#include "game/tank/window.h"
 
 namespace bt {
 
@@ -25,8 +26,13 @@ public:
     void describe(FieldSink& out) const override;
 };
 
+// The shop's window, shop_window: the frame titled "SHOP" round the page's
+// offers, its arrows and the page's dots, with a close button. It comes and
+// goes with the arrows.
+inline constexpr std::string_view kShopWindowKind = "shop_window";
+
 // One offer of the catalogue on its page; see offer.cpp.
-class ShopOffer : public ScreenFixed {
+class ShopOffer : public PartOf<ScreenFixed> {
 public:
     int click = 0;  // 0 idle, 1 selected, 2 purchased
     bool not_enough_coins = false;
@@ -43,11 +49,15 @@ public:
     void on_draw(DrawContext& dc) override;
     void describe(FieldSink& out) const override;
 
+protected:
+    const Entity* owner() const override { return world().first(kShopWindowKind); }
+
 private:
     bool owned() const;
     void buy();
-    void draw_box(DrawContext& dc, std::string_view title, std::string_view line, Colour colour,
-                  bool with_price) const;
+    // The card's lit rim: 0 selected, 1 refused, 2 bought; -1 none.
+    void draw_box(DrawContext& dc, std::string_view title, std::string_view line, Colour colour, bool with_price,
+                  int rim) const;
 
     const OfferRow& row_;
 };
@@ -58,6 +68,9 @@ bool page_shown(const World& w, int page);
 void show_page(World& w, int page);
 // Removes the offers of a page.
 void drop_page(const World& w, int page);
+// Closes the shop from whichever page it shows: what a tap on the shop button
+// does while the shop is open, and what the window's close button does.
+void close_shop(World& w);
 
 // Flights of bought items (move_attack_pack ... move_bullet); see flights.cpp.
 struct FlightRow {

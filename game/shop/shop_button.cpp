@@ -5,7 +5,8 @@
 // pages against its direction of travel, so the page it has just made is never
 // met again in the same tap and a tap moves exactly one page. An arrow is dimmed
 // at its end of the shop, and the left one flashes red (timer 0) when tapped on
-// page 1.
+// page 1. The window, shop_window, frames the page with its title, a dot for
+// each page (the shown one lit) between the arrows, and a close button.
 #include "game/holds.h"
 #include "game/shop/shop.h"
 
@@ -24,18 +25,42 @@ void create_arrows(World& w) {
     for (const ArrowRow& a : kShopArrows) w.create(a.kind, w.view_x() + a.x, w.view_y() + a.y, kShopDepth);
 }
 
-void drop_arrows(const World& w) {
+void drop_window(const World& w) {
     for (const ArrowRow& a : kShopArrows) w.for_each(a.kind, [](Entity& e) { e.remove(); });
+    w.for_each(kShopWindowKind, [](Entity& e) { e.remove(); });
 }
 
-class ShopArrow : public ScreenFixed {
+// Holds the offers, arrows and dots: 920 wide, from just under the mode
+// banner to below the arrows.
+constexpr WindowFrame kShopFrame{.width = 920, .height = 1050, .title = "SHOP"};
+
+class ShopWindow : public WindowOf<ScreenFixed> {
+public:
+    void on_create() override {
+        WindowOf::on_create();
+        depth = kShopWindowDepth;
+        create_close_button(*this, kShopFrame, close_shop);
+    }
+    void on_draw(DrawContext& dc) override {
+        draw_frame(dc);
+        World& w = world();
+        for (int p = 1; p <= 4; ++p)
+            dc.sprite("page_dot", page_shown(w, p) ? 1 : 0, anchor_.cx() + kShopWindowX + (p - 2.5) * kPageDotGap,
+                      anchor_.cy() + kPageDotsY);
+    }
+
+protected:
+    const WindowFrame& window_frame() const override { return kShopFrame; }
+};
+
+class ShopArrow : public PartOf<ScreenFixed> {
 public:
     enum class Timer { refused };
 
     explicit ShopArrow(const ArrowRow& row) : row_(row) {}
 
     void on_create() override {
-        ScreenFixed::on_create();
+        PartOf::on_create();
         set_sprite(row_.kind);
         depth = kShopDepth;
         xscale = kArrowXScale;
@@ -46,6 +71,7 @@ public:
     }
     void on_tap() override {
         World& w = world();
+        if (!page_shown(w, row_.step < 0 ? 1 : 4)) play_sound(sound::tap);  // the page turns
         if (row_.step < 0) {
             if (page_shown(w, 1)) {
                 tint = kRefusedTint;
@@ -57,13 +83,16 @@ public:
         }
     }
     void on_update() override {
-        ScreenFixed::on_update();
+        PartOf::on_update();
         alpha = page_shown(world(), row_.step < 0 ? 1 : 4) ? kDimmed : 1;
     }
     void on_draw(DrawContext& dc) override {
         dc.sprite(sprite_name(), 0, x, y, xscale, yscale, angle, alpha, tint);
         dc.sprite(sprite_name(), 1, x, y, xscale, yscale, angle, alpha, tint);
     }
+
+protected:
+    const Entity* owner() const override { return world().first(kShopWindowKind); }
 
 private:
     static void turn(World& w, int from, int to) {
@@ -86,6 +115,15 @@ void drop_page(const World& w, int page) {
     for (const OfferPlace& o : page_row(page).offers) w.for_each(o.kind, [](Entity& e) { e.remove(); });
 }
 
+void close_shop(World& w) {
+    for (int p = 1; p <= 4; ++p) {
+        if (!page_shown(w, p)) continue;
+        w.for_each_as<ShopButton>("btn_shop", [](ShopButton& b) { b.shop_mode = false; });
+        drop_page(w, p);
+        drop_window(w);
+    }
+}
+
 void ShopButton::on_create() {
     ScreenFixed::on_create();
     set_sprite("btn_shop");
@@ -103,17 +141,15 @@ void ShopButton::on_tap() {
     for (int p = 1; p <= 4; ++p) any_shown = any_shown || page_shown(w, p);
     if (!any_shown) {
         if (!may_open_shop(w)) return;
+        w.create(kShopWindowKind, w.view_x() + kShopWindowX, w.view_y() + kShopWindowY, kShopWindowDepth);
         show_page(w, 1);
         create_arrows(w);
         shop_mode = true;
+        play_sound(sound::tap);
         return;
     }
-    for (int p = 1; p <= 4; ++p) {
-        if (!page_shown(w, p)) continue;
-        shop_mode = false;
-        drop_page(w, p);
-        drop_arrows(w);
-    }
+    close_shop(w);
+    play_sound(sound::tap);
 }
 
 void ShopButton::on_draw(DrawContext& dc) {
@@ -125,6 +161,7 @@ void ShopButton::describe(FieldSink& out) const { out.boolean("shop_mode", shop_
 
 void register_shop_button(World& w) {
     w.register_kind<ShopButton>("btn_shop");
+    w.register_kind<ShopWindow>(kShopWindowKind);
     register_family<ShopArrow>(w, kShopArrows);
 }
 

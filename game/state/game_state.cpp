@@ -97,21 +97,28 @@ long long whole_count(double v) {
 
 std::string count_text(double v, std::size_t max_digits) {
     long long n = whole_count(v);
-    std::string digits = std::to_string(n < 0 ? -n : n);
     std::string sign = n < 0 ? "-" : "";
-    if (digits.size() <= max_digits) return sign + digits;
-    // Too long for its place: whole thousands, millions, ... with a letter,
-    // cut down (never rounded up) so that the text keeps within max_digits.
-    static constexpr char kUnits[] = {'K', 'M', 'B', 'T', 'Q'};
     long long left = n < 0 ? -n : n;
-    std::string shown;
-    for (char unit : kUnits) {
-        if (left < 1000) break;  // the largest unit is never shown as 0
-        left /= 1000;
-        shown = std::to_string(left) + unit;
-        if (shown.size() <= max_digits) break;
+    std::string digits = std::to_string(left);
+    if (digits.size() <= max_digits || digits.size() < 4) return sign + digits;
+    // Too long for its place: the count in the unit that leaves one to three
+    // whole digits ("123M", "1.23B"; the largest unit takes whatever is left),
+    // with as many of the next digits as fit, three figures at most. Digits are
+    // cut, never rounded up: a count never shows more than it is.
+    static constexpr char kUnits[] = {'K', 'M', 'B', 'T', 'Q'};
+    std::size_t unit = 0;
+    while (unit + 1 < std::size(kUnits) && digits.size() > 3 * (unit + 2)) ++unit;
+    std::size_t whole = digits.size() - 3 * (unit + 1);
+    std::string fraction = digits.substr(whole, whole < 3 ? 3 - whole : 0);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    auto shown = [&] {
+        return digits.substr(0, whole) + (fraction.empty() ? "" : "." + fraction) + kUnits[unit];
+    };
+    while (!fraction.empty() && shown().size() > max_digits) {
+        fraction.pop_back();
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
     }
-    return sign + shown;
+    return sign + shown();
 }
 
 }  // namespace bt

@@ -89,7 +89,8 @@ void reset_to_defaults(GameState& s);
 // and held within +-kMaxCount, so the conversion can never overflow.
 long long whole_count(double v);
 // The same count as text, the way the game shows numbers. A count of more than
-// max_digits digits is shown shortened to fit its place ("12K", "1000T").
+// max_digits characters is shown shortened to fit its place ("12K", "123M",
+// "1.2B"), cut down, never rounded up.
 inline constexpr std::size_t kCountDigits = 7;   // the HUD's counters
 inline constexpr std::size_t kWaveDigits = 4;    // the wave number of the fight banner
 inline constexpr std::size_t kFighterDigits = 5; // numbers beside blobs, fighters and the turret

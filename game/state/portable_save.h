@@ -8,12 +8,14 @@
 // the files are read at start-up, and then some: any damage at all refuses it,
 // whole, and nothing is changed. Before an import replaces them, the game's own
 // files are kept aside as NAME.replaced.1 (older copies move up to .2, .3, ...).
+// The JSON is one object of plain values: nothing nested is read.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform.h"
 
@@ -32,10 +34,12 @@ std::optional<std::string> export_portable_save(Storage& storage, std::string& e
 struct ImportResult {
     bool ok = false;
     std::string error;  // why it was refused, for the player
+    std::vector<std::string> kept;  // the copies the game it replaced is kept in
 };
 
 // Checks `bytes` and, only if both files in it are sound, keeps the current
-// files aside and puts the imported ones in their place.
+// files aside and puts the imported ones in their place. Either all of that
+// happens or, if a write fails, nothing: every file and kept copy is as it was.
 ImportResult import_portable_save(Storage& storage, std::string_view bytes);
 
 // The name of the n-th kept copy of `name` (1 is the newest).

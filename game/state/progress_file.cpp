@@ -54,6 +54,20 @@ ProgressParse parse_progress(std::string_view text) {
         std::string_view line = trim(text.substr(0, nl));
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
         ++line_no;
+        // Every line the game writes ends in a newline: a last line without
+        // one was cut short (a value may have lost its last digits), and a
+        // control byte inside a line is no part of a key or a number.
+        if (nl == std::string_view::npos) {
+            note(p, "line " + std::to_string(line_no) + " is cut short (no end of line)");
+            continue;
+        }
+        if (std::any_of(line.begin(), line.end(), [](char c) {
+                auto u = static_cast<unsigned char>(c);
+                return (u < 0x20 && c != '\t' && c != '\r') || u == 0x7F;
+            })) {
+            note(p, "line " + std::to_string(line_no) + " holds a control byte");
+            continue;
+        }
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
             if (line.back() != ']') {
@@ -132,6 +146,16 @@ void ProgressFile::read_file() {
     known_ = storage_.version(kProgressFile);
     if (!known_.exists()) {
         have_ = false;
+        // A link that leads nowhere, or a folder under the name: no file to
+        // read, and kept aside so that the next save can write one.
+        if (storage_.blocked(kProgressFile)) {
+            auto kept = keep_aside(storage_, kProgressFile);
+            log_.write(LogLevel::warning, std::string("progress file ") + std::string(kProgressFile) +
+                                              " is not a file that can be read (a link to nothing?); " +
+                                              (kept ? "it was kept as " + *kept + " and the game starts from its defaults"
+                                                    : std::string("it could not be kept aside")));
+            known_ = storage_.version(kProgressFile);
+        }
         return;
     }
     ++parses_;

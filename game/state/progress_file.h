@@ -9,7 +9,8 @@
 // file again only if someone else changed it since.
 //
 // A file that cannot be read as it should (not INI, a value that is not a
-// number or out of its field's range, far too large) is kept aside as
+// number or out of its field's range, a line cut short or holding a control
+// byte, far too large, a link that leads nowhere) is kept aside as
 // `morvel.sav.corrupt.1` before anything overwrites it, one warning is logged,
 // and every value is brought into its range (a key that cannot be used at all
 // takes its default).

@@ -2,6 +2,7 @@
 // followed by exactly one zero byte.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,15 @@ namespace bt {
 
 inline constexpr std::string_view kRosterFile = "morvel2.save";
 inline constexpr std::uint64_t kMaxRosterBytes = 16u << 20;
+// The most blobs a roster brings back, so that a start and every frame stay
+// quick: 5000 blobs, all of them sick, take about 2 ms a frame on a desktop
+// (30,000 take 25 ms, over a 60 Hz frame), and a tank grows to this many only
+// after some fifty hours of breeding. A roster with more is restored up to
+// this many (the first ones in the file) and kept aside whole.
+inline constexpr std::size_t kMaxRosterBlobs = 5000;
+// The deepest nesting of arrays and objects the game's JSON readers follow
+// (the roster needs 2, the portable save 1); deeper text is refused unread.
+inline constexpr int kMaxJsonDepth = 32;
 
 struct RosterRecord {
     std::string obj = "blob_blue";
@@ -50,7 +60,8 @@ using KindCheck = bool (*)(std::string_view kind, const void* ctx);
 // Parses the file's bytes (a leading UTF-8 byte-order mark is allowed). Records
 // that name no blob kind are skipped; a member that is missing or of the wrong
 // type takes the new blob's default; a number outside its range is brought
-// into it. Each of these counts as a problem.
+// into it; records beyond kMaxRosterBlobs are left out. Each of these counts
+// as a problem. Text nested deeper than kMaxJsonDepth is not read at all.
 RosterParse parse_roster(std::string_view bytes, KindCheck is_blob_kind, const void* ctx);
 // The JSON text for the records (without the zero byte).
 std::string roster_json(const std::vector<RosterRecord>& records);

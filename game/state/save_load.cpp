@@ -3,8 +3,9 @@
 // starter blobs on a new game; timer 0 writes the roster every 30 frames.
 //
 // A damaged roster never crashes the game and is never lost: what can be used
-// is restored, the file is kept aside as morvel2.save.corrupt.1 before the next
-// store overwrites it, and one warning says what was wrong. Only blob kinds can
+// is restored (at most kMaxRosterBlobs blobs), the file is kept aside as
+// morvel2.save.corrupt.1 before the next store overwrites it, and one warning
+// says what was wrong. A link that leads nowhere is kept aside the same way. Only blob kinds can
 // come out of a record, so a save file cannot create any other entity. A tank
 // that got at least one blob back is no new game, whatever the progress file
 // says (it may itself have been damaged): no starter blobs are added to it.
@@ -53,7 +54,10 @@ int SaveLoad::restore() {
     auto bytes = game().saves().latest(kRosterFile);
     if (!bytes) {
         auto size = storage.size(kRosterFile);
-        if (!size) return 0;
+        if (!size) {
+            if (storage.blocked(kRosterFile)) keep_aside("not a file that can be read (a link to nothing?); nothing restored");
+            return 0;
+        }
         if (*size > kMaxRosterBytes) {
             keep_aside("larger than " + std::to_string(kMaxRosterBytes >> 20) + " MiB; nothing restored");
             return 0;

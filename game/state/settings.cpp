@@ -48,6 +48,8 @@ void Settings::load() {
     auto size = storage_.size(kSettingsFile);
     if (size && *size > kMaxSettingsBytes) {
         problem = std::to_string(*size) + " bytes, far too large";
+    } else if (!size && storage_.blocked(kSettingsFile)) {
+        problem = "not a file that can be read (a link to nothing?)";
     } else if (size) {
         if (auto text = storage_.read(kSettingsFile)) {
             SettingsParse p = parse_settings(*text);

@@ -1,6 +1,6 @@
 // The camera and the scroll arrows. camera_move is the view's anchor: the view
 // is centred on its x, which the arrows move and its own update keeps within
-// 535 to 3460 (it is the first entity of the tank, so the clamp runs before
+// 540 to 3460 (it is the first entity of the tank, so the clamp runs before
 // every screen-fixed entity anchors itself). btn_arrow_left / btn_arrow_right
 // are screen-fixed; while pressed they move the camera by 20 px a frame and the
 // far background sand_bg2 by 19, and are drawn at 0.9. The view can also glide
@@ -89,8 +89,8 @@ public:
         xscale = 1;
         yscale = 1;
     }
-    // The picture is a tab at the screen's left edge; turned by 180 degrees it
-    // would be lit from below, so the right arrow is drawn mirrored instead.
+    // The picture is a button lit from above pointing left; turned by 180
+    // degrees it would be lit from below, so the right arrow is drawn mirrored.
     void on_draw(DrawContext& dc) override {
         bool turned = std::fabs(angle - 180) < 1e-9;
         dc.sprite(sprite_name(), frame, x, y, turned ? -xscale : xscale, yscale, turned ? 0 : angle, alpha, tint);

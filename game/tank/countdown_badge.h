@@ -44,4 +44,10 @@ inline constexpr double kBadgeDepth = -510;
 // Creates the badge of `button` beside it; a button calls this on its creation.
 Entity* create_countdown_badge(Entity& button, std::string_view kind);
 
+// A tap on `button` was refused with the notice `notice` (a kind of notice
+// box). The first time this happens while its badge is red (its action
+// waits), the badge explains itself: a tip above the button repeats the
+// notice's words where the player is looking. Drawing only.
+void explain_refusal(World& w, const Entity& button, std::string_view notice);
+
 }  // namespace bt

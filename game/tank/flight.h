@@ -3,7 +3,8 @@
 // off in a random direction or resting where it is; timer 0 then sets `move`
 // and from then on it heads for its target's present position at 10 px a
 // frame. It spins 5 degrees a frame all along. What happens on arrival is the
-// kind's own.
+// kind's own. A flight that leaves a window (a wheel's prize) is drawn in the
+// windows' layer, so it is seen leaving it.
 #pragma once
 
 #include <string_view>
@@ -15,8 +16,11 @@ namespace bt {
 class Flight : public GameEntity {
 public:
     bool move = false;
+    int layer = 0;  // the draw layer: the tank's, or the windows' for a prize leaving a window
 
     enum class Timer { move };
+
+    int draw_layer() const override { return layer; }
 
     void on_timer(TimerSlot slot) override {
         if (slot == Timer::move) move = true;

@@ -60,7 +60,7 @@ public:
     void on_create() override {
         ScreenFixed::on_create();
         set_sprite("info_population");
-        depth = -200;
+        depth = kHudPanelDepth;
     }
 };
 
@@ -83,7 +83,10 @@ public:
         set_sprite("info_message");
         depth = -200;
     }
-    void on_tap() override { world().goto_room(kRoom3); }
+    void on_tap() override {
+        play_sound(sound::tap);
+        world().goto_room(kRoom3);
+    }
 };
 
 class MessageRoomBack : public GameEntity {
@@ -93,14 +96,10 @@ public:
         xscale = 0.54;
         yscale = 0.85;
     }
-    void on_tap() override { world().goto_room(kRoomTank); }
-};
-
-// message_room_title: the heading of Room3, so the room reads as the message
-// board it was reached from.
-class MessageRoomTitle : public GameEntity {
-public:
-    void on_draw(DrawContext& dc) override { dc.text("Message Board", x, y, Font::main, Colour::white); }
+    void on_tap() override {
+        play_sound(sound::tap);
+        world().goto_room(kRoomTank);
+    }
 };
 
 constexpr std::array<std::string_view, 5> kTips = {
@@ -135,7 +134,6 @@ void register_hud_kinds(World& w) {
     w.register_kind<Dock>("dock");
     w.register_kind<InfoMessage>("info_message");
     w.register_kind<MessageRoomBack>("message_room_back");
-    w.register_kind<MessageRoomTitle>("message_room_title");
     w.register_kind<InitAdvice>("init_advice");
 }
 

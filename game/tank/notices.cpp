@@ -4,9 +4,17 @@
 // notice sits at the centre of the screen's top, at view offset (540, 288),
 // wherever it was created, with one line above its middle; an anchored notice
 // stays where it was created on screen, with two lines. Each is drawn as a solid
-// box sized to its text; of the pinned ones only the newest shows.
+// box sized to its text; of the pinned ones only the newest shows. Notices are
+// drawn above everything else, mode banners and windows included, so a notice
+// is always readable.
+#include "game/tank/notices.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "game/blobs/breeding.h"
 #include "game/tank/widgets.h"
+#include "game/tank/window.h"
 
 namespace bt {
 
@@ -59,6 +67,7 @@ constexpr NoticeRow kNotices[] = {
 
 constexpr double kPinnedX = 540;
 constexpr double kPinnedY = 288;
+constexpr double kStackGap = 8;
 
 class Notice : public ScreenFixed {
 public:
@@ -87,21 +96,60 @@ public:
         if (faded_out()) remove();
     }
     // A solid box sized to the text. Pinned notices share one place: only the
-    // newest of them is drawn, so their texts never print over each other.
+    // newest of them is drawn, so their texts never print over each other. A
+    // notice whose box would cover an older one's is drawn just below it.
     void on_draw(DrawContext& dc) override {
+        if (!shown()) return;
+        double dy = stack_drop();
         if (row_.placement == Place::pinned) {
-            if (newer_pinned_notice()) return;
-            draw_text_box(dc, x, y - row_.rise, 1, text_width(row_.line1, Font::medium), alpha);
-            dc.text(row_.line1, x, y - row_.rise, Font::medium, Colour::white, Align::centre, alpha);
+            draw_text_box(dc, x, y + dy - row_.rise, 1, text_width(row_.line1, Font::medium), alpha);
+            dc.text(row_.line1, x, y + dy - row_.rise, Font::medium, Colour::white, Align::centre, alpha);
         } else {
-            draw_text_box(dc, x, y - 25, 2, widest({row_.line1, row_.line2}), alpha);
-            dc.text(row_.line1, x, y - 60, Font::medium, Colour::white, Align::centre, alpha);
-            dc.text(row_.line2, x, y + 10, Font::medium, Colour::white, Align::centre, alpha);
+            draw_text_box(dc, x, y + dy - 25, 2, widest({row_.line1, row_.line2}), alpha);
+            dc.text(row_.line1, x, y + dy - 60, Font::medium, Colour::white, Align::centre, alpha);
+            dc.text(row_.line2, x, y + dy + 10, Font::medium, Colour::white, Align::centre, alpha);
         }
     }
     void describe(FieldSink& out) const override { out.boolean("fade", fade); }
+    int draw_layer() const override { return kNoticeLayer; }
 
 private:
+    bool shown() const { return row_.placement != Place::pinned || !newer_pinned_notice(); }
+    // The box as drawn where the notice stands.
+    Rect box() const {
+        bool pinned = row_.placement == Place::pinned;
+        double w = (pinned ? text_width(row_.line1, Font::medium) : widest({row_.line1, row_.line2})) +
+                   2 * kTextBoxPadding;
+        double h = kTextBoxHeight[pinned ? 0 : 1], mid = pinned ? y - row_.rise : y - 25;
+        return {x - w / 2, mid - h / 2, x + w / 2, mid + h / 2};
+    }
+    // How far down this notice is drawn: the notices shown are stacked oldest
+    // first, each moved below any older one its box would cover.
+    double stack_drop() const {
+        std::vector<const Notice*> shown_ones;
+        for (const NoticeRow& row : kNotices)
+            for (const Entity* e : world().list(row.kind))
+                if (auto* n = dynamic_cast<const Notice*>(e); n && n->shown()) shown_ones.push_back(n);
+        std::sort(shown_ones.begin(), shown_ones.end(),
+                  [](const Notice* a, const Notice* b) { return a->id() < b->id(); });
+        std::vector<Rect> placed;
+        for (const Notice* n : shown_ones) {
+            Rect r = n->box();
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (const Rect& p : placed)
+                    if (r.overlaps(p)) {
+                        double drop = p.bottom + kStackGap - r.top;
+                        r.top += drop;
+                        r.bottom += drop;
+                        moved = true;
+                    }
+            }
+            if (n == this) return r.top - box().top;
+            placed.push_back(r);
+        }
+        return 0;
+    }
     bool newer_pinned_notice() const {
         for (const NoticeRow& other : kNotices) {
             if (other.placement != Place::pinned) continue;
@@ -120,6 +168,12 @@ private:
 };
 
 }  // namespace
+
+NoticeText notice_text(std::string_view kind) {
+    for (const NoticeRow& row : kNotices)
+        if (row.kind == kind) return {row.line1, row.line2};
+    return {};
+}
 
 void register_notice_kinds(World& w) { register_family<Notice>(w, kNotices); }
 

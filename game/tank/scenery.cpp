@@ -16,25 +16,35 @@ namespace {
 
 constexpr double kTankWidth = 4000;
 
-// Depth of each piece of still scenery.
+// Depth of each piece of still scenery. A picture only is drawn without
+// being the entity's sprite, so it has no area and lies under no tap.
 struct StillRow {
     std::string_view kind;
     double depth;
+    bool picture_only = false;
 };
 
 constexpr StillRow kStill[] = {
     {.kind = "swirl", .depth = -1},
     {.kind = "sand", .depth = -26},
     {.kind = "bush_1", .depth = -27},
-    {.kind = "tank_end", .depth = -27},  // a cliff and the glass wall at each end of the tank
+    {.kind = "tank_end", .depth = -27},  // stones and weed at the foot of each end of the tank
+    // the glass of each end, over the blobs that swim up to it
+    {.kind = "tank_glass", .depth = -105, .picture_only = true},
 };
 
 class StillScenery : public GameEntity {
 public:
     explicit StillScenery(const StillRow& row) : row_(row) {}
     void on_create() override {
-        set_sprite(row_.kind);
+        if (!row_.picture_only) set_sprite(row_.kind);
         depth = row_.depth;
+    }
+    void on_draw(DrawContext& dc) override {
+        if (row_.picture_only)
+            dc.sprite(row_.kind, 0, x, y);
+        else
+            GameEntity::on_draw(dc);
     }
 
 private:

@@ -41,23 +41,40 @@ inline void end_press_feedback(Entity& e) {
     e.yscale = 1;
 }
 
+// The HUD's counter panels (population and coins): over the icons that ride
+// above blobs (-300), under the notices (-400) and the numbers drawn on them.
+inline constexpr double kHudPanelDepth = -350;
+
 // Red, for a refused tap on a button and a badge whose action is available.
 inline constexpr Tint kRedTint = 0xFF0000;
 
-// A side button's name, small white text centred 115 px above it.
+// A side button's name, small text centred 115 px above it: white, or yellow
+// while the button's mode is on.
 inline constexpr double kLabelRise = 115;
-inline void draw_label(DrawContext& dc, const Entity& e, std::string_view label) {
-    dc.text(label, e.x, e.y - kLabelRise, Font::small, Colour::white);
+inline void draw_label(DrawContext& dc, const Entity& e, std::string_view label, bool lit = false) {
+    dc.text(label, e.x, e.y - kLabelRise, Font::small, lit ? Colour::yellow : Colour::white);
 }
 
-// The mode banner a mode button draws while its mode is on: frame 1 of
-// info_box at view offset (540, 280), a white heading at (540, 220) and a black
-// line at (540, 290).
+// A mode button whose mode is on stands in a lit frame (drawn before the
+// button, behind it) and its name turns yellow.
+inline void draw_lit_frame(DrawContext& dc, const Entity& e) {
+    dc.sprite("btn_lit", 0, e.x, e.y, e.xscale, e.yscale);
+}
+
+// The mode banner a mode button draws while its mode is on: a slim bar across
+// the foot of the rock band, right above the dock's buttons, with the heading
+// in white on its dark top half and the line in black on its light lower half.
+// There it covers nothing a mode asks the player to tap: not a blob nor the
+// heart of a chosen one (both in the water), nor the wheel's pointer.
+inline constexpr double kBannerTop = 1784, kBannerWidth = 640, kBannerHeight = 104, kBannerEnd = 52;
+inline constexpr double kBannerHeadingY = kBannerTop + 27, kBannerLineY = kBannerTop + 74;
 inline void draw_mode_banner(DrawContext& dc, std::string_view heading, std::string_view line) {
-    double cx = dc.cx(), cy = dc.cy();
-    dc.sprite("info_box", 1, cx + 540, cy + 280);
-    dc.text(heading, cx + 540, cy + 220, Font::medium, Colour::white);
-    dc.text(line, cx + 540, cy + 290, Font::medium, Colour::black);
+    double left = dc.cx() + 540 - kBannerWidth / 2, top = dc.cy() + kBannerTop;
+    dc.sprite_stretched("mode_banner", 1, left + kBannerEnd - 1, top, kBannerWidth - 2 * kBannerEnd + 2, kBannerHeight);
+    dc.sprite_stretched("mode_banner", 0, left, top, kBannerEnd, kBannerHeight);
+    dc.sprite_stretched("mode_banner", 2, left + kBannerWidth - kBannerEnd, top, kBannerEnd, kBannerHeight);
+    dc.text(heading, dc.cx() + 540, dc.cy() + kBannerHeadingY, Font::small, Colour::white);
+    dc.text(line, dc.cx() + 540, dc.cy() + kBannerLineY, Font::small, Colour::black);
 }
 
 // About how wide a text is drawn in a font: the game is told each font's size,
@@ -78,6 +95,11 @@ inline double text_width(std::string_view text, Font font) {
             em += 0.55;
     }
     return em * font_size(font);
+}
+
+// The medium font if the text fits `width` in it, else the small one.
+inline Font fitting_font(std::string_view text, double width) {
+    return text_width(text, Font::medium) <= width ? Font::medium : Font::small;
 }
 
 // A solid box sized to the lines of medium text it holds: `lines` is how many

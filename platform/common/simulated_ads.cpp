@@ -1,6 +1,10 @@
 #include "platform/common/simulated_ads.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "engine/window_style.h"
 
 namespace bt {
 
@@ -63,12 +67,14 @@ void SimulatedAds::draw(Canvas& canvas) const {
     if (!playing()) return;
     double mid = kScreenHeight / 2;
     canvas.sprite_stretched("ad_shade", 0, 0, 0, kScreenWidth, kScreenHeight, 0.88, kNoTint);
+    double top = mid - kCloseRise - kWindowCloseDy, right = kCloseX - kWindowCloseDx;
+    draw_window(canvas, {.left = right - kCardWidth, .top = top, .width = kCardWidth, .height = kCardHeight,
+                         .title = "REWARDED VIDEO"});
     canvas.sprite({.sprite = "ad_video_card", .x = 540, .y = mid});
-    canvas.text("Rewarded video", 520, mid - 478, Font::medium, Colour::white, Align::centre, 1);
     int secs = static_cast<int>(std::ceil(left_));
     std::string count = "Reward in " + std::to_string(secs);
     canvas.text(count, 540, mid + 470, Font::medium, Colour::yellow, Align::centre, 1);
-    canvas.sprite({.sprite = "ad_video_close", .x = kCloseX, .y = mid - kCloseRise});
+    canvas.sprite({.sprite = "btn_close", .x = kCloseX, .y = mid - kCloseRise});
 }
 
 bool OverlayMessageBox::take_pointer(const PointerEvent& e) {
@@ -84,10 +90,31 @@ bool OverlayMessageBox::take_pointer(const PointerEvent& e) {
 
 void OverlayMessageBox::draw(Canvas& canvas) const {
     if (!showing()) return;
-    double mid = kScreenHeight / 2;
-    canvas.sprite({.sprite = "message_box", .x = 540, .y = mid});
-    canvas.text(text(), 600, mid - 25, Font::medium, Colour::white, Align::centre, 1);
-    canvas.text("Tap to close", 600, mid + 60, Font::small, Colour::yellow, Align::centre, 1);
+    double mid = kScreenHeight / 2, top = mid - kHeight / 2;
+    draw_window(canvas,
+                {.left = kLeft, .top = top, .width = kWidth, .height = kHeight, .title = "BLOB TANK", .dim = true});
+    canvas.sprite({.sprite = "btn_close", .x = kLeft + kWidth + kWindowCloseDx, .y = top + kWindowCloseDy});
+    double body = top + kWindowContentTop + (kHeight - kWindowContentTop) / 2;
+    canvas.sprite({.sprite = "message_box", .x = kLeft + 110, .y = body});
+    // One line in the medium font; a message of several lines in the small
+    // one, a line under another, so that it keeps inside the window.
+    std::vector<std::string_view> lines;
+    std::string_view rest = text();
+    for (std::size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1))
+        lines.push_back(rest.substr(0, nl));
+    lines.push_back(rest);
+    if (lines.size() == 1) {
+        canvas.text(text(), 600, body - 25, Font::medium, Colour::white, Align::centre, 1);
+        canvas.text("Tap to close", 600, body + 55, Font::small, Colour::yellow, Align::centre, 1);
+        return;
+    }
+    constexpr double kLine = 44;
+    double first = body - 20 - kLine * static_cast<double>(lines.size() - 1) / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        canvas.text(lines[i], 600, first + kLine * static_cast<double>(i), Font::small, Colour::white, Align::centre,
+                    1);
+    canvas.text("Tap to close", 600, first + kLine * static_cast<double>(lines.size() - 1) + 55, Font::small,
+                Colour::yellow, Align::centre, 1);
 }
 
 }  // namespace bt

@@ -37,8 +37,10 @@ public:
     bool take_pointer(const PointerEvent& e);
     void draw(Canvas& canvas) const;
 
-    // The close button: its centre is kCloseRise above the screen's middle.
+    // The close button: its centre is kCloseRise above the screen's middle, at
+    // the end of the card's title band.
     static constexpr double kCloseX = 930, kCloseRise = 480, kCloseRadius = 70;
+    static constexpr double kCardWidth = 900, kCardHeight = 1100;
 
 private:
     enum class State { idle, loading, ready, playing };
@@ -49,9 +51,11 @@ private:
     std::deque<AdEvent> answers_;
 };
 
-// A message over the game that does not stop it: drawn in the middle of the
-// screen until a tap anywhere closes it (that tap goes no further). A second
-// message waits behind the first.
+// A message over the game that does not stop it: a window in the game's one
+// style (engine/window_style.h) in the middle of the screen, the tank dimmed
+// behind it, until a tap closes it. It holds every tap while it shows (the
+// tap that closes it goes no further). A second message waits behind the
+// first.
 class OverlayMessageBox : public MessageBox {
 public:
     void show(std::string_view text) override { queue_.emplace_back(text); }
@@ -60,9 +64,19 @@ public:
     bool take_pointer(const PointerEvent& e);
     void draw(Canvas& canvas) const;
 
+    // The window, on the logical screen.
+    static constexpr double kLeft = 90, kWidth = 900, kHeight = 380;
+
 private:
     std::deque<std::string> queue_;
     bool swallowing_ = false;  // the press that closed a message is still down
 };
+
+// Where a desktop pointer event goes: the message over the tank has it first,
+// then the video, then the game.
+inline void route_pointer(const PointerEvent& e, OverlayMessageBox& messages, SimulatedAds& ads, World& world) {
+    if (messages.take_pointer(e) || ads.take_pointer(e)) return;
+    world.post_pointer(e);
+}
 
 }  // namespace bt

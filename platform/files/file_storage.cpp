@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -37,7 +38,92 @@ bool all_digits(std::string_view s) {
     return true;
 }
 
+// Every temporary file of this process gets a number of its own.
+std::atomic<unsigned long long> temp_serial{0};
+
+void fsync_folder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string folder_of(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+using Step = FileStorage::Step;
+
+// One power-safe write of `target` (a path that is no link): a temporary
+// file beside it, fsync, rename over it. `step` may make a step fail (tests).
+template <class StepCheck>
+bool write_beside(const std::string& target, std::string_view bytes, StepCheck&& step, std::string& error) {
+    auto fail = [&](const char* what, int e) {
+        error = std::string(what) + ": " + std::strerror(e);
+        return false;
+    };
+    // A name no one else uses; opened only if nothing is there, never through a link.
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = target + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
+              std::to_string(temp_serial.fetch_add(1));
+        if (!step(Step::open)) return fail("cannot create a file", EIO);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) return fail("cannot create a file", errno);
+    }
+    if (fd < 0) return fail("cannot create a file", EEXIST);
+    int e = 0;
+    bool ok = step(Step::write) && write_all(fd, bytes);
+    if (!ok) e = errno ? errno : EIO;
+    // The data must be on the device before the new name points at it, or a
+    // power cut could leave the name on an empty file.
+    if (ok && !(step(Step::sync) && ::fdatasync(fd) == 0)) {
+        ok = false;
+        e = errno ? errno : EIO;
+    }
+    bool closed = step(Step::close);
+    if (::close(fd) != 0 || !closed) {
+        if (ok) e = errno ? errno : EIO;
+        ok = false;
+    }
+    if (ok && !(step(Step::rename) && ::rename(tmp.c_str(), target.c_str()) == 0)) {
+        ok = false;
+        e = errno ? errno : EIO;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return fail("cannot write", e);
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string link_target(const std::string& path) {
+    std::string p = path;
+    // A chain of links is followed to its end; a loop stops after a few.
+    for (int hops = 0; hops < 16; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::error_code ec;
+        std::filesystem::path to = std::filesystem::read_symlink(p, ec);
+        if (ec) return p;
+        p = to.is_absolute() ? to.string() : folder_of(p) + "/" + to.string();
+    }
+    return p;
+}
+
+bool write_whole_file(const std::string& path, std::string_view bytes, std::string& error) {
+    std::string target = link_target(path);
+    errno = 0;
+    if (!write_beside(target, bytes, [](Step) { return true; }, error)) return false;
+    fsync_folder(folder_of(target));
+    return true;
+}
+
 
 FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
     if (folder_.empty()) folder_ = ".";
@@ -75,7 +161,7 @@ bool FileStorage::exists(std::string_view name) {
 
 bool FileStorage::remove(std::string_view name) {
     if (!valid_name(name)) return false;
-    if (::unlink(path(name).c_str()) != 0) return false;
+    if (!step(Step::remove) || ::unlink(path(name).c_str()) != 0) return false;
     folder_dirty_ = true;
     return true;
 }
@@ -102,24 +188,15 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
 
 bool FileStorage::replace(std::string_view name, std::string_view bytes) {
     if (!valid_name(name)) return false;
-    const std::string final_path = path(name);
-    // A name of its own for every write: two writers never share a half-written file.
-    const std::string tmp_path = final_path + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
-                                 std::to_string(temp_serial_.fetch_add(1));
-    int fd = step(Step::open) ? ::open(tmp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644) : -1;
-    if (fd < 0) return false;
-    bool ok = step(Step::write) && write_all(fd, bytes);
-    // The data must be on the device before the new name points at it, or a
-    // power cut could leave the name on an empty file.
-    ok = ok && step(Step::sync) && ::fdatasync(fd) == 0;
-    bool closed = step(Step::close);
-    ok = (::close(fd) == 0) && closed && ok;
-    ok = ok && step(Step::rename) && ::rename(tmp_path.c_str(), final_path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp_path.c_str());
-        return false;
-    }
-    folder_dirty_ = true;
+    const std::string own = path(name);
+    const std::string target = link_target(own);
+    std::string error;
+    errno = 0;
+    if (!write_beside(target, bytes, [this](Step s) { return step(s); }, error)) return false;
+    if (target == own)
+        folder_dirty_ = true;
+    else
+        fsync_folder(folder_of(target));  // a file elsewhere, through a link: rare
     return true;
 }
 
@@ -147,17 +224,25 @@ bool FileStorage::rename(std::string_view from, std::string_view to) {
     return true;
 }
 
+bool FileStorage::blocked(std::string_view name) {
+    if (!valid_name(name)) return false;
+    struct stat st {};
+    if (::lstat(path(name).c_str(), &st) != 0) return false;  // nothing there
+    return !(::stat(path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode));
+}
+
+bool FileStorage::linked(std::string_view name) {
+    struct stat st {};
+    return valid_name(name) && ::lstat(path(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 void FileStorage::sync() {
-    if (!folder_dirty_.exchange(false)) return;
-    int fd = ::open(folder_.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    if (folder_dirty_.exchange(false)) fsync_folder(folder_);
 }
 
 bool FileStorage::claim(std::string& error) {
     if (lock_fd_ >= 0) return true;
-    int fd = ::open(path(kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(path(kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot use the save folder " + folder_ + ": " + std::strerror(errno);
         return false;

@@ -5,7 +5,10 @@
 namespace bt::headless {
 
 void SilentAudio::play_music(std::string_view track, int, bool) { music.emplace_back(track); }
-void SilentAudio::play_sound(std::string_view sound) { sounds.emplace_back(sound); }
+void SilentAudio::play_sound(std::string_view sound) {
+    sounds.emplace_back(sound);
+    if (!sound_muted && !paused) heard.emplace_back(sound);
+}
 
 std::optional<AdEvent> RecordingAds::next_event() {
     if (answers.empty()) return std::nullopt;

@@ -26,6 +26,7 @@ public:
     void set_paused(bool p) override { paused = p; }
     std::vector<std::string> music;   // tracks started
     std::vector<std::string> sounds;  // effects the game played, in order (muted or not)
+    std::vector<std::string> heard;   // those of them a player hears: effects not muted, nothing paused
     bool sound_muted = false, music_muted = false, paused = false;
 };
 

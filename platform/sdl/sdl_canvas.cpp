@@ -18,8 +18,6 @@ const char* default_asset_dir() { return BT_ASSET_DIR; }
 
 namespace {
 
-constexpr SDL_Color kBlack{0, 0, 0, 255};
-
 SDL_Color colour_of(Colour c) {
     switch (c) {
         case Colour::white: return {255, 255, 255, 255};
@@ -708,20 +706,23 @@ void SdlCanvas::health_bar(double x1, double y1, double x2, double y2, double pe
     clear_before_drawing();
     double left = std::min(x1, x2), right = std::max(x1, x2);
     double top = std::min(y1, y2), bottom = std::max(y1, y2);
-    constexpr double border = 3, corner = 2;
-    auto fill = [&](double l, double t, double r, double b, SDL_Color c) {
-        if (r <= l || b <= t) return;
+    if (!(right > left && bottom > top)) return;
+    // A capsule: a light rim, a deep well and the fill lit from above, each a
+    // row of strips whose ends follow the round ends (rows of one logical
+    // pixel, so the ends stay smooth at any scale).
+    constexpr double rim = 3;
+    const double radius = (bottom - top) / 2;
+    auto strip = [&](double y, double h, double inset, double from, double to, SDL_Color c) {
+        // the span of this row inside a capsule `inset` px inside the bar
+        double r = radius - inset, cy = (top + bottom) / 2, dy = std::fabs(y + h / 2 - cy);
+        if (r <= 0 || dy >= r) return;
+        double reach = r - std::sqrt(r * r - dy * dy);
+        double l = std::max(from, left + inset + reach), rr = std::min(to, right - inset - reach);
+        if (rr <= l) return;
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_FRect rect{static_cast<float>(l), static_cast<float>(t), static_cast<float>(r - l),
-                       static_cast<float>(b - t)};
+        SDL_FRect rect{static_cast<float>(l), static_cast<float>(y), static_cast<float>(rr - l), static_cast<float>(h)};
         SDL_RenderFillRectF(renderer_, &rect);
     };
-    // A soft shadow under it, a light frame with its corners taken off, the
-    // black well, and the fill lit from above.
-    fill(left + corner, bottom, right - corner, bottom + 3, {0, 0, 0, 110});
-    fill(left, top + corner, right, bottom - corner, {235, 235, 235, 255});
-    fill(left + corner, top, right - corner, bottom, {235, 235, 235, 255});
-    fill(left + border, top + border, right - border, bottom - border, kBlack);
     double p = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) / 100 : 0;
     // Red at empty, yellow at half, green at full.
     SDL_Color c = p < 0.5 ? SDL_Color{230, static_cast<Uint8>(std::lround(230 * p * 2)), 30, 255}
@@ -730,11 +731,21 @@ void SdlCanvas::health_bar(double x1, double y1, double x2, double y2, double pe
         auto mix = [&](Uint8 v) { return static_cast<Uint8>(std::lround(v + (to - v) * k)); };
         return SDL_Color{mix(col.r), mix(col.g), mix(col.b), 255};
     };
-    double inner = right - left - 2 * border, l = left + border, r = l + inner * p;
-    double t = top + border, b = bottom - border, h = b - t;
-    fill(l, t, r, b, c);
-    fill(l, t, r, t + h * 0.35, shade(c, 0.4, 255));
-    fill(l, b - h * 0.2, r, b, shade(c, 0.25, 0));
+    const double fill_right = left + rim + (right - left - 2 * rim) * p;
+    const double inner_top = top + rim, inner_h = bottom - top - 2 * rim;
+    const SDL_Color rim_colour{191, 230, 255, 255}, well{6, 16, 28, 255};
+    for (double y = top; y < bottom; y += 1) {
+        double h = std::min(1.0, bottom - y);
+        strip(y, h, 0, left, right, rim_colour);
+        strip(y, h, rim, left, right, well);
+        double k = (y - inner_top) / inner_h;  // 0 at the well's top, 1 at its bottom
+        SDL_Color row = k < 0.38 ? shade(c, 0.45 * (1 - k / 0.38), 255) : k > 0.78 ? shade(c, 0.3, 0) : c;
+        strip(y, h, rim, left, fill_right, row);
+    }
+    // a soft shadow under it
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 90);
+    SDL_FRect shadow{static_cast<float>(left + radius), static_cast<float>(bottom), static_cast<float>(right - left - 2 * radius), 3};
+    if (shadow.w > 0) SDL_RenderFillRectF(renderer_, &shadow);
 }
 
 // ------------------------------------------------------------ star bursts

@@ -37,6 +37,7 @@ public:
         int width = 360, height = 780;
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
         bool vsync = false;  // ask the renderer to wait for the display
+        bool fullscreen = false;  // cover the display (see set_fullscreen)
     };
 
     // Opens both; on failure ok() is false and error() says which could not be made.
@@ -52,8 +53,17 @@ public:
     // Whether presenting waits for the display (a software renderer does not).
     bool vsync() const { return vsync_; }
 
+    // Full screen is the window manager's to grant; on an X server without
+    // one the window itself is laid over the whole display, borderless, and
+    // goes back to its place and size when full screen ends.
+    void set_fullscreen(bool on);
+    bool fullscreen() const;
+
 private:
     SDL_Window* window_ = nullptr;
+    bool own_fullscreen_ = false;  // no window manager: full screen is done here
+    bool covering_ = false;        // ... and the window now covers the display
+    SDL_Rect windowed_{};
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     std::string error_;

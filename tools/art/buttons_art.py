@@ -96,13 +96,31 @@ def btn_ad3(s):
     return s
 
 
-# A countdown badge writes its number 20 px above its position, so the disc is
-# centred there; it is small enough to stay clear of the next button in the dock.
-@sprite("countdown_badge", 56, 76, origin=(28, 48), mask=(0, 0, 56, 56))
-def countdown_badge(s):
-    s.add(circle(28, 31, 27, fill="#0a2540", opacity=0.3))
-    s.add(circle(28, 28, 27, fill="#5a6470"))
-    s.add(circle(28, 28, 23, fill=s.lin(0, 5, 0, 51, [(0, "#ffffff"), (1, "#e6ebf0")])))
-    s.add(path("M12,19 Q17,9 29,7", fill="none", stroke=WHITE, stroke_width=3.5,
-               stroke_linecap="round", opacity=0.9))
+# A countdown badge writes its number 20 px above its position, so the badge is
+# centred there: frame 0 a disc for "!", frame 1 a pill wide enough for a count
+# with its unit ("30s"). Both stay clear of the next button in the dock; the
+# area is the disc's.
+BADGE_W = 76
+
+
+@sprite("countdown_badge", BADGE_W, 76, origin=(BADGE_W // 2, 48),
+        mask=(BADGE_W // 2 - 28, 0, BADGE_W // 2 + 28, 56), frames=2)
+def countdown_badge(s, k):
+    c = BADGE_W / 2
+    half = 27 if k == 0 else BADGE_W / 2 - 1   # half the outline's width
+    r = 27
+    s.add(path(_pill(c, 31, half, r), fill="#0a2540", opacity=0.3))
+    s.add(path(_pill(c, 28, half, r), fill="#5a6470"))
+    s.add(path(_pill(c, 28, half - 4, r - 4), fill=s.lin(0, 5, 0, 51, [(0, "#ffffff"),
+                                                                       (1, "#e6ebf0")])))
+    x0 = c - half + 12
+    s.add(path(f"M{x0:.1f},19 Q{x0 + 5:.1f},9 {x0 + 17:.1f},7", fill="none", stroke=WHITE,
+               stroke_width=3.5, stroke_linecap="round", opacity=0.9))
     return s
+
+
+def _pill(cx, cy, half, r):
+    """A pill `2 * half` wide and `2 * r` tall centred on (cx, cy); a disc when half is r."""
+    a, b = cx - half + r, cx + half - r
+    return (f"M{a:.1f},{cy - r:.1f} L{b:.1f},{cy - r:.1f} A{r},{r} 0 0 1 {b:.1f},{cy + r:.1f} "
+            f"L{a:.1f},{cy + r:.1f} A{r},{r} 0 0 1 {a:.1f},{cy - r:.1f} Z")

@@ -39,6 +39,28 @@ def inv_slot(s):
                opacity=0.25))
     s.add(path("M30,16 L150,16", fill="none", stroke=WHITE, stroke_width=4,
                stroke_linecap="round", opacity=0.25))
+    # the plate at its foot that the item's name is written on, inside the rim
+    s.add(path("M14,122 L166,122 L166,142 Q166,166 142,166 L38,166 Q14,166 14,142 Z",
+               fill="#0a2242", opacity=0.85))
+    s.add(rect(14, 120, 152, 3, fill="#d4f0ff", opacity=0.35))
+    return s
+
+
+# The count badge's pill, in three slices (0 the left end, 1 the middle, drawn as
+# wide as the number needs, 2 the right end), each showing its part of one pill
+# three ends wide.
+PILL_END, PILL_H = 25, 50
+
+
+@sprite("inv_count_pill", PILL_END, PILL_H, origin=(0, 0), frames=3)
+def inv_count_pill(s, k):
+    x0 = -k * PILL_END
+    w = 3 * PILL_END
+    s.add(rect(x0 + 2, 5, w - 4, PILL_H - 7, rx=21, fill="#2a1a08", opacity=0.3))
+    s.add(rect(x0 + 2, 2, w - 4, PILL_H - 7, rx=21, fill="#3a2a10"))
+    s.add(rect(x0 + 5, 5, w - 10, PILL_H - 13, rx=18, fill=s.lin(0, 5, 0, PILL_H - 8, [
+        (0, "#fffdf0"), (1, "#ffe27a")])))
+    s.add(rect(x0 + 14, 8, w - 28, 8, rx=4, fill=WHITE, opacity=0.8))
     return s
 
 

@@ -1,11 +1,11 @@
 """The screen's frame: the dock under the rock band that holds the buttons, the
-scroll arrows at its ends, and the sizes the dock gives its buttons.
+scroll arrows at its ends (whole buttons, clear of the screen's edges), and the sizes the dock gives its buttons.
 
 make_sprites.py calls add_sprites(module) with itself, so the pieces here use the
 same registry and helpers as every other sprite.
 """
 
-from svglib import rect, path, circle, poly, g, tf, lighten, darken
+from svglib import rect, path, circle, ellipse, poly, g, tf, lighten, darken
 import parts as P
 from parts import WHITE
 
@@ -20,7 +20,7 @@ ROW_MODE_Y = 2190      # the six mode and panel buttons, the arrows at the ends
 # Button sizes in the dock: six mode buttons and two arrows share the width.
 MODE_BUTTON = 128
 SIDE_BUTTON = 112
-ARROW_W, ARROW_H = 96, 176
+ARROW_W, ARROW_H = 80, 150
 
 NAVY_TOP = "#1a4a7e"
 NAVY = "#0f2f58"
@@ -51,21 +51,12 @@ def dock(s):
     return s
 
 
-def arrow_tab(s):
-    """A tab at the screen's left edge pointing left; the right arrow is the same
-    picture mirrored."""
-    w, hgt = ARROW_W, ARROW_H
+def arrow_button(s):
+    """A scroll arrow: a whole button pointing left, standing clear of the screen's
+    edge; the right arrow is the same picture mirrored."""
     hue = P.BUTTON_HUES["arrow"]
-    edge = darken(hue, 0.5)
-    # a rounded box hanging off the picture's left edge, so that edge is flat
-    s.add(rect(-40, 12, w + 36, hgt - 16, rx=34, fill="#062038", opacity=0.3))
-    s.add(rect(-40, 6, w + 34, hgt - 16, rx=34, fill=edge))
-    s.add(rect(-40, 11, w + 29, hgt - 26, rx=29, fill=darken(hue, 0.18)))
-    s.add(rect(-40, 11, w + 29, hgt - 34, rx=29, fill=s.lin(0, 11, 0, hgt - 23, [
-        (0, lighten(hue, 0.45)), (0.55, hue), (1, darken(hue, 0.05))])))
-    s.add(rect(-40, 16, w + 20, 54, rx=24, fill=s.lin(0, 16, 0, 70, [(0, WHITE, 0.55),
-                                                                   (1, WHITE, 0.05)])))
-    s.add(g(P.icon_arrow_left(s), transform=tf(44, hgt / 2 - 4, 0.95)))
+    s.add(P.button_base(s, ARROW_W, ARROW_H, hue, radius=30))
+    s.add(g(P.icon_arrow_left(s), transform=tf(ARROW_W / 2 - 1, ARROW_H / 2 - 6, 0.7)))
     return s
 
 
@@ -95,31 +86,9 @@ CHEST_ITEMS = ("inv_attack_pack", "inv_defence_pack", "inv_health_pack", "inv_gi
                "inv_ruby", "inv_emerald", "inv_gem", "inv_food", "inv_medicine")
 
 
-def chest_window(s):
-    """The open chest's window: a wooden frame round a deep blue back, with a
-    plate for the title at the top (the slots lie in it, the title is text)."""
-    w, h = 870, 730
-    wood = s.lin(0, 0, 0, h, [(0, "#e0a866"), (0.5, "#b87238"), (1, "#8a4e22")])
-    s.add(rect(6, 14, w - 8, h - 16, rx=48, fill="#041a30", opacity=0.4))
-    s.add(rect(2, 6, w - 6, h - 14, rx=46, fill="#4a2410"))
-    s.add(rect(9, 13, w - 20, h - 28, rx=40, fill=wood))
-    s.add(rect(30, 70, w - 62, h - 100, rx=28, fill=s.lin(0, 70, 0, h - 30, [
-        (0, "#0f3466"), (1, "#0a2446")]), stroke="#3a1c0a", stroke_width=5))
-    s.add(path(f"M60,{h - 40} Q{w / 2},{h - 52} {w - 60},{h - 40}", fill="none",
-               stroke="#f2c98a", stroke_width=3, stroke_linecap="round", opacity=0.5))
-    # gold corner studs and the title plate
-    for x, y in ((34, 38), (w - 38, 38), (34, h - 40), (w - 38, h - 40)):
-        s.add(circle(x, y, 11, fill=s.rad(x - 3, y - 3, 12, [(0, "#fff3a8"), (1, "#d48a10")]),
-                     stroke="#7a4a08", stroke_width=3))
-    s.add(rect(w / 2 - 130, 8, 260, 56, rx=26, fill="#4a2410"))
-    s.add(rect(w / 2 - 124, 13, 248, 46, rx=22, fill=s.lin(0, 13, 0, 59, [
-        (0, "#2f6fc0"), (1, "#1a4a8c")]), stroke="#ffc83a", stroke_width=3))
-    return s
-
-
 def shrink_chest_items(m):
-    """Draws each chest item's picture a little smaller and higher in its box,
-    leaving room under it for its name (the box, and so its area, stay)."""
+    """Draws each chest item's picture smaller and higher in its box, clear of
+    the plate its name is written on (the box, and so its area, stay)."""
     for i, (name, size, origin, mask, frames) in enumerate(m.SPRITES):
         if name not in CHEST_ITEMS:
             continue
@@ -127,7 +96,7 @@ def shrink_chest_items(m):
         def smaller(draw):
             def redraw():
                 s = draw()
-                s.items = [g(s.items, transform="translate(70,58) scale(0.8) translate(-70,-70)")]
+                s.items = [g(s.items, transform="translate(70,47) scale(0.7) translate(-70,-70)")]
                 return s
             return redraw
         m.SPRITES[i] = (name, size, origin, mask, [smaller(f) for f in frames])
@@ -143,30 +112,21 @@ def rock_chip(s):
 
 
 def tank_end(s, m):
-    """The end of the tank: a cliff of stone rising from the seabed to near the
-    surface, the glass of the tank's wall glinting down its middle. Placed
-    with its middle on the tank's end, half of it shows."""
-    w, h = 300, 1300
-    stone = s.lin(0, 0, w, 0, [(0, "#5d7f99"), (0.5, "#86a6bd"), (1, "#5d7f99")])
-    cliff = [(20, h), (36, 1010), (58, 820), (46, 640), (70, 470), (64, 300), (92, 170),
-             (120, 90), (150, 70), (180, 90), (208, 170), (236, 300), (230, 470),
-             (254, 640), (242, 820), (264, 1010), (280, h)]
-    s.add(path(m.smooth_closed(cliff, 0.6), fill=stone, stroke="#2f4a60", stroke_width=6,
-               stroke_linejoin="round"))
-    for y0, x0, x1 in ((260, 96, 204), (520, 70, 230), (760, 64, 236), (1000, 44, 256)):
-        s.add(path(f"M{x0},{y0} Q{w / 2},{y0 - 26} {x1},{y0}", fill="none", stroke="#2f4a60",
-                   stroke_width=4, stroke_linecap="round", opacity=0.5))
-        s.add(path(f"M{x0 + 10},{y0 + 8} Q{w / 2},{y0 - 16} {x1 - 10},{y0 + 8}", fill="none",
-                   stroke=WHITE, stroke_width=3, stroke_linecap="round", opacity=0.2))
-    # the glass wall's edge: a bright line with a soft glow
-    s.add(rect(w / 2 - 14, 0, 28, h - 40, fill=s.lin(w / 2 - 14, 0, w / 2 + 14, 0, [
-        (0, WHITE, 0), (0.5, WHITE, 0.35), (1, WHITE, 0)])))
-    s.add(rect(w / 2 - 2, 0, 4, h - 40, fill=WHITE, opacity=0.7))
-    # weed and a coral at its foot
-    s.add(m.seaweed(s, 60, h - 20, 300, 20, 18, 20, "#1f8a55", "#5fd28a", "#0f4f34", 0.4))
-    s.add(m.seaweed(s, 240, h - 20, 260, -20, 16, 18, "#1f8a55", "#5fd28a", "#0f4f34", 1.7))
-    s.add(m.coral(110, h - 18, 0.9, "#ff7fa8", "#a3365e"),
-          m.coral(196, h - 16, 0.8, "#b48cff", "#5a3a9e", flip=True))
+    """The foot of the tank's end: a pile of stones on the seabed with weed and
+    coral growing from it, below the water the blobs swim in (the glass above it
+    is tank_glass). Placed with its middle on the tank's end, half of it shows."""
+    w, h = 300, 300
+    stone = "#7f98ab"
+    s.add(m.seaweed(s, 70, h - 40, 250, 24, 18, 20, "#1f8a55", "#5fd28a", "#0f4f34", 0.4))
+    s.add(m.seaweed(s, 226, h - 40, 220, -26, 16, 18, "#1f8a55", "#5fd28a", "#0f4f34", 1.7))
+    for cx, cy, rx, ry, col in ((60, 236, 62, 40, stone), (240, 236, 62, 40, stone),
+                                (150, 222, 72, 48, "#8ea6b8"), (104, 258, 48, 30, "#71889a"),
+                                (196, 258, 48, 30, "#71889a")):
+        s.add(ellipse(cx, cy, rx, ry, fill=s.rad(cx - rx * 0.3, cy - ry * 0.5, rx * 1.4, [
+            (0, lighten(col, 0.35)), (1, col)]), stroke="#2f4a60", stroke_width=5))
+        s.add(ellipse(cx - rx * 0.3, cy - ry * 0.45, rx * 0.3, ry * 0.18, fill=WHITE, opacity=0.35))
+    s.add(m.coral(118, h - 62, 0.8, "#ff7fa8", "#a3365e"),
+          m.coral(186, h - 60, 0.75, "#b48cff", "#5a3a9e", flip=True))
     s.add(path(f"M0,{h} C20,{h - 40} 90,{h - 52} 150,{h - 50} C210,{h - 52} 280,{h - 40} 300,{h} Z",
                fill=s.lin(0, h - 52, 0, h, [(0, m.SAND_TOP), (1, m.SAND)]), stroke=m.SAND_LINE,
                stroke_width=3))
@@ -191,14 +151,13 @@ def loading_bar(s, k):
 def add_sprites(m):
     """Registers this module's sprites with make_sprites' registry."""
     m.sprite("dock", SCREEN_W, DOCK_H)(dock)
-    m.sprite("btn_arrow", ARROW_W, ARROW_H)(arrow_tab)
+    m.sprite("btn_arrow", ARROW_W, ARROW_H)(arrow_button)
     for i, h in enumerate(TEXT_BOX_H):
         m.sprite(f"text_box_{i + 1}", TEXT_BOX_END, h, origin=(0, 0), frames=3)(
             (lambda hh: (lambda s, k: text_box(s, k, hh)))(h))
-    m.sprite("chest_window", 870, 730)(chest_window)
     m.sprite("rock_chip", 30, 26)(rock_chip)
     m.sprite("loading_bar", 600, 56, origin=(0, 0), frames=2)(loading_bar)
-    m.sprite("tank_end", 300, 1300, origin=(150, 1300))(lambda s: tank_end(s, m))
+    m.sprite("tank_end", 300, 300, origin=(150, 300))(lambda s: tank_end(s, m))
     shrink_chest_items(m)
     # a sick or hungry blob blinking keeps its look
     m.sprite("blob_blue_hungry_animate", 220, 280, **m.BLOB_GEOM)(

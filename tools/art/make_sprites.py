@@ -26,6 +26,8 @@ import settings_art  # noqa: E402
 import fight_art  # noqa: E402
 import rewards_art  # noqa: E402
 import offers_art  # noqa: E402
+import window_art  # noqa: E402
+import seabed_art  # noqa: E402
 
 # layout_art reads these off this module: its tank end is built of the seabed's
 # pieces, its blinking blobs share the blob's geometry
@@ -88,6 +90,13 @@ rewards_art.add(sprite, drawn)
 
 # the offers, the ad panel and the desktop's simulated video
 offers_art.add(sprite, drawn)
+
+# the window style every panel shares, and the shop cards' lit rims
+window_art.add(sprite)
+
+# the seabed's dressing, the water's life, the tank's glass, the first-game hint,
+# the prize card, a tip's tail and a broken rock's shards
+seabed_art.add(sprite)
 
 
 # =========================================================================== output

@@ -20,17 +20,6 @@ NAVY = "#0f3f66"
 BTN_XS, BTN_YS = 0.49, 0.88
 
 
-def dark_card(s, x, y, w, h, r=40, glow="#b4e2ff"):
-    """The look of the notice boxes: deep blue glass with a light rim."""
-    return [rect(x + 4, y + 10, w, h, rx=r, fill="#041a30", opacity=0.3),
-            rect(x, y, w, h, rx=r, fill="#0d2348", opacity=0.9),
-            rect(x, y, w, h, rx=r, fill="none", stroke=glow, stroke_width=5, opacity=0.9),
-            rect(x + 14, y + 14, w - 28, h - 28, rx=r - 10, fill="none", stroke=glow,
-                 stroke_width=2, opacity=0.3),
-            rect(x + 18, y + 8, w - 36, 60, rx=28, fill=s.lin(0, y + 8, 0, y + 68, [
-                (0, WHITE, 0.14), (1, WHITE, 0)]))]
-
-
 def icon_cross(svg, fill=WHITE, line_c="#5e0716"):
     d = "M-26,-14 L-14,-26 L0,-12 L14,-26 L26,-14 L12,0 L26,14 L14,26 L0,12 L-14,26 L-26,14 L-12,0 Z"
     return [path(d, fill=line_c, transform="translate(0,3)"),
@@ -47,13 +36,11 @@ def coin_pile(s, cx, cy, k):
 def add(sprite, ns):
     # ------------------------------------------------------------ offer box
     # on screen: 800 x 370 about the box's position, lines at -55 .. +5, the
-    # buttons' faces centred 153 px below it
-    # on screen: 800 x 370 about the box's position, lines at -55 .. +5, the
     # buttons' faces centred 153 px below it; one picture for both offers
+    # the shared window frame behind it draws the box itself: this is its sparkle
     def offer_box(s):
-        s.add(*dark_card(s, 6, 6, 788, 350))
-        s.add(P.sparkle(60, 52, 14, "#fff2a0"), P.sparkle(740, 52, 14, "#fff2a0"),
-              P.sparkle(716, 86, 7, "#fff2a0"))
+        s.add(P.sparkle(60, 110, 14, "#fff2a0"), P.sparkle(740, 110, 14, "#fff2a0"),
+              P.sparkle(716, 144, 7, "#fff2a0"))
         return s
 
     for name in ("info_ad", "info_pop_too_low"):
@@ -77,39 +64,30 @@ def add(sprite, ns):
         sprite(name, w, h, origin=(w // 2, oy))(offer_button(hue))
 
     # ------------------------------------------------------------ ad panel
-    # at (460, 800) on screen: x 80 .. 840, y 480 .. 1200; the watch button's face
-    # at 945, the close button's at 1115
-    @sprite("btn_ad_bg", 760, 720, origin=(380, 320))
+    # The ad panel's picture inside its window (the shared frame draws the window and
+    # its title band): at (540, 800) on screen, a screen playing a video with coins
+    # spilling out of it, above the line that says what it gives (45 px below);
+    # then the watch button's face at 945 (its word right of the play sign) and the
+    # close button's at 1115.
+    @sprite("btn_ad_bg", 700, 260, origin=(350, 240))
     def btn_ad_bg(s):
-        body = s.lin(0, 0, 0, 720, [(0, "#fff6dc"), (1, "#ffe1a0")])
-        band = s.lin(0, 8, 0, 330, [(0, "#ffb347"), (1, "#e07010")])
-        s.add(rect(10, 18, 740, 696, rx=46, fill="#041a30", opacity=0.3),
-              rect(6, 6, 748, 700, rx=46, fill="#7a3a08"),
-              rect(14, 14, 732, 684, rx=40, fill=body),
-              path("M14,330 L14,54 Q14,14 54,14 L706,14 Q746,14 746,54 L746,330 Z", fill=band),
-              rect(30, 22, 700, 40, rx=20, fill=s.lin(0, 22, 0, 62, [(0, WHITE, 0.35),
-                                                                   (1, WHITE, 0)])),
-              rect(14, 326, 732, 8, fill="#ffe066"))
-        # a screen playing a video, coins spilling out of it
-        s.add(g(P.icon_play(s), transform=tf(300, 168, 2.5)))
-        s.add(*coin_pile(s, 560, 220, 1.1))
-        for x, y, r in ((90, 70, 16), (660, 70, 12), (470, 90, 9), (120, 280, 10)):
+        s.add(rect(4, 4, 692, 252, rx=34, fill=s.lin(0, 0, 0, 260, [(0, "#ffb347"), (1, "#e07010")]),
+                   stroke="#ffe066", stroke_width=4))
+        s.add(g(P.icon_play(s), transform=tf(270, 128, 2.1)))
+        s.add(*coin_pile(s, 470, 150, 1.0))
+        for x, y, r in ((60, 50, 14), (640, 50, 11), (560, 60, 8), (80, 210, 9)):
             s.add(P.sparkle(x, y, r, "#fff6b0"))
-        s.add(rect(6, 6, 748, 700, rx=46, fill="none", stroke="#ffffff", stroke_width=4,
-                   opacity=0.8))
         return s
 
     @sprite("btn_ad_watch", 460, 150)
     def btn_ad_watch(s):
         s.add(*P.button_base(s, 460, 150, "#34c46a", radius=44))
-        s.add(g(P.icon_play(s), transform=tf(150, 72, 1.1)))
-        s.add(*coin_pile(s, 320, 80, 0.8))
+        s.add(g(P.icon_play(s), transform=tf(110, 70, 0.9)))
         return s
 
     @sprite("btn_ad_no", 240, 120)
     def btn_ad_no(s):
         s.add(*P.button_base(s, 240, 120, "#ff5a4a", radius=36))
-        s.add(g(icon_cross(s), transform=tf(120, 56, 1.2)))
         return s
 
     # ------------------------------------------------------------ sparkles
@@ -130,9 +108,9 @@ def add(sprite, ns):
         s.add(rect(0, 0, 16, 16, fill="#020a18"))
         return s
 
+    # the video inside its card (the shared window frame draws the card)
     @sprite("ad_video_card", 900, 1100)
     def ad_video_card(s):
-        s.add(*dark_card(s, 6, 6, 888, 1088, r=50))
         # the "video": a bright tank with blobs bouncing under a coin shower
         scr = s.lin(0, 120, 0, 820, [(0, "#8fe3ff"), (1, "#2d7fd8")])
         s.add(rect(60, 130, 780, 640, rx=30, fill=scr, stroke="#b4e2ff", stroke_width=4),
@@ -146,14 +124,8 @@ def add(sprite, ns):
         s.add(g(P.icon_play(s), transform=tf(450, 900, 1.4)))
         return s
 
-    @sprite("ad_video_close", 130, 130)
-    def ad_video_close(s):
-        s.add(*P.round_button_base(s, 130, "#8a93a6"))
-        s.add(g(icon_cross(s, line_c="#2a2f3a"), transform=tf(65, 62, 1.15)))
-        return s
-
-    @sprite("message_box", 900, 300)
+    # the coins beside a message's text (the shared window frame draws the box)
+    @sprite("message_box", 200, 160)
     def message_box(s):
-        s.add(*dark_card(s, 6, 6, 888, 280, r=44, glow="#ffe066"))
-        s.add(*coin_pile(s, 110, 150, 0.75))
+        s.add(*coin_pile(s, 100, 86, 0.8))
         return s

@@ -74,34 +74,35 @@ def add(sprite, ns):
 
     # ---------------------------------------------------------------- challenges
 
-    # The panel at (460, 800): the title 425 px above, the goal 310 above, the icon
-    # between, the progress line 10 px below the position, the claim button's line
-    # 75 px above it (y 960) and the button itself below. Frame 1, for the end of the
-    # ladder, has no progress band.
-    @sprite("btn_dev_bg", 820, 1000, origin=(410, 520), frames=2)
+    # The challenge's goal card inside its window (the shared frame draws the window
+    # and its title band): centred on the panel's position, from the goal's line
+    # (310 px above it) down past the progress line (10 px below it). Frame 1, for
+    # the end of the ladder, has no progress band.
+    @sprite("btn_dev_bg", 720, 520, origin=(360, 420), frames=2)
     def btn_dev_bg(s, k):
-        w, h = 820, 1000
-        s.add(rect(10, 18, w - 20, h - 26, rx=46, fill="#041a30", opacity=0.35))
-        s.add(rect(10, 10, w - 20, h - 26, rx=46, fill="#0f3f66", stroke="#d4f0ff",
-                   stroke_width=6))
-        s.add(rect(22, 22, w - 44, 130, rx=36, fill=s.lin(0, 22, 0, 152, [
-            (0, "#ffcf4a"), (1, "#e08a12")]), stroke="#5a3a08", stroke_width=5))
-        s.add(rect(60, 200, w - 120, 470, rx=34, fill=s.lin(0, 200, 0, 670, [
-            (0, "#2f78c4"), (1, "#1a4f90")]), opacity=0.9))
+        w, h = 720, 520
+        s.add(rect(4, 4, w - 8, h - 8, rx=34, fill=s.lin(0, 0, 0, h, [
+            (0, "#2f78c4"), (1, "#1a4f90")]), stroke="#bfe6ff", stroke_width=3, opacity=0.95))
         if k == 0:
-            s.add(rect(60, 508, w - 120, 80, rx=30, fill="#0b2a4c", opacity=0.8))
-        s.add(path(f"M70,32 L{w - 70},32", stroke=WHITE, stroke_width=6, stroke_linecap="round",
-                   opacity=0.45))
-        for x, y, r in ((120, 260, 10), (700, 300, 8), (110, 640, 7), (710, 620, 9)):
+            s.add(rect(24, 380, w - 48, 80, rx=30, fill="#0b2a4c", opacity=0.85))
+        for x, y, r in ((70, 80, 10), (650, 110, 8), (60, 330, 7), (660, 320, 9)):
             s.add(P.sparkle(x, y, r))
         return s
 
-    # The claim button at (460, 1035): its black line 75 px above and the reward 40 px
-    # below (its icon 60 px left and 65 px below) all lie on the light face, which is
-    # wide enough for "Complete challenge to get...".
+    # The claim button below it, at 235 px: a light card with its line 75 px above
+    # its position, the reward 40 px below (its icon 60 px left and 65 px below) and
+    # the "Claim" pill (btn_claim) right of the reward.
     @sprite("btn_dev_ok", 700, 290, origin=(350, 140))
     def btn_dev_ok(s):
-        s.add(*P.button_base(s, 700, 290, "#7fe08a", radius=60))
+        s.add(rect(6, 8, 688, 276, rx=44, fill="#041a30", opacity=0.3))
+        s.add(rect(4, 4, 692, 276, rx=44, fill="#0f3f66"))
+        s.add(rect(10, 10, 680, 264, rx=38, fill=s.lin(0, 10, 0, 274, [(0, "#f4fcff"), (1, "#cfeefd")])))
+        return s
+
+    # The pill's face, 0 lit (the goal is met), 1 greyed; the word is the game's text.
+    @sprite("btn_claim", 210, 96, frames=2)
+    def btn_claim(s, k):
+        s.add(*P.button_base(s, 210, 96, "#34c46a" if k == 0 else "#8a93a6", radius=40))
         return s
 
     # ---------------------------------------------------------------- gift roll

@@ -42,10 +42,11 @@ def squeezed(s, w_screen, h_screen, sx, sy, items_fn):
 
 # =========================================================================== offer panels
 
-# On screen, from the offer's position: the panel spans x -405..+431; the item icon
-# sits at -325, the texts start at -250, the price ends before +430.
+# On screen, from the offer's position: the panel spans x -418..+418; the item icon
+# sits at -325, the texts start at -250, the title's band ends at +172, and the
+# currency's picture (+205) and the price (from +245, six digits) stand right of it.
 PANEL_W = 836
-PANEL_OX = 405
+PANEL_OX = 418
 
 
 def offer_panel(s, h, oy, band_bottom):
@@ -62,7 +63,7 @@ def offer_panel(s, h, oy, band_bottom):
            rect(3, 2, w - 6, h - 8, rx=r, fill=NAVY),
            rect(7, 6, w - 14, h - 16, rx=r - 4, fill=body)]
     # heading band, from just left of the title to just short of the price
-    bx0, bx1, by1 = ox - 262, ox + 284, oy + band_bottom
+    bx0, bx1, by1 = ox - 262, ox + 172, oy + band_bottom
     out.append(path(f"M{bx0},{by1} L{bx0},6 L{bx1 - 22},6 Q{bx1},6 {bx1},{28} "
                     f"L{bx1},{by1 - 12} Q{bx1},{by1} {bx1 - 12},{by1} Z", fill=band))
     out.append(rect(bx0 + 10, 10, bx1 - bx0 - 40, 12, rx=6, fill=WHITE, opacity=0.18))

@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "loudness.h"
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -448,34 +450,70 @@ Buffer makeMusic() {
     for (std::size_t i = 0; i < n; ++i) mix[i] = dry[i] + wet[i];
     mix = processLooped(mix, DcBlock{});
 
-    // Sit about -12 dBFS RMS under the effects, but never let a peak pass -1 dBFS.
-    // The limiter only touches the rare mallet-on-bass peaks; repeat so the RMS settles.
-    for (int pass = 0; pass < 3; ++pass) {
-        scale(mix, dbToGain(-12.0) / rmsOf(mix));
-        limitLooped(mix, dbToGain(-1.2), 0.005);
-    }
-    const double ceiling = dbToGain(-1.0);
-    if (peakOf(mix) > ceiling) scale(mix, ceiling / peakOf(mix));
     return mix;
 }
 
 // ---------------------------------------------------------------------------------------
-// Sound effects: one-shots, silent at both ends, peaks normalised to -3 dBFS.
+// Sound effects: one-shots, silent at both ends. Their level is set in main by
+// loudness, not by peak.
 
-void finishEffect(Buffer& b, double fadeSeconds) {
+void fadeTail(Buffer& b, double fadeSeconds) {
     // Ease the last tails to silence so the file never ends on a cut.
     const std::size_t fade = std::min(b.size(), samplesFor(fadeSeconds));
     for (std::size_t i = 0; i < fade; ++i) {
         b[b.size() - 1 - i] *= smoothRamp(static_cast<double>(i) / kRate, fadeSeconds);
     }
-    scale(b, dbToGain(-3.0) / peakOf(b));
 }
 
-// Bell-ish tone: a few partials, each with its own decay.
+// Bell-ish tone: a few partials {ratio, amplitude, decay}, each with its own decay.
 double bellTone(double t, double f, const std::vector<std::array<double, 3>>& partials) {
     double s = 0.0;
     for (const auto& p : partials) s += p[1] * std::sin(kTwoPi * f * p[0] * t) * pluckEnv(t, 0.0015, p[2]);
     return s;
+}
+
+// The family's mallet: the music's marimba, brighter and shorter, for the effects' little tunes.
+double mallet(double t, double f, double decay) {
+    return std::sin(kTwoPi * f * t) * pluckEnv(t, 0.002, decay) +
+           0.25 * std::sin(kTwoPi * 3.93 * f * t) * pluckEnv(t, 0.001, 0.05) +
+           0.06 * std::sin(kTwoPi * 9.8 * f * t) * pluckEnv(t, 0.001, 0.012);
+}
+
+// A soft brass voice for the fight's calls: a few harmonics, rounded, swelling in.
+double horn(double t, double f, double length) {
+    const double env = smoothRamp(t, 0.025) * (1.0 - smoothRamp(t - length, 0.15)) * (0.8 + 0.2 * std::exp(-t / 0.1));
+    double s = 0.0;
+    for (int h = 1; h <= 6; ++h) s += std::sin(kTwoPi * f * h * t + 0.3 * h) / (h * 0.9 + 0.1 * h * h);
+    return env * s;
+}
+
+// A small drum: a falling sine thump with a breath of noise.
+void drum(Buffer& b, double start, double f0, double f1, double decay, double amp, std::uint64_t seed) {
+    const Buffer skin = filteredNoise(0.4, seed, Biquad::lowpass(900.0, 0.7));
+    render(b, start, 6 * decay, false, [&](double t) {
+        return amp * (std::sin(glidePhase(t, f0, f1, decay * 0.6)) * pluckEnv(t, 0.002, decay) +
+                      0.35 * noiseAt(skin, t) * pluckEnv(t, 0.001, decay * 0.3));
+    });
+}
+
+// A rising bubble, as in the music, a little rounder.
+void bubblePop(Buffer& b, double start, double f0, double f1, double length, double amp) {
+    render(b, start, length, false, [=](double t) {
+        const double ph = glidePhase(t, f0, f1, length * 0.35);
+        const double env = smoothRamp(t, 0.008) * (1.0 - smoothRamp(t - 0.3 * length, 0.7 * length));
+        return amp * env * (std::sin(ph) + 0.12 * std::sin(2 * ph));
+    });
+}
+
+// Tiny high pings scattered over a span, the family's sparkle.
+void sparkle(Buffer& b, double from, double to, int count, double amp, std::uint64_t seed) {
+    Rng rng(seed);
+    for (int i = 0; i < count; ++i) {
+        const double start = rng.range(from, to);
+        const double f = rng.range(4500.0, 8000.0);
+        const double a = amp * rng.range(0.6, 1.0);
+        render(b, start, 0.06, false, [=](double t) { return a * std::sin(kTwoPi * f * t) * pluckEnv(t, 0.001, 0.012); });
+    }
 }
 
 // Two quick rising notes (B5 then E6), bright and metallic.
@@ -488,61 +526,46 @@ Buffer makeCoin() {
     render(b, 0.0, 0.075, false, [&](double t) {
         return bellTone(t, midiHz(83), partials) * (1.0 - smoothRamp(t - 0.06, 0.015));
     });
-    render(b, 0.07, 0.18, false, [&](double t) {
-        return 1.1 * bellTone(t, midiHz(88), high);
-    });
-    finishEffect(b, 0.03);
+    render(b, 0.07, 0.18, false, [&](double t) { return 1.1 * bellTone(t, midiHz(88), high); });
+    fadeTail(b, 0.03);
     return b;
 }
 
-// Pickaxe on rock: a gritty noise crack, a low knock and a short metallic ring.
+// Pickaxe on rock: a crack, the thud of the blow with the stone's crunch under
+// it (the body of the sound, low and mid), and a short ring of the iron head.
 Buffer makePickaxeHit() {
-    Buffer b(samplesFor(0.25));
-    const Buffer crack = filteredNoise(0.25, 0x51CCA5EULL, Biquad::bandpass(3200.0, 0.9));
-    const Buffer grit = filteredNoise(0.25, 0x9A7E1ULL, Biquad::lowpass(1800.0, 0.7));
-    render(b, 0.0, 0.25, false, [&](double t) {
-        const double noise = 1.6 * noiseAt(crack, t) * pluckEnv(t, 0.0008, 0.012) +
-                             0.9 * noiseAt(grit, t) * pluckEnv(t, 0.001, 0.035);
-        const double knock = 0.8 * std::sin(glidePhase(t, 220.0, 110.0, 0.02)) * pluckEnv(t, 0.001, 0.045);
-        const double ring = 0.50 * std::sin(kTwoPi * 1870.0 * t) * pluckEnv(t, 0.001, 0.06) +
-                            0.32 * std::sin(kTwoPi * 2990.0 * t) * pluckEnv(t, 0.001, 0.045) +
-                            0.20 * std::sin(kTwoPi * 4310.0 * t) * pluckEnv(t, 0.001, 0.03);
-        return noise + knock + ring;
+    Buffer b(samplesFor(0.3));
+    const Buffer crack = filteredNoise(0.3, 0x51CCA5EULL, Biquad::bandpass(3200.0, 0.9));
+    const Buffer crunch = filteredNoise(0.3, 0x9A7E1ULL, Biquad::lowpass(1100.0, 0.8));
+    const Buffer grit = filteredNoise(0.3, 0x6A17ULL, Biquad::bandpass(1800.0, 1.5));
+    render(b, 0.0, 0.3, false, [&](double t) {
+        const double hit = 0.9 * noiseAt(crack, t) * pluckEnv(t, 0.0008, 0.008);
+        const double stone = 1.3 * noiseAt(crunch, t) * pluckEnv(t, 0.0015, 0.045) +
+                             0.5 * noiseAt(grit, t) * pluckEnv(t, 0.001, 0.03);
+        const double thud = 1.0 * std::sin(glidePhase(t, 190.0, 95.0, 0.03)) * pluckEnv(t, 0.002, 0.075) +
+                            0.45 * std::sin(glidePhase(t, 420.0, 300.0, 0.02)) * pluckEnv(t, 0.0015, 0.05);
+        const double head = 0.22 * std::sin(kTwoPi * 1870.0 * t) * pluckEnv(t, 0.001, 0.05) +
+                            0.14 * std::sin(kTwoPi * 2990.0 * t) * pluckEnv(t, 0.001, 0.035) +
+                            0.30 * std::sin(kTwoPi * 740.0 * t) * pluckEnv(t, 0.001, 0.06);
+        return hit + stone + thud + head;
     });
-    finishEffect(b, 0.04);
+    fadeTail(b, 0.05);
     return b;
 }
 
-// A reward popping out of a broken rock: a soft thud, then a sparkling rising chime.
+// The wheel's tick and a reward dropping out of a broken rock: a short, crisp
+// wooden "tok" with a tiny bright ping, gone in a tenth of a second, so that
+// ticks every few frames stay apart.
 Buffer makeItemDrop() {
-    Buffer b(samplesFor(0.5));
-    const Buffer thudNoise = filteredNoise(0.5, 0xD20FULL, Biquad::lowpass(400.0, 0.7));
-    render(b, 0.0, 0.25, false, [&](double t) {
-        return 0.9 * std::sin(glidePhase(t, 130.0, 55.0, 0.05)) * pluckEnv(t, 0.003, 0.06) +
-               1.5 * noiseAt(thudNoise, t) * pluckEnv(t, 0.002, 0.03);
+    Buffer b(samplesFor(0.11));
+    const Buffer click = filteredNoise(0.11, 0xD20FULL, Biquad::bandpass(4200.0, 1.4));
+    render(b, 0.0, 0.11, false, [&](double t) {
+        const double tok = std::sin(glidePhase(t, 1500.0, 1050.0, 0.006)) * pluckEnv(t, 0.0006, 0.014) +
+                           0.45 * std::sin(glidePhase(t, 520.0, 430.0, 0.01)) * pluckEnv(t, 0.001, 0.018);
+        const double ping = 0.35 * std::sin(kTwoPi * midiHz(100) * t) * pluckEnv(t, 0.001, 0.03);
+        return tok + ping + 0.5 * noiseAt(click, t) * pluckEnv(t, 0.0003, 0.0025);
     });
-
-    const std::vector<std::array<double, 3>> bell{
-        {1.0, 1.0, 0.14}, {2.76, 0.25, 0.05}, {5.4, 0.10, 0.02}};
-    const std::array<int, 4> chime{84, 88, 91, 96};  // C6 E6 G6 C7
-    for (std::size_t i = 0; i < chime.size(); ++i) {
-        const double start = 0.05 + 0.06 * static_cast<double>(i);
-        const double amp = 0.45 + 0.05 * static_cast<double>(i);
-        render(b, start, 0.5 - start, false,
-               [&, i, amp](double t) { return amp * bellTone(t, midiHz(chime[i]), bell); });
-    }
-
-    // Sparkle: tiny high pings scattered over the chime.
-    Rng rng(0x5BA4CULL);
-    for (int i = 0; i < 10; ++i) {
-        const double start = rng.range(0.06, 0.36);
-        const double f = rng.range(4500.0, 8000.0);
-        const double amp = rng.range(0.05, 0.11);
-        render(b, start, 0.06, false, [=](double t) {
-            return amp * std::sin(kTwoPi * f * t) * pluckEnv(t, 0.001, 0.012);
-        });
-    }
-    finishEffect(b, 0.1);
+    fadeTail(b, 0.03);
     return b;
 }
 
@@ -554,7 +577,114 @@ Buffer makeTap() {
         const double tone = std::sin(glidePhase(t, 900.0, 520.0, 0.012)) * pluckEnv(t, 0.0015, 0.016);
         return tone + 0.25 * noiseAt(click, t) * pluckEnv(t, 0.0005, 0.003);
     });
-    finishEffect(b, 0.015);
+    fadeTail(b, 0.015);
+    return b;
+}
+
+// A switch flipped: two small clicks, the second higher, like a toggle snapping over.
+Buffer makeToggle() {
+    Buffer b(samplesFor(0.1));
+    const Buffer click = filteredNoise(0.1, 0x7066ULL, Biquad::bandpass(3000.0, 1.5));
+    for (const auto& [start, f] : {std::pair{0.0, 1200.0}, std::pair{0.045, 1700.0}}) {
+        render(b, start, 0.05, false, [&, f](double t) {
+            return std::sin(glidePhase(t, f * 1.2, f, 0.004)) * pluckEnv(t, 0.0008, 0.009) +
+                   0.3 * noiseAt(click, t) * pluckEnv(t, 0.0003, 0.002);
+        });
+    }
+    fadeTail(b, 0.02);
+    return b;
+}
+
+// Something bought: the drawer's "chk" and two high bells ringing out (G6, C7).
+Buffer makePurchase() {
+    Buffer b(samplesFor(0.55));
+    const Buffer chk = filteredNoise(0.55, 0xC4A5ULL, Biquad::bandpass(5000.0, 1.0));
+    render(b, 0.0, 0.05, false, [&](double t) { return 0.8 * noiseAt(chk, t) * pluckEnv(t, 0.001, 0.012); });
+    drum(b, 0.0, 260.0, 180.0, 0.03, 0.5, 0xD7A3ULL);
+    const std::vector<std::array<double, 3>> bell{
+        {1.0, 1.0, 0.22}, {2.0, 0.3, 0.08}, {3.0, 0.12, 0.04}, {4.23, 0.08, 0.025}};
+    render(b, 0.035, 0.5, false, [&](double t) { return 0.8 * bellTone(t, midiHz(91), bell); });
+    render(b, 0.11, 0.44, false, [&](double t) { return 0.9 * bellTone(t, midiHz(96), bell); });
+    sparkle(b, 0.12, 0.35, 6, 0.08, 0x5BA4CULL);
+    fadeTail(b, 0.08);
+    return b;
+}
+
+// A reward paid: a rising arpeggio of mallets (C5 E5 G5 C6), the last one
+// ringing with a bell over it, and sparkle.
+Buffer makeReward() {
+    Buffer b(samplesFor(0.85));
+    const std::array<int, 4> notes{72, 76, 79, 84};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const double start = 0.075 * static_cast<double>(i);
+        const bool last = i + 1 == notes.size();
+        const double f = midiHz(notes[i]);
+        render(b, start, 0.85 - start, false, [=](double t) { return (last ? 1.0 : 0.8) * mallet(t, f, last ? 0.3 : 0.12); });
+    }
+    const std::vector<std::array<double, 3>> bell{{1.0, 1.0, 0.3}, {2.76, 0.25, 0.08}, {5.4, 0.1, 0.03}};
+    render(b, 0.225, 0.6, false, [&](double t) { return 0.35 * bellTone(t, midiHz(96), bell); });
+    sparkle(b, 0.25, 0.6, 10, 0.07, 0x3EA2ULL);
+    fadeTail(b, 0.12);
+    return b;
+}
+
+// A blob born: two bubbles rising out of the machine, then a soft little chime (E6, G6).
+Buffer makeBirth() {
+    Buffer b(samplesFor(0.65));
+    bubblePop(b, 0.0, 260.0, 620.0, 0.16, 0.9);
+    bubblePop(b, 0.11, 380.0, 900.0, 0.15, 0.8);
+    const std::vector<std::array<double, 3>> bell{{1.0, 1.0, 0.18}, {2.0, 0.2, 0.06}, {3.0, 0.08, 0.03}};
+    render(b, 0.22, 0.43, false, [&](double t) { return 0.45 * bellTone(t, midiHz(88), bell); });
+    render(b, 0.3, 0.35, false, [&](double t) { return 0.5 * bellTone(t, midiHz(91), bell); });
+    fadeTail(b, 0.1);
+    return b;
+}
+
+// A wave comes in: a drum and a two-note horn call rising a fourth (G4, C5).
+Buffer makeWaveStart() {
+    Buffer b(samplesFor(0.7));
+    drum(b, 0.0, 160.0, 90.0, 0.09, 1.0, 0xF16ULL);
+    drum(b, 0.16, 170.0, 95.0, 0.08, 0.8, 0xF17ULL);
+    render(b, 0.0, 0.2, false, [&](double t) { return 0.45 * horn(t, midiHz(67), 0.12); });
+    render(b, 0.16, 0.54, false, [&](double t) { return 0.5 * horn(t, midiHz(72), 0.3); });
+    fadeTail(b, 0.1);
+    return b;
+}
+
+// A boss comes in: a deep drum, and a dark horn chord (C3, F#3, C4) that swells
+// and growls, bright enough in the middle to be heard over the music.
+Buffer makeBoss() {
+    Buffer b(samplesFor(1.0));
+    drum(b, 0.0, 110.0, 48.0, 0.22, 1.2, 0xB055ULL);
+    drum(b, 0.3, 105.0, 50.0, 0.18, 0.9, 0xB056ULL);
+    for (const auto& [note, amp] : {std::pair{48, 0.45}, std::pair{54, 0.35}, std::pair{60, 0.3}}) {
+        const double f = midiHz(note);
+        render(b, 0.02, 0.95, false, [=](double t) {
+            const double growl = 1.0 + 0.25 * std::sin(kTwoPi * 11.0 * t);
+            return amp * growl * horn(t, f, 0.6);
+        });
+    }
+    fadeTail(b, 0.15);
+    return b;
+}
+
+// The last enemy of a wave falls: a quick rising run of mallets and a bright
+// major chord ringing out, the family's little fanfare.
+Buffer makeWaveCleared() {
+    Buffer b(samplesFor(0.95));
+    const std::array<int, 4> run{67, 72, 76, 79};  // G4 C5 E5 G5
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const double start = 0.06 * static_cast<double>(i);
+        const double f = midiHz(run[i]);
+        render(b, start, 0.3, false, [=](double t) { return 0.7 * mallet(t, f, 0.1); });
+    }
+    const std::vector<std::array<double, 3>> bell{{1.0, 1.0, 0.35}, {2.0, 0.25, 0.1}, {3.0, 0.1, 0.04}};
+    for (int note : {72, 76, 79, 84}) {
+        const double f = midiHz(note);
+        render(b, 0.25, 0.7, false, [=](double t) { return 0.3 * (bellTone(t, f, bell) + 0.5 * horn(t, f, 0.25)); });
+    }
+    sparkle(b, 0.28, 0.7, 8, 0.06, 0xC1EAULL);
+    fadeTail(b, 0.12);
     return b;
 }
 
@@ -589,6 +719,35 @@ bool writeWav(const std::filesystem::path& path, const Buffer& samples) {
     return static_cast<bool>(out);
 }
 
+// Levels. Every effect's loudest 50 ms (K-weighted, loudness.h) reads
+// kEffectLoudness, the clicks of buttons and switches kClickBelow under it,
+// and the music's typical 50 ms reads kMusicBelow under the effects: the
+// effects stand out over the music by loudness, whatever their peaks. No peak
+// passes kPeakCeiling; the game's mixer then leaves headroom above them all.
+constexpr double kEffectLoudness = -8.0;
+constexpr double kClickBelow = 3.0;
+constexpr double kMusicBelow = 11.0;
+constexpr double kPeakCeiling = -1.0;
+
+enum class Measure { loudest, typical };
+
+double measured(const Buffer& b, Measure m) {
+    const std::vector<double> w = loudness::windows(b, kRate);
+    return m == Measure::loudest ? loudness::loudest(w) : loudness::median(w);
+}
+
+// Scales `b` until its measure reads `target`; the few peaks that would pass
+// the ceiling are taken down by a short look-ahead limiter, and the scaling is
+// repeated so the loudness settles.
+void setLevel(Buffer& b, double target, Measure m) {
+    for (int pass = 0; pass < 4; ++pass) {
+        scale(b, dbToGain(target - measured(b, m)));
+        limitLooped(b, dbToGain(kPeakCeiling - 0.2), 0.004);
+    }
+    const double ceiling = dbToGain(kPeakCeiling);
+    if (peakOf(b) > ceiling) scale(b, ceiling / peakOf(b));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -599,22 +758,36 @@ int main(int argc, char** argv) {
     struct Job {
         const char* name;
         Buffer (*make)();
+        double below;  // dB under kEffectLoudness
+        Measure measure = Measure::loudest;
     };
     const Job jobs[] = {
-        {"music.wav", makeMusic},       {"coin.wav", makeCoin}, {"pickaxe_hit.wav", makePickaxeHit},
-        {"item_drop.wav", makeItemDrop}, {"tap.wav", makeTap},
+        {"music.wav", makeMusic, kMusicBelow, Measure::typical},
+        {"coin.wav", makeCoin, 0},
+        {"pickaxe_hit.wav", makePickaxeHit, 0},
+        {"item_drop.wav", makeItemDrop, 0},
+        {"purchase.wav", makePurchase, 0},
+        {"reward.wav", makeReward, 0},
+        {"birth.wav", makeBirth, 0},
+        {"wave_start.wav", makeWaveStart, 0},
+        {"boss.wav", makeBoss, 0},
+        {"wave_cleared.wav", makeWaveCleared, 0},
+        {"tap.wav", makeTap, kClickBelow},
+        {"toggle.wav", makeToggle, kClickBelow},
     };
 
+    std::printf("%-17s %7s %11s %14s %14s\n", "", "length", "peak", "loudest 50 ms", "typical 50 ms");
     for (const Job& job : jobs) {
-        const Buffer samples = job.make();
+        Buffer samples = job.make();
+        setLevel(samples, kEffectLoudness - job.below, job.measure);
         const auto path = dir / job.name;
         if (!writeWav(path, samples)) {
             std::fprintf(stderr, "soundgen: cannot write %s\n", path.string().c_str());
             return 1;
         }
-        std::printf("%-16s %6.3f s  peak %6.2f dBFS  rms %6.2f dBFS\n", job.name,
+        std::printf("%-17s %6.3fs %6.2f dBFS %9.1f dB K %9.1f dB K\n", job.name,
                     static_cast<double>(samples.size()) / kRate, gainToDb(peakOf(samples)),
-                    gainToDb(rmsOf(samples)));
+                    measured(samples, Measure::loudest), measured(samples, Measure::typical));
     }
     return 0;
 }
