@@ -43,6 +43,9 @@ struct DisplayRow {
     Colour colour;
     Offset number_at;  // from the display
     double Owner::*value;
+    // Drawn at this share of its size, about its number: compact, where a
+    // crowd's displays would cover each other (drawing only; its area is its own).
+    double look = 1;
 };
 
 // The blobs' displays; the enemies' hearts take their places from kEnemyKinds.
@@ -52,13 +55,15 @@ constexpr DisplayRow<Blob> kBlobDisplays[] = {
      .scale = 1,
      .colour = Colour::white,
      .number_at = {35, -22},
-     .value = &Blob::attack},
+     .value = &Blob::attack,
+     .look = 0.8},
     {.kind = "stat_def",
      .at = {170, -35},
      .scale = 1,
      .colour = Colour::white,
      .number_at = {35, -22},
-     .value = &Blob::defence},
+     .value = &Blob::defence,
+     .look = 0.8},
     {.kind = "stat_heart",
      .at = {-25, -100},
      .scale = 0.5,
@@ -101,19 +106,21 @@ public:
         const SpriteInfo* picture = this->sprite();
         Owner* e = this->creator.get();
         if (!picture || !e) return;
-        // The picture moved as little as it takes to lie within the water, and
-        // within the screen's sides while its fighter is on screen.
-        double scale = row_.scale;
-        double left = this->x - picture->origin_x * scale, top = this->y - picture->origin_y * scale;
+        // Drawn at its look's size about its number, and moved as little as it
+        // takes to lie within the water, and within the screen's sides while
+        // its fighter is on screen.
+        double look = row_.look, scale = row_.scale * look;
+        double ox = this->x + row_.number_at.dx * (1 - look), oy = this->y + row_.number_at.dy * (1 - look);
+        double left = ox - picture->origin_x * scale, top = oy - picture->origin_y * scale;
         double w = picture->width * scale, h = picture->height * scale;
         bool on_screen = e->x >= dc.cx() && e->x <= dc.cx() + kScreenWidth;
         double dx = on_screen ? shift_into(left, w, dc.cx(), dc.cx() + kScreenWidth) : 0;
         double dy = shift_into(top, h, dc.cy() + kDrawTop, dc.cy() + kDrawBottom);
-        double px = this->x + dx, py = this->y + dy;
-        dc.sprite(picture->name, this->frame, px, py, this->xscale, this->yscale, this->angle, this->alpha, this->tint);
+        dc.sprite(picture->name, this->frame, ox + dx, oy + dy, this->xscale * look, this->yscale * look, this->angle,
+                  this->alpha, this->tint);
         if (!combat_stats_shown(this->world())) return;
-        dc.text(fighter_number(e->*row_.value), px + row_.number_at.dx, py + row_.number_at.dy, Font::small,
-                row_.colour, Align::centre, this->alpha);
+        dc.text(fighter_number(e->*row_.value), this->x + dx + row_.number_at.dx, this->y + dy + row_.number_at.dy,
+                Font::small, row_.colour, Align::centre, this->alpha);
     }
 
 private:
