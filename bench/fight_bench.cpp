@@ -3,15 +3,16 @@
 // blob_boss_2 (each with face, weapon and heart), the blobs' stat displays and
 // swords, the turret firing at the wave from a little way off (so that its
 // bullets are seen in flight), 100 coin flights in the air and the chest open.
-// Nobody dies (everyone has hp to spare) and the coin flights are topped up,
+// Nobody dies (everyone's hp is topped up every 100 frames, to five digits
+// as in a real fight) and the coin flights are topped up, both outside the time,
 // so every timed frame is the same scene. The argument is the number of basic
 // enemies: 50 is wave 50, 150 the largest wave (kMaxWaveEnemies); 300 and 1000
 // are waves as they would come without that bound. Before the fight the same
 // tank's quiet frame is timed too, and both are given per entity (from the
 // median frames): the counters fight_us_per_entity, quiet_us_per_entity and
-// their ratio per_entity_vs_quiet. The files
-// are written by the save writer's own thread, as in the desktop game; the
-// time is wall-clock time per frame, also given as a share of a 16.7 ms frame.
+// their ratio per_entity_vs_quiet. The files are written by the save writer's
+// own thread, as in the desktop game; the time is wall-clock time per frame,
+// also given as a share of a 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,7 +31,9 @@ namespace {
 
 constexpr int kBlobs = 60;
 constexpr int kCoinFlights = 100;
-constexpr double kPlenty = 1e12;  // hp nobody gets through in a benchmark
+// The hp everyone is given back every 100 frames: more than any fighter loses
+// meanwhile, and written as in a real fight (five digits at most).
+constexpr double kPlenty = 90000;
 constexpr int kQuietFrames = 600;
 // The blobs swim in the left part of the tank; the turret stands to their
 // right, the wave it fires at within its range of 1100 px but far enough off
@@ -102,11 +105,18 @@ public:
         fn();
         return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     }
-    void frame() {
+    // One frame of the scene, timed: the coin flights and, now and then, the
+    // fighters' hp are topped up first, outside the time.
+    double frame() {
         bt::World& w = game_.world();
         std::uniform_real_distribution<double> cx(100, 3900), cy(100, 1100);
         for (int n = w.count("coin_move_25"); n < kCoinFlights; ++n) w.create("coin_move_25", cx(coin_rng_), cy(coin_rng_), -300);
-        game_.step_frame();
+        if (++frames_ % 100 == 0) {
+            w.for_each_as<bt::Blob>("blob_blue", [](bt::Blob& b) { b.hp = kPlenty; });
+            for (const bt::EnemyKind& k : bt::kEnemyKinds)
+                w.for_each_as<bt::Enemy>(k.kind, [](bt::Enemy& e) { e.hp = kPlenty; });
+        }
+        return timed([&] { game_.step_frame(); });
     }
     bt::World& world() { return game_.world(); }
     double ammo() { return game_.state().turret_ammo; }
@@ -119,6 +129,7 @@ private:
     bt::Platform platform_;
     bt::Game game_;
     std::mt19937 coin_rng_{9};
+    long long frames_ = 0;
     double quiet_us_ = 0, quiet_entities_ = 0;
 };
 
@@ -127,7 +138,7 @@ void BM_FightFrame(benchmark::State& st) {
     bt::World& w = scene.world();
     std::vector<double> us;
     double ammo_before = scene.ammo();
-    for (auto _ : st) us.push_back(FightScene::timed([&] { scene.frame(); }));
+    for (auto _ : st) us.push_back(scene.frame());
     double mean_us = 0;
     for (double u : us) mean_us += u / static_cast<double>(us.size());
     double fight_us = median_of(us);
