@@ -162,6 +162,12 @@ TEST(StatOverlay, TheToggleHidesAndShowsTheStats) {
         return !test::drawn_texts(t.h, verb).empty() && !test::drawn_texts(t.h, "combat stats").empty();
     };
     EXPECT_TRUE(says("Hide"));
+    auto heart_pictures = [&] {
+        int n = 0;
+        for (const auto& d : t.h.plat->canvas.sprites) n += d.sprite == "stat_heart_boss";
+        return n;
+    };
+    EXPECT_EQ(heart_pictures(), 1);
     Blob* b = t.blobs().at(0);
     Enemy* boss = t.enemies("blob_boss_1").at(0);
     Entity* boss_heart = display_of(t, "stat_heart_boss", boss);
@@ -175,6 +181,7 @@ TEST(StatOverlay, TheToggleHidesAndShowsTheStats) {
     EXPECT_EQ(boss_heart->alpha, 0.6);  // the enemies' hearts keep theirs
     EXPECT_EQ(number_drawn(t, *display_of(t, "stat_attack", b), 35, -22), "");
     EXPECT_EQ(number_drawn(t, *boss_heart, 70, -25), "");
+    EXPECT_EQ(heart_pictures(), 0);  // a heart is its number's frame: not drawn empty
     // a heart that comes while the stats are hidden stays faint, without its number
     Enemy* late = t.add_enemy(kBasicEnemy, 3000, 300);
     late->spd = 0;
@@ -187,6 +194,7 @@ TEST(StatOverlay, TheToggleHidesAndShowsTheStats) {
     for (const char* kind : kBlobDisplays) EXPECT_EQ(display_of(t, kind, b)->alpha, 1) << kind;
     EXPECT_EQ(number_drawn(t, *display_of(t, "stat_attack", b), 35, -22), "1");
     EXPECT_NEAR(late_heart->alpha, 0.21, 1e-9);  // and the hearts fade in again
+    EXPECT_EQ(heart_pictures(), 1);
 }
 
 TEST(StatOverlay, HiddenDisplaysGoTheFrameAfterTheFightEndsAndTheToggleFadesOverNine) {

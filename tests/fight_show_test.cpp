@@ -58,9 +58,12 @@ TEST(FightShow, ABossWaveIsAnnouncedForAMomentAndAPlainOneIsNot) {
     boss.h.frames(1);
     ASSERT_EQ(test::drawn_texts(boss.h, "A BOSS COMES!").size(), 1u);
     EXPECT_EQ(test::drawn_texts(boss.h, "It pays 100 coins").size(), 1u);
-    // clear of the left side, where the boss comes in 250 px off the view
+    // on the sand below where any fighter swims (blobs go down to 1180), and
+    // above the mode banner
     DrawnText line = test::drawn_texts(boss.h, "A BOSS COMES!")[0];
-    EXPECT_GT(line.x - text_width(line.text, line.font) / 2, 400);
+    DrawnText pays = test::drawn_texts(boss.h, "It pays 100 coins")[0];
+    EXPECT_GT(line.y - boss.w().view_y(), 1400);
+    EXPECT_LT(pays.y - boss.w().view_y(), kBannerTop - 40);
     boss.h.frames(160);
     EXPECT_TRUE(test::drawn_texts(boss.h, "A BOSS COMES!").empty());
     EXPECT_EQ(boss.s().fight_mode, 1);  // the fight goes on

@@ -51,11 +51,11 @@ constexpr double kFighterDepth = -101;
 constexpr double kEntryInView = 300;
 
 // The moments a fight announces (a boss coming, a wave cleared), each shown
-// for a while in a box right of the middle, clear of the wave coming in, and
-// fading out at its end.
+// for a while in a box on the sand just above the mode banner, below where
+// any fighter swims, and fading out at its end.
 constexpr int kMomentFrames = 150;
 constexpr int kMomentFade = 20;
-constexpr double kMomentX = 640, kMomentMid = 560;
+constexpr double kMomentX = 540, kMomentMid = kBannerTop - 40 - kTextBoxHeight[1] / 2;
 
 // The coins one coin flight pays.
 double coins_of(std::string_view flight) {

@@ -14,6 +14,7 @@
 // counters at the top, the dock at the bottom or off the screen's sides.
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "game/blobs/blob.h"
 #include "game/fight/fight.h"
@@ -106,6 +107,10 @@ public:
         const SpriteInfo* picture = this->sprite();
         Owner* e = this->creator.get();
         if (!picture || !e) return;
+        // An enemy's heart is its number's frame: with the numbers hidden it
+        // is not drawn either (drawing only: it keeps its opacity).
+        if constexpr (std::is_same_v<Owner, Enemy>)
+            if (!combat_stats_shown(this->world())) return;
         // Drawn at its look's size about its number, and moved as little as it
         // takes to lie within the water, and within the screen's sides while
         // its fighter is on screen.
