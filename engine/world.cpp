@@ -376,6 +376,17 @@ Search World::search_in(int kind, bool nearest, double x, double y, const Entity
         for (std::uint32_t i = ix->cell_start[c]; i < ix->cell_start[c + 1]; ++i) fn(ix->by_cell[i]);
     };
 
+    // Whether every place in a cell lies farther than the nearest found so far
+    // (the cell taken a pixel wider all round, for the rounding of its edges):
+    // in a crowd, the cells of a ring beside the nearest are passed over.
+    auto cell_beyond = [&](int column, int row) {
+        if (!found.nearest) return false;
+        double left = ix->grid_x + column * ix->cell - 1, right = left + ix->cell + 2;
+        double top = ix->grid_y + row * ix->cell - 1, bottom = top + ix->cell + 2;
+        double dx = x < left ? left - x : x > right ? x - right : 0;
+        double dy = y < top ? top - y : y > bottom ? y - bottom : 0;
+        return dx * dx + dy * dy > best_d2;
+    };
     // The nearest: ring by ring of cells around the point's cell, until no
     // cell farther out can hold one as near as the nearest found.
     if (nearest) {
@@ -395,7 +406,8 @@ Search World::search_in(int kind, bool nearest, double x, double y, const Entity
                 if (row < 0 || row >= ix->rows) continue;
                 bool edge_row = row == qr - ring || row == qr + ring;
                 for (int column = qc - ring; column <= qc + ring; column += edge_row ? 1 : 2 * std::max(ring, 1)) {
-                    if (column >= 0 && column < ix->columns) cell_entries(column, row, nearest_entry);
+                    if (column >= 0 && column < ix->columns && !cell_beyond(column, row))
+                        cell_entries(column, row, nearest_entry);
                     if (ring == 0) break;
                 }
             }
