@@ -25,7 +25,9 @@ const char* kManifest = R"({
 using Log = std::vector<std::string>;
 
 std::string id_of(const Entity* e) { return e ? std::to_string(e->id()) : "-"; }
-// A place on a grid, where distances tie.
+// A place on a grid, where distances tie; the scene spans `span` steps of it
+// each way (a few for a crowd, where each cell of the index holds many).
+long long span = 40;
 double on_grid(Random& r, long long from, long long to) { return 50.0 * static_cast<double>(r.integer(from, to)); }
 
 // Everything an entity of the scene does draws from the world's one generator,
@@ -43,11 +45,11 @@ public:
     }
     void on_update() override {
         Random& r = world().random();
-        if (std::isnan(x)) x = on_grid(r, 0, 40);
+        if (std::isnan(x)) x = on_grid(r, 0, span);
         long long roll = r.integer(0, 99);
         if (roll < 8) {
-            x = on_grid(r, 0, 40);
-            y = on_grid(r, 0, 40);
+            x = on_grid(r, 0, span);
+            y = on_grid(r, 0, span);
         } else if (roll < 12) {
             xscale = r.choose({0.5, 1.0, 2.0, -1.0});
             yscale = r.choose({0.5, 1.0, 3.0});
@@ -56,7 +58,7 @@ public:
         } else if (roll < 15) {
             remove();
         } else if (roll < 17) {
-            world().create("walker", on_grid(r, 0, 40), on_grid(r, 0, 40))->set_sprite("tall");
+            world().create("walker", on_grid(r, 0, span), on_grid(r, 0, span))->set_sprite("tall");
         } else if (roll < 18) {
             x = NAN;
         }
@@ -79,7 +81,7 @@ public:
     void look(const char* phase) {
         World& w = world();
         Random& r = w.random();
-        double px = on_grid(r, -2, 42), py = on_grid(r, -2, 42);
+        double px = on_grid(r, -2, span + 2), py = on_grid(r, -2, span + 2);
         Search s = w.search(*this, "walker");
         log->push_back(std::string(phase) + " " + std::to_string(id()) + ": " + id_of(w.nearest("walker", px, py)) +
                        " " + id_of(w.nearest("walker", x, y)) + " " + id_of(w.overlapping(*this, "walker")) + " " +
@@ -93,8 +95,8 @@ public:
         look("update");
         Random& r = world().random();
         if (r.integer(0, 3) == 0) {
-            x = on_grid(r, 0, 40);
-            y = on_grid(r, 0, 40);
+            x = on_grid(r, 0, span);
+            y = on_grid(r, 0, span);
         }
         xscale = yscale = r.choose({1.0, 2.0, 4.0});
     }
@@ -118,8 +120,8 @@ public:
     }
     void on_update() override {
         Random& r = world().random();
-        x = on_grid(r, -4, 40);
-        y = on_grid(r, 0, 40);
+        x = on_grid(r, -4, span);
+        y = on_grid(r, 0, span);
     }
     void on_touch(Entity& other) override { log->push_back(std::to_string(id()) + " first touches " + id_of(&other)); }
 };
@@ -147,7 +149,7 @@ struct Scene {
         world.start("a");
         Random& r = world.random();
         for (int i = 0; i < 60; ++i)
-            world.create(i % 8 == 3 ? "seeker" : i % 10 == 6 ? "watcher" : "walker", on_grid(r, 0, 40), on_grid(r, 0, 40));
+            world.create(i % 8 == 3 ? "seeker" : i % 10 == 6 ? "watcher" : "walker", on_grid(r, 0, span), on_grid(r, 0, span));
     }
     DrawList canvas;
     Platform platform;
@@ -157,19 +159,25 @@ struct Scene {
 };
 
 TEST(SearchIndex, FindsWhatRunningThroughEveryEntityFinds) {
-    Scene indexed(true), plain(false);
-    for (int frame = 0; frame < 80; ++frame) {
-        indexed.world.step_frame();
-        plain.world.step_frame();
-        ASSERT_EQ(indexed.log, plain.log) << "frame " << frame;
+    // Spread over a wide tank, and in a crowd of a few places each way.
+    for (long long spread : {40, 4, 2}) {
+        SCOPED_TRACE("span " + std::to_string(spread));
+        span = spread;
+        Scene indexed(true), plain(false);
+        for (int frame = 0; frame < 80; ++frame) {
+            indexed.world.step_frame();
+            plain.world.step_frame();
+            ASSERT_EQ(indexed.log, plain.log) << "frame " << frame;
+        }
+        EXPECT_GT(indexed.log.size(), 5000u);
+        EXPECT_GT(std::count_if(indexed.log.begin(), indexed.log.end(),
+                                [](const std::string& l) { return l.find("first touches") != std::string::npos; }),
+                  100);
+        EXPECT_GT(indexed.world.indexed_searches(), 5000u);  // the index did answer them
+        EXPECT_EQ(plain.world.indexed_searches(), 0u);
+        EXPECT_EQ(indexed.world.count("walker"), plain.world.count("walker"));
     }
-    EXPECT_GT(indexed.log.size(), 5000u);
-    EXPECT_GT(std::count_if(indexed.log.begin(), indexed.log.end(),
-                            [](const std::string& l) { return l.find("first touches") != std::string::npos; }),
-              100);
-    EXPECT_GT(indexed.world.indexed_searches(), 5000u);  // the index did answer them
-    EXPECT_EQ(plain.world.indexed_searches(), 0u);
-    EXPECT_EQ(indexed.world.count("walker"), plain.world.count("walker"));
+    span = 40;
 }
 
 }  // namespace
