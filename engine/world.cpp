@@ -203,7 +203,7 @@ double slack(double a, double b) { return 1 + 1e-9 * (std::fabs(a) + std::fabs(b
 }  // namespace
 
 World::KindIndex* World::index_for(int kind) const {
-    if (!searching_ || !index_on_) return nullptr;
+    if (!searching_ || !index_on_ || by_kind_[static_cast<std::size_t>(kind)].size() < kFewEntities) return nullptr;
     KindIndex& ix = index_[static_cast<std::size_t>(kind)];
     if (ix.built_in == search_epoch_) return ix.usable ? &ix : nullptr;
     if (ix.counted_in != search_epoch_) {
@@ -639,6 +639,8 @@ void World::step_frame() {
             Rect mine;
             bool has_area = e->area(mine);
             for (const Entity::TouchKind& t : e->touch_kinds_) {
+                // Most kinds listed have no entity at most moments: not even a call then.
+                if (by_kind_[static_cast<std::size_t>(t.kind)].empty()) continue;
                 touch_kind(e, t.kind, t.once, mine, has_area);
                 if (!alive(e)) break;
             }

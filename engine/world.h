@@ -303,12 +303,23 @@ private:
         bool operator==(const Geometry&) const = default;
     };
     static Geometry geometry(const Entity& e) { return {e.x, e.y, e.xscale, e.yscale, e.sprite_}; }
-    // Runs one handler of e, noting afterwards whether it moved e in an indexed kind.
+    // Runs one handler of e, noting afterwards whether it moved e in an indexed
+    // kind. Where its kind had no index when the handler began, there is
+    // nothing to compare with: taken meanwhile, the index may hold e at any
+    // place the handler gave it, so e counts as moved.
     template <class Fn>
     void run_handler(Entity* e, Fn&& handler) {
+        if (!indexed_now(*e)) {
+            handler();
+            if (indexed_now(*e)) note_moved(e);
+            return;
+        }
         Geometry before = geometry(*e);
         handler();
-        if (searching_ && !(geometry(*e) == before)) note_moved(e);
+        if (!(geometry(*e) == before)) note_moved(e);
+    }
+    bool indexed_now(const Entity& e) const {
+        return searching_ && index_[static_cast<std::size_t>(e.kind_id_)].built_in == search_epoch_;
     }
     void note_moved(Entity* e);
     void begin_search_epoch() {
