@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ std::string id_of(const Entity* e) { return e ? std::to_string(e->id()) : "-"; }
 // A place on a grid, where distances tie; the scene spans `span` steps of it
 // each way (a few for a crowd, where each cell of the index holds many).
 long long span = 40;
+int made = 60;  // entities made at the start
 double on_grid(Random& r, long long from, long long to) { return 50.0 * static_cast<double>(r.integer(from, to)); }
 
 // Everything an entity of the scene does draws from the world's one generator,
@@ -148,7 +150,7 @@ struct Scene {
         world.add_room({.name = "a", .layout = {}});
         world.start("a");
         Random& r = world.random();
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < made; ++i)
             world.create(i % 8 == 3 ? "seeker" : i % 10 == 6 ? "watcher" : "walker", on_grid(r, 0, span), on_grid(r, 0, span));
     }
     DrawList canvas;
@@ -159,10 +161,17 @@ struct Scene {
 };
 
 TEST(SearchIndex, FindsWhatRunningThroughEveryEntityFinds) {
-    // Spread over a wide tank, and in a crowd of a few places each way.
-    for (long long spread : {40, 4, 2}) {
-        SCOPED_TRACE("span " + std::to_string(spread));
-        span = spread;
+    // Spread over a wide tank, and in a crowd of a few places each way; a few
+    // entities, and many more.
+    struct Case {
+        long long span;
+        int made;
+        std::uint64_t indexed;  // searches the index answers at least (a NaN place stops it for a phase)
+    };
+    for (Case c : {Case{40, 60, 5000}, Case{4, 60, 5000}, Case{2, 60, 5000}, Case{40, 300, 2000}, Case{6, 300, 2000}}) {
+        SCOPED_TRACE("span " + std::to_string(c.span) + ", " + std::to_string(c.made) + " made");
+        span = c.span;
+        made = c.made;
         Scene indexed(true), plain(false);
         for (int frame = 0; frame < 80; ++frame) {
             indexed.world.step_frame();
@@ -173,11 +182,12 @@ TEST(SearchIndex, FindsWhatRunningThroughEveryEntityFinds) {
         EXPECT_GT(std::count_if(indexed.log.begin(), indexed.log.end(),
                                 [](const std::string& l) { return l.find("first touches") != std::string::npos; }),
                   100);
-        EXPECT_GT(indexed.world.indexed_searches(), 5000u);  // the index did answer them
+        EXPECT_GT(indexed.world.indexed_searches(), c.indexed);  // the index did answer them
         EXPECT_EQ(plain.world.indexed_searches(), 0u);
         EXPECT_EQ(indexed.world.count("walker"), plain.world.count("walker"));
     }
     span = 40;
+    made = 60;
 }
 
 }  // namespace
