@@ -98,16 +98,24 @@ void Entity::head_for(double tx, double ty, double speed) {
 }
 
 void Entity::touches(std::initializer_list<std::string_view> kinds) {
-    for (auto k : kinds) touches(k);
+    for (auto k : kinds) add_touch(k, false);
 }
 
-void Entity::touches(std::string_view kind) {
+void Entity::touches(std::string_view kind) { add_touch(kind, false); }
+
+void Entity::touches_once(std::initializer_list<std::string_view> kinds) {
+    for (auto k : kinds) add_touch(k, true);
+}
+
+void Entity::add_touch(std::string_view kind, bool once) {
     int id = world_->kind_id(kind);
     if (id < 0) {
         world_->report_unknown_kind(kind);
         return;
     }
-    if (std::find(touch_kinds_.begin(), touch_kinds_.end(), id) == touch_kinds_.end()) touch_kinds_.push_back(id);
+    for (const TouchKind& t : touch_kinds_)
+        if (t.kind == id) return;
+    touch_kinds_.push_back({id, once});
 }
 
 }  // namespace bt

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -123,6 +124,11 @@ public:
     // Among entities of equal depth, the larger rank is drawn later (on top);
     // equal ranks keep creation order. Drawing only: taps keep creation order.
     virtual double draw_rank() const { return 0; }
+    // The entity this one is drawn for (a display beside its fighter), or none.
+    // Among entities of equal depth, one with a host takes its host's place in
+    // the depth order (the host's depth, rank and creation), and only then its
+    // own rank and creation: the guests of the front host are drawn last.
+    virtual const Entity* draw_host() const { return nullptr; }
     // Drawing goes layer by layer, the larger on top, and by depth within a
     // layer: windows lie above the tank whatever their depth, and notices
     // above windows. Drawing and which window is on top only.
@@ -189,6 +195,10 @@ protected:
     // order they are listed. A name that is no kind is reported (World).
     void touches(std::initializer_list<std::string_view> kinds);
     void touches(std::string_view kind);
+    // Kinds listed here get one on_touch call a frame, with the first entity of
+    // the kind (in creation order) that overlaps this one: for a handler that
+    // does the same however many of the kind it touches.
+    void touches_once(std::initializer_list<std::string_view> kinds);
 
 private:
     friend class World;
@@ -201,7 +211,14 @@ private:
     std::array<std::uint64_t, kTimerCount> armed_{};  // frame in which each was set
     std::uint16_t running_timers_ = 0;                // bit n: timer n is counting
     static_assert(kTimerCount <= 16);
-    std::vector<int> touch_kinds_;
+    struct TouchKind {
+        int kind;
+        bool once;
+    };
+    void add_touch(std::string_view kind, bool once);
+    std::vector<TouchKind> touch_kinds_;
+    std::uint64_t moved_in_search_ = 0;  // the search epoch in which its own handler moved it
+    std::size_t draw_slot_ = SIZE_MAX;   // its place in the last frame's drawing
 };
 
 }  // namespace bt

@@ -19,8 +19,9 @@
 //   6. touching: on_touch(other) for each kind an entity listed with touches();
 //   7. drawing layer by layer (draw_layer(), smallest first), within a layer
 //      by depth, largest first (smallest on top), equal depths by draw_rank()
-//      and then in creation order; the room's background picture, if any,
-//      goes first.
+//      and then in creation order, an entity drawn for a host (draw_host()) in
+//      its host's place among its equals (*); the room's background picture,
+//      if any, goes first.
 //   Then removed entities are swept and an asked-for room change happens.
 // Each phase visits, in creation order, the entities that existed when the phase
 // began; an entity created during a phase joins from the next phase. create()
@@ -53,6 +54,18 @@
 // Queries by kind see only entities that are not removed. first() is the oldest;
 // nearest() measures from the entity's position and takes the oldest on a tie.
 // find(id) reaches one entity by its id; ids are never reused.
+//
+// Searching by place (nearest, overlapping, search and the touching phase)
+// goes, inside a phase of the frame, through an index of the kind searched:
+// its entities in the cells of a grid over their places, taken afresh in each
+// phase once the kind is searched a few times (a handful of entities are
+// simply run through). An
+// entity made since, or moved or rescaled by one of its own handlers since, is
+// looked at where it is now; so a search gives what running through every
+// entity would give. (*: an entity that a handler of another entity moves is
+// found, for the rest of that phase, where it stood when its kind was indexed;
+// outside the frame's phases, as in a test calling a handler, nothing is
+// indexed.)
 //
 // Kind names: a kind is registered once. A name that is no kind (in a create,
 // a touch list, a query, a layout row) is a fault in the game's code: it is
@@ -104,6 +117,14 @@ struct KindInfo {
 struct Placement {
     std::string kind;
     double x = 0, y = 0;
+};
+
+// What one search among the entities of a kind finds from an entity: the one
+// nearest to its position (as nearest() finds it) and the first that overlaps
+// it (as overlapping() finds it); either may be none.
+struct Search {
+    Entity* nearest = nullptr;
+    Entity* overlapping = nullptr;
 };
 
 struct Room {
@@ -165,6 +186,11 @@ public:
     const std::vector<std::unique_ptr<Entity>>& entities() const { return all_; }
     // The living entity with this id in the current room, or nullptr.
     Entity* find(EntityId id) const;
+    // The same, looking first at `hint` (where it was found last, kept up to date).
+    Entity* find(EntityId id, std::size_t& hint) const;
+    // Changes whenever an entity may have been freed or put away (the sweep at
+    // the end of a frame, a change of room): what find() gave stays good until then.
+    std::uint64_t generation() const { return generation_; }
 
     // --- queries by kind ---
     bool exists(std::string_view kind) const { return first(kind) != nullptr; }
@@ -173,6 +199,8 @@ public:
     Entity* nearest(std::string_view kind, double x, double y) const;
     // The first entity of `kind` (other than self) overlapping self at its position.
     Entity* overlapping(const Entity& self, std::string_view kind) const;
+    // The nearest entity of `kind` to self and the first overlapping it, in one search.
+    Search search(const Entity& self, std::string_view kind) const;
     void for_each(std::string_view kind, const std::function<void(Entity&)>& fn) const;
     template <class T>
     T* first_as(std::string_view kind) const { return dynamic_cast<T*>(first(kind)); }
@@ -189,6 +217,11 @@ public:
     // The living entities of one kind, in creation order (a copy, safe to
     // iterate while handlers create or remove entities).
     std::vector<Entity*> list(std::string_view kind) const;
+    // Whether searches by place may use the index (on unless switched off);
+    // off, every search runs through the kind, as tests hold the index against.
+    void set_search_index(bool on) { index_on_ = on; }
+    // How many searches an index has answered so far.
+    std::uint64_t indexed_searches() const { return indexed_searches_; }
 
     // The topmost open window whose drawn area holds the room point (x, y),
     // or nullptr: the one that takes a tap there.
@@ -240,6 +273,83 @@ private:
     bool alive(const Entity* e) const { return e && !e->removed_; }
     const std::vector<Entity*>* kind_list(std::string_view kind) const;
 
+    // --- searching by place (see the contract above) ---
+    struct IndexEntry {
+        double x, y;
+        Rect area;
+        bool has_area;
+        EntityId id;
+        Entity* e;
+    };
+    struct KindIndex {
+        std::uint64_t built_in = 0;    // the search epoch it was taken in (0: never)
+        std::uint64_t counted_in = 0;  // the epoch `searches` counts
+        int searches = 0;
+        bool usable = false;         // false: a position or area that is not a number
+        std::size_t built_size = 0;  // the kind's list then: later ones were made since
+        std::vector<IndexEntry> by_id;    // in creation order
+        std::vector<IndexEntry> by_cell;  // the same, cell by cell of a grid over their places
+        std::vector<std::uint32_t> cell_start;  // where each cell's entries begin in by_cell
+        double grid_x = 0, grid_y = 0, cell = 0;  // the grid's corner and its cells' side
+        int columns = 0, rows = 0;
+        // How far the areas reach from their entities' places, at most.
+        double reach_left = 0, reach_right = 0, reach_up = 0, reach_down = 0;
+        std::vector<Entity*> moved;  // moved or rescaled by their own handlers since
+    };
+    // What a handler may change of its own entity that searches depend on.
+    struct Geometry {
+        double x, y, xscale, yscale;
+        const SpriteInfo* sprite;
+        bool operator==(const Geometry&) const = default;
+    };
+    static Geometry geometry(const Entity& e) { return {e.x, e.y, e.xscale, e.yscale, e.sprite_}; }
+    // Runs one handler of e, noting afterwards whether it moved e in an indexed
+    // kind. Where its kind had no index when the handler began, there is
+    // nothing to compare with: taken meanwhile, the index may hold e at any
+    // place the handler gave it, so e counts as moved.
+    template <class Fn>
+    void run_handler(Entity* e, Fn&& handler) {
+        if (!indexed_now(*e)) {
+            handler();
+            if (indexed_now(*e)) note_moved(e);
+            return;
+        }
+        Geometry before = geometry(*e);
+        handler();
+        if (!(geometry(*e) == before)) note_moved(e);
+    }
+    bool indexed_now(const Entity& e) const {
+        return searching_ && index_[static_cast<std::size_t>(e.kind_id_)].built_in == search_epoch_;
+    }
+    void note_moved(Entity* e);
+    void begin_search_epoch() {
+        ++search_epoch_;
+        searching_ = true;
+    }
+    // The kind's index when a search should use it, else nullptr (run through the list).
+    KindIndex* index_for(int kind) const;
+    // The entries of the index whose places let their areas overlap `box`,
+    // cell by cell: the range of cells, and how many entries they hold.
+    struct CellRange {
+        int c0, c1, r0, r1;
+        std::size_t count;
+    };
+    static CellRange cells_for(const KindIndex& ix, const Rect& box);
+    // The grid's column and row of a place, the nearest one for a place off the grid.
+    static int cell_column(const KindIndex& ix, double x);
+    static int cell_row(const KindIndex& ix, double y);
+    void build_index(int kind, KindIndex& ix) const;
+    bool is_moved(const Entity* e) const { return e->moved_in_search_ == search_epoch_; }
+    // One search of a kind: the nearest to (x, y) when asked, and the first
+    // other than self overlapping `mine` when given.
+    Search search_in(int kind, bool nearest, double x, double y, const Entity* self, const Rect* mine) const;
+    Search search_through(int kind, bool nearest, double x, double y, const Entity* self, const Rect* mine) const;
+    // Into `out`: the living entities of the kind other than self whose areas
+    // overlap `box`, with ids in (after, upto], in creation order.
+    void overlapping_all(int kind, const Entity* self, const Rect& box, EntityId after, EntityId upto,
+                         std::vector<Entity*>& out) const;
+    void touch_kind(Entity* e, int kind, bool once, Rect& mine, bool& has_area);
+
     Platform& platform_;
     const SpriteManifest& sprites_;
     Random random_;
@@ -264,6 +374,7 @@ private:
     std::vector<EntityId> ids_;  // the ids of all_, in the same order
     std::vector<std::vector<Entity*>> by_kind_;
     bool any_removed_ = false;
+    std::uint64_t generation_ = 0;
     EntityId next_id_ = 1;
     std::uint64_t frame_ = 0;
 
@@ -274,13 +385,23 @@ private:
     double pointer_x_ = 0, pointer_y_ = 0;
     std::vector<Entity*> pressed_;
     struct DrawKey {
-        Entity* e;
-        int layer;
-        double depth, rank;
-        std::size_t order;  // place in creation order
+        Entity* e = nullptr;
+        int layer = 0;
+        double depth = 0, host_depth = 0, host_rank = 0;
+        EntityId host_id = 0;
+        double rank = 0;
+        EntityId id = 0;
     };
     std::vector<DrawKey> draw_order_;
+    std::vector<DrawKey> draw_slots_;  // last frame's order, with gaps for those gone
     mutable std::vector<std::string> faults_;
+    mutable std::vector<KindIndex> index_;  // by kind id
+    std::uint64_t search_epoch_ = 0;
+    bool searching_ = false;  // inside a phase of the frame
+    bool index_on_ = true;
+    mutable std::uint64_t indexed_searches_ = 0;
+    std::vector<Entity*> touch_candidates_;
+    mutable std::vector<std::uint32_t> index_cells_, index_fill_;  // scratch for building an index
 };
 
 // A reference to another entity by its id, resolved through its world each
@@ -296,8 +417,17 @@ public:
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : world_(other.world_), id_(other.id_) {}
 
-    // The entity, or nullptr once it is removed (or when none was set).
-    T* get() const { return world_ ? static_cast<T*>(world_->find(id_)) : nullptr; }
+    // The entity, or nullptr once it is removed (or when none was set). What
+    // the world found is kept until its generation changes.
+    T* get() const {
+        if (!world_) return nullptr;
+        if (found_in_ != world_->generation() || !found_in_set_) {
+            found_ = static_cast<T*>(world_->find(id_, hint_));
+            found_in_ = world_->generation();
+            found_in_set_ = true;
+        }
+        return found_ && !found_->removed() ? found_ : nullptr;
+    }
     // Whether the reference was ever given an entity.
     bool was_set() const { return id_ != 0; }
     EntityId id() const { return id_; }
@@ -307,6 +437,10 @@ private:
     friend class Ref;
     World* world_ = nullptr;
     EntityId id_ = 0;
+    mutable T* found_ = nullptr;
+    mutable std::size_t hint_ = 0;
+    mutable std::uint64_t found_in_ = 0;
+    mutable bool found_in_set_ = false;
 };
 
 // Registers every member of a family: one kind per row of `table` (a

@@ -428,6 +428,39 @@ TEST_F(EngineTest, DrawingGoesByLayerThenFromTheLargestDepthToTheSmallestWithTie
     ASSERT_EQ(canvas.sprites.size(), 6u);
 }
 
+// Displays drawn for their fighters: among their equals in depth they keep the
+// order of their hosts, so the display of the front host is drawn last.
+TEST_F(EngineTest, AnEntityDrawnForAHostTakesItsHostsPlaceAmongItsEquals) {
+    struct Guest : Probe {
+        Ref<> host;
+        const Entity* draw_host() const override { return host.get(); }
+    };
+    world.register_kind<Guest>("guest");
+    world.start("a");
+    Probe* back = probe("back", 0, 0, 0);
+    Probe* front = probe("front", 0, 0, -1);
+    auto guest = [&](const char* tag, Probe* host) {
+        auto* g = world.create_as<Guest>("guest", 0, 0, -50);
+        g->tag = tag;
+        if (host) g->host = Ref<>(*host);
+        return g;
+    };
+    guest("front's", front);
+    Guest* gone = guest("gone's", nullptr);
+    guest("back's", back);
+    probe("plain", 0, 0, -50);
+    Probe* late_host = probe("late_host", 0, 0, -1);
+    gone->host = Ref<>(*late_host);
+    late_host->remove();  // a host that is gone: drawn for itself
+    log.clear();
+    world.step_frame();
+    std::vector<std::string> draws;
+    for (auto& l : log)
+        if (l.ends_with(":draw")) draws.push_back(l);
+    EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "front:draw", "back's:draw", "front's:draw", "gone's:draw",
+                                               "plain:draw"}));
+}
+
 TEST_F(EngineTest, QueriesByKindSeeOnlyLivingEntities) {
     world.start("a");
     Probe* a = probe("a", 0, 0);

@@ -54,7 +54,7 @@ TEST(FightCombat, ABlobUnderOneEnemyLosesItsHealthInTime) {
         {"blob_boss_2", 1, 100, 50},
         {"blob_boss_1", 9, 100, 50},  // bosses ignore defence
         {"blob_enemy_1", 10, 0, 100},
-        {"blob_enemy_1", 20, 0, 150},  // more defence than the blow: the blob gains
+        {"blob_enemy_1", 20, 0, 100},  // more defence than the blow: no harm, and no healing either
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " against defence " + std::to_string(c.defence));
@@ -65,7 +65,9 @@ TEST(FightCombat, ABlobUnderOneEnemyLosesItsHealthInTime) {
         t.add_enemy(c.kind, 1500, 600);
         int dead_at = 0;
         for (int f = 1; f <= 200 && dead_at == 0; ++f) {
+            double before = b->hp;
             t.h.frames(1);
+            ASSERT_LE(b->hp, before) << "frame " << f;  // a blow never heals
             if (f == 50) {
                 EXPECT_NEAR(b->hp, c.hp_after_50, 1e-9);
             }

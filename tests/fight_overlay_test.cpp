@@ -16,22 +16,22 @@ Entity* display_of(test::FightTank& t, std::string_view kind, const Entity* owne
 }
 Entity* display_of(test::FightTank& t, std::string_view kind, EntityId owner) { return t.follower_of(kind, owner); }
 
-// The fighters of a fight standing still, apart: the blobs low in the tank,
-// the enemies in a row near its top.
+// The fighters of a fight standing still, apart: the blobs low in the tank on
+// the first screen, the enemies in a row off it to the right.
 void place_quietly(test::FightTank& t) {
-    double x = 1500;
+    double x = 250;
     for (Blob* b : t.blobs()) {
         b->spd = 0;
         b->x = x;
         b->y = 1100;
-        x += 500;
+        x += 300;
     }
-    x = 300;
+    x = 3000;
     for (const EnemyKind& k : kEnemyKinds)
         for (Enemy* e : t.enemies(k.kind)) {
             e->spd = 0;
             e->x = x;
-            e->y = 250;
+            e->y = 400;
             x += 150;
         }
     t.h.frames(1);
@@ -56,7 +56,7 @@ TEST(StatOverlay, EveryBlobAtTheStartGetsThreeDisplaysThatFadeInBesideIt) {
             Entity* d = display_of(t, kind, b);
             ASSERT_NE(d, nullptr) << kind;
             EXPECT_NEAR(d->alpha, 0.21, 1e-9) << kind;  // 0.11, and its first update
-            EXPECT_EQ(d->depth, -99);
+            EXPECT_EQ(d->depth, -104);  // over the fighters (-99 to -103), under the icons
         }
         EXPECT_NE(display_of(t, "blue_sword", b), nullptr);
     }
@@ -99,6 +99,32 @@ TEST(StatOverlay, EveryBlobAtTheStartGetsThreeDisplaysThatFadeInBesideIt) {
     EXPECT_EQ(number_drawn(t, *display_of(t, "stat_heart", b), 70, -22), "0");
 }
 
+// Whole and rounded up, but a value a rounding away from a whole number is
+// that number: hp 1000 after ten blows of 0.9 shows 991, not 992.
+TEST(StatOverlay, FighterNumbersRoundUpWithinTheTolerance) {
+    double after_ten_blows = 1000;
+    for (int i = 0; i < 10; ++i) after_ten_blows -= 0.9;
+    ASSERT_GT(after_ten_blows, 991);  // what the blows leave is a rounding above 991
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {after_ten_blows, "991"}, {1000 - 10 * 0.9, "991"}, {990.2, "991"}, {991, "991"},
+        {0.3, "1"},              {1e-12, "0"},             {0, "0"},        {-171, "0"},
+        {0.1 * 3 * 1e4, "3000"}, {99999.99, "100K"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fighter_number(c.value), c.shown) << c.value;
+
+    // as a blob's heart shows it under an enemy
+    test::FightTank t;
+    quiet_wave(t);
+    Blob* b = t.blobs().at(0);
+    b->hp = after_ten_blows;
+    t.h.frames(1);
+    EXPECT_EQ(number_drawn(t, *display_of(t, "stat_heart", b), 70, -22), "991");
+}
+
 TEST(StatOverlay, EnemyHeartsShowTheirFightersHpAboveThem) {
     for (double wave : {5.0, 30.0}) {
         test::FightTank t;
@@ -107,6 +133,8 @@ TEST(StatOverlay, EnemyHeartsShowTheirFightersHpAboveThem) {
             for (Enemy* e : t.enemies(k.kind)) {
                 SCOPED_TRACE(k.kind);
                 e->hp = 41.5;
+                double away = e->x;
+                e->x = 600;  // on screen, its heart wholly in the water
                 t.h.frames(1);
                 Entity* heart = display_of(t, k.heart, e);
                 ASSERT_NE(heart, nullptr);
@@ -114,6 +142,7 @@ TEST(StatOverlay, EnemyHeartsShowTheirFightersHpAboveThem) {
                 EXPECT_EQ(heart->y, e->y + k.heart_at.dy);
                 EXPECT_EQ(heart->xscale, 0.5);
                 EXPECT_EQ(number_drawn(t, *heart, k.heart_number_at.dx, k.heart_number_at.dy), "42");
+                e->x = away;
             }
         }
     }
@@ -125,24 +154,34 @@ TEST(StatOverlay, TheToggleHidesAndShowsTheStats) {
     t.h.frames(10);  // all faded in
     Entity* toggle = t.w().first("fight_mode_hide_stats");
     ASSERT_NE(toggle, nullptr);
-    EXPECT_EQ(toggle->x - t.w().view_x(), 540);
-    EXPECT_EQ(toggle->y - t.w().view_y(), 1285);
+    EXPECT_EQ(toggle->x - t.w().view_x(), kToggleAt.dx);  // in the dock (the layout test checks its place)
+    EXPECT_EQ(toggle->y - t.w().view_y(), kToggleAt.dy);
     EXPECT_EQ(toggle->yscale, 0.5);
     EXPECT_EQ(toggle->depth, -400);
-    EXPECT_FALSE(test::drawn_texts(t.h, "Hide combat stats").empty());
+    auto says = [&](const char* verb) {
+        return !test::drawn_texts(t.h, verb).empty() && !test::drawn_texts(t.h, "combat stats").empty();
+    };
+    EXPECT_TRUE(says("Hide"));
+    auto heart_pictures = [&] {
+        int n = 0;
+        for (const auto& d : t.h.plat->canvas.sprites) n += d.sprite == "stat_heart_boss";
+        return n;
+    };
+    EXPECT_EQ(heart_pictures(), 1);
     Blob* b = t.blobs().at(0);
     Enemy* boss = t.enemies("blob_boss_1").at(0);
     Entity* boss_heart = display_of(t, "stat_heart_boss", boss);
     boss_heart->alpha = 0.6;  // as if still fading in
 
     test::tap_entity(t.h, *toggle);
-    EXPECT_FALSE(test::drawn_texts(t.h, "Show combat stats").empty());
+    EXPECT_TRUE(says("Show"));
     for (const char* kind : kBlobDisplays) {
         EXPECT_EQ(display_of(t, kind, b)->alpha, 0.01) << kind;
     }
     EXPECT_EQ(boss_heart->alpha, 0.6);  // the enemies' hearts keep theirs
     EXPECT_EQ(number_drawn(t, *display_of(t, "stat_attack", b), 35, -22), "");
     EXPECT_EQ(number_drawn(t, *boss_heart, 70, -25), "");
+    EXPECT_EQ(heart_pictures(), 0);  // a heart is its number's frame: not drawn empty
     // a heart that comes while the stats are hidden stays faint, without its number
     Enemy* late = t.add_enemy(kBasicEnemy, 3000, 300);
     late->spd = 0;
@@ -155,6 +194,7 @@ TEST(StatOverlay, TheToggleHidesAndShowsTheStats) {
     for (const char* kind : kBlobDisplays) EXPECT_EQ(display_of(t, kind, b)->alpha, 1) << kind;
     EXPECT_EQ(number_drawn(t, *display_of(t, "stat_attack", b), 35, -22), "1");
     EXPECT_NEAR(late_heart->alpha, 0.21, 1e-9);  // and the hearts fade in again
+    EXPECT_EQ(heart_pictures(), 1);
 }
 
 TEST(StatOverlay, HiddenDisplaysGoTheFrameAfterTheFightEndsAndTheToggleFadesOverNine) {

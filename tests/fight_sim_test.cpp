@@ -51,7 +51,9 @@ TEST(FightSim, ABossWaveSurvivesARestartOnlyAsFightModeUntilTheButtonEndsIt) {
     EXPECT_EQ(fight["state"]["enemy_count"], count_kind(fight, "blob_enemy_1") + 1);
     EXPECT_EQ(count_kind(fight, "blue_sword"), 4);
     EXPECT_TRUE(has_text(fight, "FIGHT MODE ACTIVATED"));
-    EXPECT_TRUE(has_text(fight, "Hide combat stats"));
+    EXPECT_TRUE(has_text(fight, "Wave 5"));
+    EXPECT_TRUE(has_text(fight, "A BOSS COMES!"));
+    EXPECT_TRUE(has_text(fight, "Hide") && has_text(fight, "combat stats"));
 
     const auto& restarted = snaps[1];
     EXPECT_EQ(restarted["state"]["fight_mode"], true);

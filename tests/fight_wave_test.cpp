@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fight_fixture.h"
+#include "game/tank/widgets.h"
 
 namespace bt {
 namespace {
@@ -200,24 +201,29 @@ TEST(FightButton, ATapDuringAFightEndsItWithTheTimerNoticeAndTheEnemiesFadeUnpai
     EXPECT_EQ(t.count("blob_enemy_1"), 4);
 }
 
+// The banner: the mode banner at the foot of the rock band, "Wave 7" read as
+// one line, far below the heights where a wave comes in.
 TEST(FightButton, TheBannerShowsTheWaveNumberWhileTheFightTheButtonStartedRuns) {
     test::FightTank t;
     t.start_wave(7);
     t.w().first("camera_move")->x = 2500;  // screen-fixed: the same place on screen
     t.h.frames(2);
-    auto at = [&](double x, double y) { return test::text_at(t.h, x, y, Font::medium); };
-    ASSERT_NE(at(540, 220), nullptr);
-    EXPECT_EQ(at(540, 220)->text, "FIGHT MODE ACTIVATED");
-    EXPECT_EQ(at(540, 220)->colour, Colour::white);
-    ASSERT_NE(at(495, 300), nullptr);
-    EXPECT_EQ(at(495, 300)->text, "Wave");
-    EXPECT_EQ(at(495, 300)->colour, Colour::black);
-    ASSERT_NE(at(620, 300), nullptr);
-    EXPECT_EQ(at(620, 300)->text, "7");
-    int boxes = 0;
+    auto heading = test::drawn_texts(t.h, "FIGHT MODE ACTIVATED");
+    auto wave = test::drawn_texts(t.h, "Wave 7");
+    ASSERT_EQ(heading.size(), 1u);
+    ASSERT_EQ(wave.size(), 1u);
+    EXPECT_EQ(heading[0].colour, Colour::white);
+    EXPECT_EQ(wave[0].colour, Colour::black);
+    EXPECT_TRUE(test::drawn_texts(t.h, "Wave").empty());  // no longer apart from its number
+    EXPECT_EQ(heading[0].x, 540);
+    EXPECT_EQ(wave[0].x, 540);
+    EXPECT_EQ(heading[0].y, kBannerHeadingY);
+    EXPECT_EQ(wave[0].y, kBannerLineY);
+    EXPECT_GT(kBannerTop, 800 + 90 + 100);  // below every enemy that comes in, heart and all
+    int pieces = 0;
     for (const auto& d : t.h.plat->canvas.sprites)
-        if (d.sprite == "info_box" && d.stretched && d.draw.frame == 1 && d.draw.x == 170 && d.w == 742) ++boxes;
-    EXPECT_EQ(boxes, 1);
+        if (d.sprite == "mode_banner" && d.stretched) ++pieces;
+    EXPECT_EQ(pieces, 3);
     EXPECT_FALSE(test::drawn_texts(t.h, "Fight").empty());
 }
 

@@ -12,6 +12,7 @@
 #include "game/chest/chest_slots.h"
 
 #include "game/items.h"
+#include "game/tank/widgets.h"
 #include "test_support.h"
 
 namespace bt {
@@ -140,16 +141,20 @@ bool inside(const Rect& a, const Rect& frame) {
 }
 
 // Reads the areas of every living entity whose kind `pick` accepts, and the
-// frames of the open windows (a window holds every tap inside its frame). What
-// belongs to a window lies inside its frame, so all of it answers taps.
+// frames of the open windows (a window holds every tap inside its frame), on
+// screen. What belongs to a window lies inside its frame, so all of it answers
+// taps.
 template <class Pick>
 void take_areas(World& w, std::string_view what, std::vector<TapArea>& out, Pick pick) {
+    double cx = w.view_x(), cy = w.view_y();
     for (const auto& e : w.entities()) {
         Rect r, frame;
         if (e->removed()) continue;
-        if (e->window_area(frame)) out.push_back({std::string(what) + " the window of " + e->kind(), frame});
+        auto on_screen = [&](const Rect& a) { return Rect{a.left - cx, a.top - cy, a.right - cx, a.bottom - cy}; };
+        if (e->window_area(frame))
+            out.push_back({std::string(what) + " the window of " + e->kind(), on_screen(frame)});
         if (!pick(e->kind()) || !e->area(r)) continue;
-        out.push_back({std::string(what) + " " + e->kind(), r});
+        out.push_back({std::string(what) + " " + e->kind(), on_screen(r)});
         const Entity* win = e->window();
         Rect holder;
         if (win && win->window_area(holder)) {
@@ -246,6 +251,9 @@ std::vector<TapArea> tap_areas(test::GameHarness& h) {
     EXPECT_TRUE(w.exists("fight_mode_hide_stats"));
     take_areas(w, "fight:", out, [](std::string_view k) { return k == "fight_mode_hide_stats"; });
     w.first("btn_fight")->on_tap();  // ends the fight
+    // the view, which went to where the wave came in, back at the tank's left end
+    h.frames(60);
+    w.first("camera_move")->x = 540;
     h.frames(1);
     return out;
 }
@@ -310,6 +318,35 @@ TEST_F(Layout, NothingTheLayoutPlacesLiesOverAnotherThingAPlayerTaps) {
             EXPECT_FALSE(a.overlaps(p.area))
                 << kind << " at " << describe(a) << " overlaps " << p.what << " at " << describe(p.area);
     }
+}
+
+// The combat-stats toggle a wave brings takes a place of its own in the dock,
+// below the rock band (a tap on it mines nothing), its two lines within it.
+TEST_F(Layout, TheCombatStatsToggleTakesAFreePlaceInTheDock) {
+    World& w = h.world();
+    std::vector<PlacedTarget> targets = placed_dock_targets(h);
+    for (int i = 0; i < 3; ++i) test::still_blob(h, 2000 + 100 * i, 600);
+    test::store_field(h, &GameState::fight_available, 1);
+    w.first("btn_fight")->on_tap();
+    h.frames(1);
+    Entity* toggle = w.first("fight_mode_hide_stats");
+    ASSERT_NE(toggle, nullptr);
+    Rect r;
+    ASSERT_TRUE(toggle->area(r));
+    r = {r.left - w.view_x(), r.top - w.view_y(), r.right - w.view_x(), r.bottom - w.view_y()};
+    Entity* dock = w.first("dock");
+    double dock_top = dock->y - w.view_y() - dock->sprite()->origin_y;
+    EXPECT_GE(r.top, dock_top);
+    EXPECT_GE(r.top, picture_bottom("rock_coins", 1800));
+    EXPECT_LE(r.bottom, kScreenHeight);
+    EXPECT_GE(r.left, 0);
+    EXPECT_LE(r.right, kScreenWidth);
+    for (const PlacedTarget& t : targets)
+        EXPECT_FALSE(r.overlaps(t.area)) << t.target->kind << " at " << describe(t.area) << ", toggle at " << describe(r);
+    // its words fit inside it
+    for (auto [text, font] : {std::pair{"Hide", Font::medium}, std::pair{"combat stats", Font::small},
+                              std::pair{"Show", Font::medium}})
+        EXPECT_LT(text_width(text, font), r.right - r.left - 30) << text;
 }
 
 TEST_F(Layout, TheDockLiesUnderTheRockBandAndTheGiftPointerOnScreen) {

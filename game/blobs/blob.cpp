@@ -40,9 +40,10 @@ void Blob::on_create() {
     set_timer(Timer::poop, rng().real(5000, 12500));
     count_in();
     touches({"machine_breed", "breed_checkpoint"});
-    for (const EnemyKind& k : kEnemyKinds) touches(k.kind);
-    for (const FoodKind& k : kFoodKinds) touches(k.kind);
-    touches("blob_poop");
+    // Touching one enemy, food or poop does what touching several does.
+    for (const EnemyKind& k : kEnemyKinds) touches_once({k.kind});
+    for (const FoodKind& k : kFoodKinds) touches_once({k.kind});
+    touches_once({"blob_poop"});
 }
 
 void Blob::on_timer(TimerSlot slot) {
@@ -93,13 +94,15 @@ void Blob::end_breeding() {
 }
 
 // A later kind overrides the heading of an earlier one: bosses come first. A
-// blob touching an enemy of a kind hurts the nearest one of that kind.
+// blob touching an enemy of a kind hurts the nearest one of that kind; one
+// search of the kind finds both.
 void Blob::chase_enemies() {
     for (const EnemyKind& k : kEnemyKinds) {
-        auto* enemy = world().nearest_as<Enemy>(k.kind, x, y);
+        Search found = world().search(*this, k.kind);
+        auto* enemy = static_cast<Enemy*>(found.nearest);  // the enemy kinds are made only as Enemy
         if (!enemy) continue;
         head_for(enemy->x, enemy->y, spd);
-        if (world().overlapping(*this, k.kind)) enemy->hp -= attack;
+        if (found.overlapping) enemy->hp -= attack;
     }
 }
 

@@ -7,6 +7,7 @@
 // Each carries a face (not turning with the body), a weapon that swings while
 // it attacks, and a heart with its hp (stat_overlay.cpp). The player's blobs
 // carry a blue_sword during a fight, which swings like the enemies' weapons.
+#include <algorithm>
 #include <cmath>
 
 #include "game/blobs/blob.h"
@@ -47,7 +48,7 @@ void Enemy::on_create() {
     create_follower(w, row_.face, x, y, -101, *this);
     create_follower(w, row_.weapon, x, y, -101, *this);
     create_follower(w, row_.heart, x, y - row_.heart_rise, -101, *this);
-    touches({"blob_blue"});
+    touches_once({"blob_blue"});  // touching one blob stops it as touching several does
     if (row_.hit_by_bullets) touches({"turret_bullet"});
 }
 
@@ -59,8 +60,10 @@ void Enemy::on_timer(TimerSlot slot) {
 
 void Enemy::on_update() {
     angle += 1;
-    // No blob moves during this update: the nearest one now is the nearest at step 7.
-    auto* nearest = world().nearest_as<Blob>("blob_blue", x, y);
+    // No blob moves during this update: the nearest one now, and whether any
+    // overlaps this enemy, hold for the blow at the end. One search finds both.
+    Search blobs = world().search(*this, "blob_blue");
+    auto* nearest = static_cast<Blob*>(blobs.nearest);  // blob_blue is made only as a Blob
     if (nearest) head_for(nearest->x, nearest->y, spd);
     if (x <= 0 && !spawn_cooldown) hspeed = kEntryPush;
     if (x >= kPushUntil) spawn_cooldown = true;
@@ -77,28 +80,32 @@ void Enemy::on_update() {
         }
         return;
     }
-    if (nearest) hurt(*nearest);
+    if (nearest && blobs.overlapping) hurt(*nearest);
 }
 
 bool Enemy::die_of_wounds() {
     if (!at_or_below(hp, kDeathHp)) return false;
     dead = true;
     pay_coin_flights(world(), row_.reward, 1, x, y, -300);
+    note_wave_paid(world(), enemy_reward(row_));
     GameState& s = state();
     s.enemy_count -= 1;
-    if (s.enemy_count <= 0) change_progress([](GameState& st) {
+    if (s.enemy_count <= 0) {
+        change_progress([](GameState& st) {
             st.fight_mode = false;
             st.fight_timer = 45;
         });
-    if (s.enemy_count <= 0) play_sound(sound::wave_cleared);
+        note_wave_cleared(world());
+        play_sound(sound::wave_cleared);
+    }
     remove();
     return true;
 }
 
-// While it overlaps any blob, the blob nearest to it takes the blow.
+// While it overlaps any blob, the blob nearest to it takes the blow. Defence
+// lowers a basic enemy's blow down to nothing, never below: a blow never heals.
 void Enemy::hurt(Blob& nearest) {
-    if (!world().overlapping(*this, "blob_blue")) return;
-    nearest.hp -= row_.defence_counts ? attack - nearest.defence / 10 : attack;
+    nearest.hp -= row_.defence_counts ? std::max(0.0, attack - nearest.defence / 10) : attack;
 }
 
 void Enemy::on_touch(Entity& other) {

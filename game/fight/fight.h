@@ -131,9 +131,22 @@ Wave wave_of(double n);
 // as shown.
 bool combat_stats_shown(const World& w);
 
-// A number on a fighter's display: whole and rounded up, so that a fighter
-// still alive with a fraction of hp left never shows 0, and never below 0 (a
-// dying blob goes on taking blows while it fades).
+// Where the fight button puts the combat-stats toggle, as a view offset: in
+// the dock's top row, between the challenge button and the message board,
+// where nothing else is tapped (its picture's middle lies 25 px above this).
+inline constexpr Offset kToggleAt = {313, 2010};
+
+// What a fight shows of its wave (the fight button draws it; drawing only):
+// the coins its enemies pay as they die, and its end as won.
+void note_wave_paid(World& w, double coins);
+void note_wave_cleared(World& w);
+// The coins an enemy of the kind pays when it dies of its wounds.
+double enemy_reward(const EnemyKind& k);
+
+// A number on a fighter's display: whole and rounded up (within the
+// tolerance: 991.0000000000002 shows 991), so that a fighter still alive with a
+// fraction of hp left never shows 0, and never below 0 (a dying blob goes on
+// taking blows while it fades).
 std::string fighter_number(double v);
 
 }  // namespace bt

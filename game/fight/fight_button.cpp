@@ -5,10 +5,18 @@
 // Timer 0: end of the press feedback. Timer 1: the cooldown step, every 60
 // frames. `draw_the_text`: this button started the fight under way, so it
 // draws the fight banner with the wave number.
+//
+// How a fight shows, besides the rules (nothing here changes a field, a rule
+// or a timer): the view glides to where the wave comes in; the fight banner is
+// the mode banner, far below where the enemies enter; a boss wave is
+// announced for a moment; and a won wave says so with the coins it paid.
+#include <algorithm>
 #include <cmath>
 
 #include "game/fight/fight.h"
 #include "game/holds.h"
+#include "game/mining/mining.h"
+#include "game/tank/camera.h"
 #include "game/tank/countdown_badge.h"
 #include "game/tank/creator.h"
 #include "game/tank/widgets.h"
@@ -39,14 +47,35 @@ constexpr double kBossEntry = 250;
 constexpr double kEntryTop = 100, kEntryBottom = 800;  // below the view's top
 constexpr double kFighterDepth = -101;
 
-// The fight banner: the info box stretched across the top of the screen,
-// tall enough to hold the heading in its band and the wave number under it
-// (an 88 px box from 205 would cut through both lines of text).
-constexpr double kBannerLeft = 170, kBannerTop = 180, kBannerWidth = 742, kBannerHeight = 160;
+// The view glides so that the wave comes in this far inside its left edge.
+constexpr double kEntryInView = 300;
+
+// The moments a fight announces (a boss coming, a wave cleared), each shown
+// for a while in a box on the sand just above the mode banner, below where
+// any fighter swims, and fading out at its end.
+constexpr int kMomentFrames = 150;
+constexpr int kMomentFade = 20;
+constexpr double kMomentX = 540, kMomentMid = kBannerTop - 40 - kTextBoxHeight[1] / 2;
+
+// The coins one coin flight pays.
+double coins_of(std::string_view flight) {
+    for (const CoinFlightKind& c : kCoinFlights)
+        if (c.kind == flight) return c.amount;
+    return 0;
+}
 
 class FightButton : public ScreenFixed {
 public:
     bool draw_the_text = false;
+
+    // What the fight shows (see the top): counted by frames of drawing, not timers.
+    void wave_paid(double coins) { wave_coins_ += coins; }
+    void wave_cleared() {
+        cleared_wave_ = wave_number_;
+        cleared_coins_ = wave_coins_;
+        cleared_frames_ = kMomentFrames;
+        boss_frames_ = 0;
+    }
 
     enum class Timer { press = 0, step = 1 };
 
@@ -68,6 +97,8 @@ public:
 
     void on_update() override {
         ScreenFixed::on_update();
+        if (boss_frames_ > 0) --boss_frames_;
+        if (cleared_frames_ > 0) --cleared_frames_;
         GameState& s = state();
         load();
         // A count below one step has run out (a damaged file may hold a fraction).
@@ -104,12 +135,13 @@ public:
         if (state().fight_mode) draw_lit_frame(dc, *this);
         ScreenFixed::on_draw(dc);
         draw_label(dc, *this, "Fight", state().fight_mode != 0);
-        if (!draw_the_text || !state().fight_mode) return;
         double cx = dc.cx(), cy = dc.cy();
-        dc.sprite_stretched("info_box", 1, cx + kBannerLeft, cy + kBannerTop, kBannerWidth, kBannerHeight);
-        dc.text("FIGHT MODE ACTIVATED", cx + 540, cy + 220, Font::medium, Colour::white);
-        dc.text("Wave", cx + 495, cy + 300, Font::medium, Colour::black);
-        dc.text(count_text(state().fight_difficulty, kWaveDigits), cx + 620, cy + 300, Font::medium, Colour::black);
+        if (cleared_frames_ > 0) draw_cleared(dc, cx, cy);
+        if (!draw_the_text || !state().fight_mode) return;
+        if (boss_frames_ > 0) draw_boss_coming(dc, cx, cy);
+        // The mode banner of every mode, at the foot of the rock band: far
+        // below where the enemies come in.
+        draw_mode_banner(dc, "FIGHT MODE ACTIVATED", "Wave " + count_text(state().fight_difficulty, kWaveDigits));
     }
 
     void describe(FieldSink& out) const override { out.boolean("draw_the_text", draw_the_text); }
@@ -117,6 +149,27 @@ public:
 private:
     double view_x(double offset) const { return world().view_x() + offset; }
     double view_y(double offset) const { return world().view_y() + offset; }
+
+    // Opacity of a moment with `left` frames to go: full, then fading at its end.
+    static double moment_alpha(int left) { return std::min(1.0, static_cast<double>(left) / kMomentFade); }
+
+    void draw_moment(DrawContext& dc, double cx, double cy, std::string_view line1, std::string_view line2,
+                     Colour colour2, int left) {
+        double opacity = moment_alpha(left);
+        double mid_x = cx + kMomentX, mid_y = cy + kMomentMid;
+        draw_text_box(dc, mid_x, mid_y, 2, widest({line1, line2}), opacity);
+        dc.text(line1, mid_x, mid_y - 35, Font::medium, Colour::yellow, Align::centre, opacity);
+        dc.text(line2, mid_x, mid_y + 35, Font::medium, colour2, Align::centre, opacity);
+    }
+    void draw_boss_coming(DrawContext& dc, double cx, double cy) {
+        std::string pays = "It pays " + count_text(boss_coins_) + " coins";
+        draw_moment(dc, cx, cy, "A BOSS COMES!", pays, Colour::white, boss_frames_);
+    }
+    void draw_cleared(DrawContext& dc, double cx, double cy) {
+        std::string line1 = "Wave " + count_text(cleared_wave_, kWaveDigits) + " cleared";
+        std::string line2 = "+" + count_text(cleared_coins_) + " coins";
+        draw_moment(dc, cx, cy, line1, line2, Colour::white, cleared_frames_);
+    }
 
     void start_wave() {
         change_progress([](GameState& s) {
@@ -128,14 +181,35 @@ private:
         Wave wave = wave_of(state().fight_difficulty);
         play_sound(wave.boss.empty() ? sound::wave_start : sound::boss);
         World& w = world();
-        w.create("fight_mode_hide_stats", view_x(540), view_y(1285), -101);
+        w.create("fight_mode_hide_stats", view_x(kToggleAt.dx), view_y(kToggleAt.dy), -101);
         draw_the_text = true;
         if (!wave.boss.empty()) w.create(wave.boss, view_x(-kBossEntry), entry_height(), kFighterDepth);
         for (long long i = 0; i < wave.enemies; ++i)
             w.create(kBasicEnemy, view_x(-kEnemyEntry), entry_height(), kFighterDepth);
+        show_wave(wave);
+    }
+
+    // The view goes to where the wave comes in, and a boss is announced.
+    void show_wave(const Wave& wave) {
+        World& w = world();
+        wave_number_ = state().fight_difficulty;
+        wave_coins_ = 0;
+        cleared_frames_ = 0;
+        boss_frames_ = 0;
+        if (!wave.boss.empty()) {
+            boss_frames_ = kMomentFrames;
+            for (const EnemyKind& k : kEnemyKinds)
+                if (k.kind == wave.boss) boss_coins_ = coins_of(k.reward);
+        }
+        if (Entity* camera = w.first("camera_move"))
+            glide_view_to(w, camera->x - kEnemyEntry - kEntryInView);
     }
 
     double entry_height() { return view_y(rng().real(kEntryTop, kEntryBottom)); }
+
+    double wave_number_ = 0, wave_coins_ = 0;
+    double cleared_wave_ = 0, cleared_coins_ = 0, boss_coins_ = 0;
+    int cleared_frames_ = 0, boss_frames_ = 0;
 
     // The stat displays and the sword of every blob there at the start.
     void arm_blobs() {
@@ -162,6 +236,16 @@ Wave wave_of(double n) {
     if (n >= 1) wave.enemies = n >= static_cast<double>(kMaxWaveEnemies) ? kMaxWaveEnemies : std::llround(std::floor(n));
     return wave;
 }
+
+void note_wave_paid(World& w, double coins) {
+    w.for_each_as<FightButton>("btn_fight", [&](FightButton& b) { b.wave_paid(coins); });
+}
+
+void note_wave_cleared(World& w) {
+    w.for_each_as<FightButton>("btn_fight", [](FightButton& b) { b.wave_cleared(); });
+}
+
+double enemy_reward(const EnemyKind& k) { return coins_of(k.reward); }
 
 void register_fight_button(World& w) { w.register_kind<FightButton>("btn_fight"); }
 

@@ -25,6 +25,11 @@ constexpr double kBulletSpeed = 9;
 // gun would hide a bullet for the first part of its flight.
 constexpr double kBulletDepth = -28;
 constexpr int kBulletFlight = 250;
+// A bullet is drawn larger than the area it hits with, with a fading trail,
+// so that its flight can be followed; what it hits is its area's business.
+constexpr double kBulletLook = 1.8;
+constexpr int kBulletTrail = 3;
+constexpr double kTrailGap = 2;  // frames of flight between two marks of the trail
 
 double owned_opacity(const GameState& s) { return s.turret == 0 ? 0 : 1; }
 
@@ -54,6 +59,14 @@ public:
         if (faded_out()) remove();
     }
     void on_touch(Entity&) override { remove(); }
+    void on_draw(DrawContext& dc) override {
+        for (int i = kBulletTrail; i >= 1; --i) {
+            double back = i * kTrailGap, k = 1 - 0.2 * i;
+            dc.sprite(sprite_name(), frame, x - hspeed * back, y - vspeed * back, kBulletLook * k, kBulletLook * k,
+                      angle, alpha * (0.5 - 0.12 * i), tint);
+        }
+        dc.sprite(sprite_name(), frame, x, y, kBulletLook, kBulletLook, angle, alpha, tint);
+    }
     void describe(FieldSink& out) const override { out.boolean("fade", fade); }
 };
 

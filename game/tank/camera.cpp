@@ -3,7 +3,11 @@
 // 540 to 3460 (it is the first entity of the tank, so the clamp runs before
 // every screen-fixed entity anchors itself). btn_arrow_left / btn_arrow_right
 // are screen-fixed; while pressed they move the camera by 20 px a frame and the
-// far background sand_bg2 by 19, and are drawn at 0.9.
+// far background sand_bg2 by 19, and are drawn at 0.9. The view can also glide
+// to a place by itself (glide_view_to: the fight button sends it to where a
+// wave comes in), moving the far background as the arrows do, until it gets
+// there or an arrow is held.
+#include <algorithm>
 #include <cmath>
 
 #include "game/tank/widgets.h"
@@ -13,12 +17,42 @@ namespace bt {
 
 namespace {
 
+// A glide covers this share of the way left in each frame, at most so many px
+// (about a second for the width of a screen) and at least a few.
+constexpr double kGlideShare = 0.12;
+constexpr double kGlideFastest = 36;
+constexpr double kGlideSlowest = 4;
+// The far background drifts 19 px for the view's 20, as under the arrows.
+constexpr double kFarDrift = 19.0 / 20.0;
+
 class CameraMove : public GameEntity {
 public:
     void on_update() override {
+        if (gliding_) glide();
         if (x >= kCameraMax + 1) x = kCameraMax;
         if (x <= kCameraMin - 1) x = kCameraMin;
     }
+    void glide_to(double target) {
+        glide_target_ = std::clamp(target, kCameraMin, kCameraMax);
+        gliding_ = std::isfinite(glide_target_) && glide_target_ != x;
+    }
+    void stop_gliding() { gliding_ = false; }
+
+private:
+    void glide() {
+        double way = glide_target_ - x;
+        double step = std::clamp(std::fabs(way) * kGlideShare, kGlideSlowest, kGlideFastest);
+        if (std::fabs(way) <= step) {
+            step = std::fabs(way);
+            gliding_ = false;
+        }
+        step = std::copysign(step, way);
+        x += step;
+        world().for_each("sand_bg2", [&](Entity& e) { e.x += step * kFarDrift; });
+    }
+
+    bool gliding_ = false;
+    double glide_target_ = 0;
 };
 
 struct ArrowRow {
@@ -43,7 +77,10 @@ public:
         angle = row_.angle;
     }
     void on_press() override {
-        world().for_each("camera_move", [&](Entity& e) { e.x += row_.camera_step; });
+        world().for_each_as<CameraMove>("camera_move", [&](CameraMove& c) {
+            c.stop_gliding();
+            c.x += row_.camera_step;
+        });
         world().for_each("sand_bg2", [&](Entity& e) { e.x += row_.background_step; });
         xscale = 0.9;
         yscale = 0.9;
@@ -64,6 +101,10 @@ private:
 };
 
 }  // namespace
+
+void glide_view_to(World& w, double camera_x) {
+    w.for_each_as<CameraMove>("camera_move", [&](CameraMove& c) { c.glide_to(camera_x); });
+}
 
 void register_camera_kinds(World& w) {
     w.register_kind<CameraMove>("camera_move");

@@ -8,4 +8,11 @@ namespace bt {
 inline constexpr double kCameraMin = 540;
 inline constexpr double kCameraMax = 3460;
 
+class World;
+
+// The view glides to centre on `camera_x` (within the bounds) over the next
+// frames, easing in as it comes; holding a scroll arrow takes over at once.
+// Presentation only: it moves the view as the arrows do, nothing else.
+void glide_view_to(World& w, double camera_x);
+
 }  // namespace bt

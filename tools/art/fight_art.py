@@ -237,7 +237,7 @@ def register(sprite):
 
     def stat_display(s, hue, icon):
         # icon at (-15, -22) from the origin (45, 52), the white number at (+35, -22)
-        s.add(number_plate(s, 37, 6, 86, 48, PLATE_DARK, PLATE_EDGE, opacity=0.9))
+        s.add(number_plate(s, 37, 6, 86, 48, PLATE_DARK, PLATE_EDGE, opacity=1.0))
         s.add(circle(30, 30, 25, fill=s.rad(24, 24, 32, [(0, lighten(hue, 0.4)), (1, hue)]),
                      stroke=darken(hue, 0.5), stroke_width=4))
         s.add(icon)
