@@ -54,10 +54,20 @@ public:
                 double alpha = 1);
     double cx() const { return cx_; }
     double cy() const { return cy_; }
+    // One stack of boxes per frame, built upwards by whoever draws into it, so
+    // boxes of unrelated entities that want the same place lie one above the
+    // other: returns how high this box's foot stands above the stack's foot
+    // and takes `height` of it.
+    double stack_up(double height) {
+        double rise = stacked_;
+        stacked_ += height;
+        return rise;
+    }
 
 private:
     Canvas& canvas_;
     double cx_, cy_;
+    double stacked_ = 0;
 };
 
 inline constexpr int kTimerCount = 12;

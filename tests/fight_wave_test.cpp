@@ -201,6 +201,27 @@ TEST(FightButton, ATapDuringAFightEndsItWithTheTimerNoticeAndTheEnemiesFadeUnpai
     EXPECT_EQ(t.count("blob_enemy_1"), 4);
 }
 
+// Banners of modes that are on together (a fight, breeding started during it,
+// an upgrade waiting for its blob) stack upwards from the foot of the rock
+// band instead of covering each other.
+TEST(FightButton, BannersOfModesOnTogetherStackInsteadOfCoveringEachOther) {
+    test::FightTank t;
+    t.start_wave(7);
+    test::tap_kind(t.h, "btn_breed");
+    t.h.state().upgrade_attack = true;
+    t.w().create("upgrade_attack_info_box", 540, 288, -400);
+    t.h.frames(2);
+    std::vector<double> heights;
+    for (std::string_view heading : {"FIGHT MODE ACTIVATED", "BREED MODE ACTIVATED", "ATTACK UPGRADE"}) {
+        auto drawn = test::drawn_texts(t.h, heading);
+        ASSERT_EQ(drawn.size(), 1u) << heading;
+        heights.push_back(drawn[0].y);
+    }
+    std::sort(heights.begin(), heights.end());
+    EXPECT_EQ(heights.back(), kBannerTop + kBannerHeading);  // the lowest at the foot
+    for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_GE(heights[i] - heights[i - 1], kBannerHeight);
+}
+
 // The banner: the mode banner at the foot of the rock band, "Wave 7" read as
 // one line, far below the heights where a wave comes in.
 TEST(FightButton, TheBannerShowsTheWaveNumberWhileTheFightTheButtonStartedRuns) {
@@ -217,8 +238,8 @@ TEST(FightButton, TheBannerShowsTheWaveNumberWhileTheFightTheButtonStartedRuns) 
     EXPECT_TRUE(test::drawn_texts(t.h, "Wave").empty());  // no longer apart from its number
     EXPECT_EQ(heading[0].x, 540);
     EXPECT_EQ(wave[0].x, 540);
-    EXPECT_EQ(heading[0].y, kBannerHeadingY);
-    EXPECT_EQ(wave[0].y, kBannerLineY);
+    EXPECT_EQ(heading[0].y, kBannerTop + kBannerHeading);
+    EXPECT_EQ(wave[0].y, kBannerTop + kBannerLine);
     EXPECT_GT(kBannerTop, 800 + 90 + 100);  // below every enemy that comes in, heart and all
     int pieces = 0;
     for (const auto& d : t.h.plat->canvas.sprites)

@@ -7,6 +7,7 @@
 #include "game/blobs/blob.h"
 #include "game/chest/chest.h"
 #include "game/chest/stat_upgrade.h"
+#include "game/tank/widgets.h"
 #include "test_support.h"
 
 namespace bt {
@@ -70,8 +71,10 @@ TEST_F(StatUpgradeTest, OneAttackPackUpgradesTheBlobTappedNextAndEverythingShown
     EXPECT_EQ(h.world().count("inv_slot"), 0);
     EXPECT_EQ(box->x - h.world().view_x(), 540);
     EXPECT_EQ(box->y, 288);
-    EXPECT_EQ(drawn_at("ATTACK UPGRADE", Colour::white), std::pair(540.0, 223.0));
-    EXPECT_EQ(drawn_at("Choose a blob to upgrade.", Colour::black), std::pair(540.0, 288.0));
+    // shown as a mode's banner at the foot of the rock band, clear of the
+    // blobs near the surface and their displays
+    EXPECT_EQ(drawn_at("ATTACK UPGRADE", Colour::white), std::pair(540.0, kBannerTop + kBannerHeading));
+    EXPECT_EQ(drawn_at("Choose a blob to upgrade.", Colour::black), std::pair(540.0, kBannerTop + kBannerLine));
     // each blob's three, beside it, with its numbers
     for (Blob* b : blobs) {
         struct Want {

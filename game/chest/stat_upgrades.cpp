@@ -10,7 +10,6 @@
 #include "game/chest/chest.h"
 #include "game/chest/stat_upgrade.h"
 #include "game/tank/widgets.h"
-#include "game/tank/window.h"
 
 namespace bt {
 
@@ -101,7 +100,6 @@ private:
 // --- instruction boxes ------------------------------------------------------
 
 constexpr double kBoxX = 540, kBoxY = 288, kBoxDepth = -400;
-constexpr double kTitleRise = 65;
 constexpr int kBoxFrame = 1;  // the notice board with a dark heading band
 
 class InstructionBox : public ScreenFixed {
@@ -121,13 +119,10 @@ public:
         if (!(state().*up_.flag)) alpha -= kFade;
         if (faded_out()) remove();
     }
-    // Readable above everything, as the notices are.
-    int draw_layer() const override { return kNoticeLayer; }
-    void on_draw(DrawContext& dc) override {
-        GameEntity::on_draw(dc);
-        dc.text(up_.title, x, y - kTitleRise, Font::medium, Colour::white, Align::centre, alpha);
-        dc.text(up_.instruction, x, y, Font::medium, Colour::black, Align::centre, alpha);
-    }
+    // Shown as a mode's banner, at the foot of the rock band with any other
+    // mode's: where the notices show it would cover the displays of the blobs
+    // near the surface that the player is choosing from.
+    void on_draw(DrawContext& dc) override { draw_mode_banner(dc, up_.title, up_.instruction, alpha); }
 
 private:
     void pin() {

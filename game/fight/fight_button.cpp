@@ -55,7 +55,8 @@ constexpr double kEntryInView = 300;
 // any fighter swims, and fading out at its end.
 constexpr int kMomentFrames = 150;
 constexpr int kMomentFade = 20;
-constexpr double kMomentX = 540, kMomentMid = kBannerTop - 40 - kTextBoxHeight[1] / 2;
+constexpr double kMomentX = 540;
+constexpr double kMomentLift = 28;  // more room under a moment than between banners
 
 // The coins one coin flight pays.
 double coins_of(std::string_view flight) {
@@ -135,13 +136,13 @@ public:
         if (state().fight_mode) draw_lit_frame(dc, *this);
         ScreenFixed::on_draw(dc);
         draw_label(dc, *this, "Fight", state().fight_mode != 0);
-        double cx = dc.cx(), cy = dc.cy();
-        if (cleared_frames_ > 0) draw_cleared(dc, cx, cy);
-        if (!draw_the_text || !state().fight_mode) return;
-        if (boss_frames_ > 0) draw_boss_coming(dc, cx, cy);
         // The mode banner of every mode, at the foot of the rock band: far
-        // below where the enemies come in.
-        draw_mode_banner(dc, "FIGHT MODE ACTIVATED", "Wave " + count_text(state().fight_difficulty, kWaveDigits));
+        // below where the enemies come in; the moments stand right above it.
+        bool banner = draw_the_text && state().fight_mode;
+        if (banner)
+            draw_mode_banner(dc, "FIGHT MODE ACTIVATED", "Wave " + count_text(state().fight_difficulty, kWaveDigits));
+        if (cleared_frames_ > 0) draw_cleared(dc);
+        if (banner && boss_frames_ > 0) draw_boss_coming(dc);
     }
 
     void describe(FieldSink& out) const override { out.boolean("draw_the_text", draw_the_text); }
@@ -153,22 +154,22 @@ private:
     // Opacity of a moment with `left` frames to go: full, then fading at its end.
     static double moment_alpha(int left) { return std::min(1.0, static_cast<double>(left) / kMomentFade); }
 
-    void draw_moment(DrawContext& dc, double cx, double cy, std::string_view line1, std::string_view line2,
-                     Colour colour2, int left) {
+    void draw_moment(DrawContext& dc, std::string_view line1, std::string_view line2, Colour colour2, int left) {
         double opacity = moment_alpha(left);
-        double mid_x = cx + kMomentX, mid_y = cy + kMomentMid;
+        double h = kTextBoxHeight[1];
+        double mid_x = dc.cx() + kMomentX, mid_y = stack_top(dc, h + kMomentLift) + h / 2;
         draw_text_box(dc, mid_x, mid_y, 2, widest({line1, line2}), opacity);
         dc.text(line1, mid_x, mid_y - 35, Font::medium, Colour::yellow, Align::centre, opacity);
         dc.text(line2, mid_x, mid_y + 35, Font::medium, colour2, Align::centre, opacity);
     }
-    void draw_boss_coming(DrawContext& dc, double cx, double cy) {
+    void draw_boss_coming(DrawContext& dc) {
         std::string pays = "It pays " + count_text(boss_coins_) + " coins";
-        draw_moment(dc, cx, cy, "A BOSS COMES!", pays, Colour::white, boss_frames_);
+        draw_moment(dc, "A BOSS COMES!", pays, Colour::white, boss_frames_);
     }
-    void draw_cleared(DrawContext& dc, double cx, double cy) {
+    void draw_cleared(DrawContext& dc) {
         std::string line1 = "Wave " + count_text(cleared_wave_, kWaveDigits) + " cleared";
         std::string line2 = "+" + count_text(cleared_coins_) + " coins";
-        draw_moment(dc, cx, cy, line1, line2, Colour::white, cleared_frames_);
+        draw_moment(dc, line1, line2, Colour::white, cleared_frames_);
     }
 
     void start_wave() {

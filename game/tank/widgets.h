@@ -65,16 +65,25 @@ inline void draw_lit_frame(DrawContext& dc, const Entity& e) {
 // the foot of the rock band, right above the dock's buttons, with the heading
 // in white on its dark top half and the line in black on its light lower half.
 // There it covers nothing a mode asks the player to tap: not a blob nor the
-// heart of a chosen one (both in the water), nor the wheel's pointer.
+// heart of a chosen one (both in the water), nor the wheel's pointer. Banners
+// of modes that are on together (a fight and breeding, say) and the fight's
+// moments stack upwards from there instead of covering each other.
 inline constexpr double kBannerTop = 1784, kBannerWidth = 640, kBannerHeight = 104, kBannerEnd = 52;
-inline constexpr double kBannerHeadingY = kBannerTop + 27, kBannerLineY = kBannerTop + 74;
-inline void draw_mode_banner(DrawContext& dc, std::string_view heading, std::string_view line) {
-    double left = dc.cx() + 540 - kBannerWidth / 2, top = dc.cy() + kBannerTop;
-    dc.sprite_stretched("mode_banner", 1, left + kBannerEnd - 1, top, kBannerWidth - 2 * kBannerEnd + 2, kBannerHeight);
-    dc.sprite_stretched("mode_banner", 0, left, top, kBannerEnd, kBannerHeight);
-    dc.sprite_stretched("mode_banner", 2, left + kBannerWidth - kBannerEnd, top, kBannerEnd, kBannerHeight);
-    dc.text(heading, dc.cx() + 540, dc.cy() + kBannerHeadingY, Font::small, Colour::white);
-    dc.text(line, dc.cx() + 540, dc.cy() + kBannerLineY, Font::small, Colour::black);
+inline constexpr double kBannerHeading = 27, kBannerLine = 74;  // the texts' middles below its top
+inline constexpr double kStackFoot = kBannerTop + kBannerHeight, kStackGap = 12;
+// The room y of the top of a box `height` tall placed next in the frame's
+// stack at the foot of the rock band.
+inline double stack_top(DrawContext& dc, double height) {
+    return dc.cy() + kStackFoot - dc.stack_up(height + kStackGap) - height;
+}
+inline void draw_mode_banner(DrawContext& dc, std::string_view heading, std::string_view line, double alpha = 1) {
+    double left = dc.cx() + 540 - kBannerWidth / 2, top = stack_top(dc, kBannerHeight);
+    dc.sprite_stretched("mode_banner", 1, left + kBannerEnd - 1, top, kBannerWidth - 2 * kBannerEnd + 2, kBannerHeight,
+                        alpha);
+    dc.sprite_stretched("mode_banner", 0, left, top, kBannerEnd, kBannerHeight, alpha);
+    dc.sprite_stretched("mode_banner", 2, left + kBannerWidth - kBannerEnd, top, kBannerEnd, kBannerHeight, alpha);
+    dc.text(heading, dc.cx() + 540, top + kBannerHeading, Font::small, Colour::white, Align::centre, alpha);
+    dc.text(line, dc.cx() + 540, top + kBannerLine, Font::small, Colour::black, Align::centre, alpha);
 }
 
 // About how wide a text is drawn in a font: the game is told each font's size,
