@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <tuple>
 
 #include "game/state/progress_file.h"
 #include "platform/files/file_storage.h"
@@ -39,14 +40,16 @@ std::vector<std::pair<std::string, std::string>> ini_pairs(const std::string& te
 }
 
 // A progress file in a folder of its own, with its writer and log.
-struct ProgressRig {
+template <class Storage>
+struct BasicProgressRig {
     test::TempDir dir;
-    FileStorage storage{dir.str()};
+    Storage storage{dir.str()};
     headless::MemoryLog log;
     SaveWriter writer{storage, &log};
     GameState state;
     ProgressFile file{storage, writer, log, state};
 };
+using ProgressRig = BasicProgressRig<FileStorage>;
 
 class ProgressTest : public ::testing::Test, protected ProgressRig {};
 
@@ -171,12 +174,8 @@ public:
 };
 
 TEST(ProgressWatch, OnAStorageNobodyElseCanChangeFramesWithoutASaveLookAtNoFile) {
-    test::TempDir dir;
-    PrivateStorage storage{dir.str()};
-    headless::MemoryLog log;
-    SaveWriter writer{storage, &log};
-    GameState state;
-    ProgressFile file{storage, writer, log, state};
+    BasicProgressRig<PrivateStorage> rig;
+    auto [storage, writer, state, file] = std::tie(rig.storage, rig.writer, rig.state, rig.file);
     state.coins = 10;
     file.save();
     writer.end_frame();
