@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/blobs/blob.h"
 #include "game/chest/chest.h"
@@ -88,6 +89,41 @@ TEST(Gifts, OpeningAGiftSavesItShutsTheChestAndLaysTheStripOutFromTheFightButton
     double on_screen = pointer->x - w.view_x();
     EXPECT_GE(on_screen, 0);
     EXPECT_LE(on_screen, 1080);
+}
+
+// A tile rolling across the strip's rim fades out there instead of spilling
+// past the window; one inside it is drawn whole, one beyond it not at all.
+TEST(Gifts, TilesFadeAcrossTheStripsRimAndShowWholeInsideIt) {
+    GiftScene s;
+    s.open_gift_from_chest();
+    World& w = s.h.world();
+    int inside = 0, across = 0, beyond = 0;
+    for (int f = 0; f < 60; ++f) {
+        s.h.frames(1);
+        double inner_left = w.view_x() + 30, inner_right = w.view_x() + 1050;  // the window's rim inside
+        for (std::string_view kind : kTiles)
+            for (Entity* tile : w.list(kind)) {
+                const DrawnSprite* drawn = nullptr;
+                for (const DrawnSprite& d : s.h.plat->canvas.sprites)
+                    if (d.sprite == kind && std::abs(d.draw.x - (tile->x - w.view_x())) < 1e-9) drawn = &d;
+                ASSERT_NE(drawn, nullptr);
+                Rect r;
+                ASSERT_TRUE(tile->area(r));
+                if (r.left >= inner_left && r.right <= inner_right) {
+                    ++inside;
+                    EXPECT_EQ(drawn->draw.alpha, tile->alpha);
+                } else if (r.right <= inner_left || r.left >= inner_right) {
+                    ++beyond;
+                    EXPECT_EQ(drawn->draw.alpha, 0);
+                } else {
+                    ++across;
+                    EXPECT_LT(drawn->draw.alpha, tile->alpha);
+                }
+            }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(across, 0);
+    EXPECT_GT(beyond, 0);
 }
 
 TEST(Gifts, TheRollEndsAtExactlyZeroAndBringsTheArrowsBackOnceAtTheirLayoutPlaces) {

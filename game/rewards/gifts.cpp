@@ -166,11 +166,25 @@ public:
     void on_draw(DrawContext& dc) override {
         if (owner() == this)
             draw_frame(dc, kStripFrame, world().view_x() + kStripX, world().view_y() + kStripY, alpha);
-        PartOf::on_draw(dc);
+        if (!sprite()) return;
+        dc.sprite(sprite()->name, frame, x, y, xscale, yscale, angle, alpha * inside_strip(), tint);
     }
 
 protected:
     const Entity* owner() const override { return strip_window(world()); }
+
+private:
+    // How much of the tile the strip shows, 1 well inside its window: a tile
+    // fades out as it rolls across the window's rim, so none spills past it.
+    double inside_strip() const {
+        Rect strip = frame_area(kStripFrame, world().view_x() + kStripX, world().view_y() + kStripY), tile;
+        if (!area(tile)) return 1;
+        double half = (tile.right - tile.left) / 2;
+        if (half <= 0) return 1;
+        double inner_left = strip.left + kWindowInset, inner_right = strip.right - kWindowInset;
+        double room = std::min(x - half - inner_left, inner_right - (x + half));  // < 0: over the rim
+        return std::clamp(1 + room / half, 0.0, 1.0);
+    }
 
 private:
     const GiftTileRow& row_;
