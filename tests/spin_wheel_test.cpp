@@ -290,7 +290,7 @@ TEST(SpinWheel, ATokenTapIsIgnoredWithNoTokenOrWithAWheelOnScreen) {
     EXPECT_EQ(s.stored("spin_tokens"), 3);
 }
 
-TEST(SpinWheel, AWheelNeverTappedStaysAndKeepsTheChestShut) {
+TEST(SpinWheel, AWheelNeverTappedStaysKeepsTheChestShutAndSaysWhatToDo) {
     SpinScene s;
     s.tap("btn_spin");
     s.h.frames(3000);
@@ -298,6 +298,14 @@ TEST(SpinWheel, AWheelNeverTappedStaysAndKeepsTheChestShut) {
     s.tap("btn_chest");
     EXPECT_FALSE(chest_open(s.h.world()));
     EXPECT_FALSE(s.h.world().exists("inv_slot"));
+    // it tells what to do, inside its window, until it turns
+    auto hint = test::drawn_texts(s.h, "Tap the wheel to spin it!");
+    ASSERT_EQ(hint.size(), 1u);
+    Rect frame;
+    ASSERT_TRUE(s.wheel()->window_area(frame));
+    EXPECT_TRUE(frame.contains(hint[0].x + s.h.world().view_x(), hint[0].y + s.h.world().view_y()));
+    s.tap("spin");
+    EXPECT_TRUE(test::drawn_texts(s.h, "Tap the wheel to spin it!").empty());
 }
 
 // The sector under the pointer changes about 28 times in a turn; the tick

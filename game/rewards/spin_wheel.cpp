@@ -51,7 +51,11 @@ constexpr int kTickGap = 5;
 constexpr double kSectorWidth = 45;
 constexpr double kIconRadius = 300, kLabelRadius = 190;
 // Round the wheel, with the title band right above the pointer.
-constexpr WindowFrame kWheelFrame{.width = 960, .height = 1120, .title = "SPIN THE WHEEL", .dy = -80};
+// The frame reaches below the wheel far enough for the line that tells a new
+// player what to do.
+constexpr WindowFrame kWheelFrame{.width = 960, .height = 1210, .title = "SPIN THE WHEEL", .dy = -35};
+constexpr double kHintY = kWheelY + kWheelFrame.dy + kWheelFrame.height / 2 - 62;  // in the frame's foot
+constexpr std::string_view kHint = "Tap the wheel to spin it!";
 
 double wrap_degrees(double a) {
     a = std::fmod(a, 360.0);
@@ -173,6 +177,7 @@ public:
             dc.text(p.label, x + ux * kLabelRadius * xscale, y + uy * kLabelRadius * yscale, Font::medium,
                     Colour::black, Align::centre, alpha);
         }
+        if (!spin) dc.text(kHint, x, y - kWheelY + kHintY, Font::medium, Colour::yellow, Align::centre, alpha);
     }
     void describe(FieldSink& out) const override {
         out.boolean("spin", spin);
