@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -184,7 +185,19 @@ public:
     virtual void load() = 0;
     virtual void show() = 0;
     // The oldest answer not yet collected, if any.
-    virtual std::optional<AdEvent> next_event() { return std::nullopt; }
+    std::optional<AdEvent> next_event() {
+        if (answers_.empty()) return std::nullopt;
+        AdEvent e = std::move(answers_.front());
+        answers_.pop_front();
+        return e;
+    }
+
+protected:
+    // An answer of the extension, kept for the frame loop in the order answers come.
+    void queue(AdEvent e) { answers_.push_back(std::move(e)); }
+
+private:
+    std::deque<AdEvent> answers_;
 };
 
 // A short vibration for a moment of play, where the machine has a motor for

@@ -8,7 +8,7 @@
 
 namespace bt {
 
-void SimulatedAds::answer(AdEventType type, std::string detail) { answers_.push_back({type, std::move(detail)}); }
+void SimulatedAds::answer(AdEventType type, std::string detail) { queue({type, std::move(detail)}); }
 
 void SimulatedAds::initialise(std::string_view ad_unit) {
     std::string detail = "simulated rewarded video";
@@ -30,13 +30,6 @@ void SimulatedAds::show() {
     }
     state_ = State::playing;
     left_ = kVideoSeconds;
-}
-
-std::optional<AdEvent> SimulatedAds::next_event() {
-    if (answers_.empty()) return std::nullopt;
-    AdEvent e = std::move(answers_.front());
-    answers_.pop_front();
-    return e;
 }
 
 void SimulatedAds::advance(double seconds) {

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <string>
 
 #include "engine/world.h"
@@ -24,8 +23,6 @@ public:
     void initialise(std::string_view ad_unit) override;
     void load() override;
     void show() override;
-
-    std::optional<AdEvent> next_event() override;
 
     void advance(double seconds);
     // Whether the video covers the screen.
@@ -48,7 +45,6 @@ private:
 
     State state_ = State::idle;
     double left_ = 0;  // seconds to the end of the loading or of the video
-    std::deque<AdEvent> answers_;
 };
 
 // A message over the game that does not stop it: a window in the game's one

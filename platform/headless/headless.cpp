@@ -10,13 +10,6 @@ void SilentAudio::play_sound(std::string_view sound) {
     if (!sound_muted && !paused) heard.emplace_back(sound);
 }
 
-std::optional<AdEvent> RecordingAds::next_event() {
-    if (answers.empty()) return std::nullopt;
-    AdEvent e = answers.front();
-    answers.pop_front();
-    return e;
-}
-
 void MemoryLog::write(LogLevel level, std::string_view line) {
     auto keep = [&](std::deque<std::string>& tail) {
         if (tail.size() >= kKeptLines) tail.pop_front();

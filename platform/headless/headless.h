@@ -40,11 +40,9 @@ public:
     }
     void load() override { calls.emplace_back("load"); }
     void show() override { calls.emplace_back("show"); }
-    std::optional<AdEvent> next_event() override;
-    void answer(AdEvent e) { answers.push_back(e); }
+    void answer(AdEvent e) { queue(std::move(e)); }
     std::vector<std::string> calls;
     std::string ad_unit;  // as given to initialise()
-    std::deque<AdEvent> answers;  // not yet collected
 };
 
 // Records the vibrations the game asked for.

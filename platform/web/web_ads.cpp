@@ -18,18 +18,11 @@ void WebAds::load() { bt_web_ads_load(); }
 
 void WebAds::show() { bt_web_ads_show(); }
 
-std::optional<AdEvent> WebAds::next_event() {
-    if (answers_.empty()) return std::nullopt;
-    AdEvent e = std::move(answers_.front());
-    answers_.pop_front();
-    return e;
-}
-
 void WebAds::answer(std::string_view type, std::string_view detail) {
     AdEventType t = type.empty() ? AdEventType::untyped : ad_event_type(type).value_or(AdEventType::other);
     std::string said(detail);
     if (t == AdEventType::other && !type.empty()) said = std::string(type) + (said.empty() ? "" : ": " + said);
-    answers_.push_back({t, std::move(said)});
+    queue({t, std::move(said)});
 }
 
 std::string page_ad_unit() {

@@ -9,8 +9,6 @@
 // covers the page and when it has gone: the game holds meanwhile.
 #pragma once
 
-#include <deque>
-#include <optional>
 #include <string_view>
 
 #include "engine/platform.h"
@@ -22,7 +20,6 @@ public:
     void initialise(std::string_view ad_unit) override;
     void load() override;
     void show() override;
-    std::optional<AdEvent> next_event() override;
 
     // From the page: an answer of the provider, and whether its video covers the page.
     void answer(std::string_view type, std::string_view detail);
@@ -30,7 +27,6 @@ public:
     bool covered() const { return covered_; }
 
 private:
-    std::deque<AdEvent> answers_;
     bool covered_ = false;
 };
 
