@@ -2,8 +2,9 @@
 // - the overlays stat_attack_upgrade, stat_defence_upgrade, stat_health_upgrade:
 //   three per blob (`creator`), beside it with its current numbers, fading out
 //   once `upgrade_mode` is false and gone with their blob;
-// - the instruction boxes upgrade_*_info_box, pinned where the notices show,
-//   fading out once their kind's flag is false (they have no lifetime);
+// - the instruction boxes upgrade_*_info_box, pinned where the notices show
+//   but drawn as a mode's banner, fading out once their kind's flag is false
+//   (they have no lifetime);
 // - the bursts upgrade_*_animation, three of which fly from a blob that has
 //   just been upgraded: swords shoot upwards spinning fast, hearts rise and
 //   swell, shields drift apart turning slowly.
@@ -100,7 +101,7 @@ private:
 // --- instruction boxes ------------------------------------------------------
 
 constexpr double kBoxX = 540, kBoxY = 288, kBoxDepth = -400;
-constexpr int kBoxFrame = 1;  // the notice board with a dark heading band
+constexpr int kBoxFrame = 1;  // its picture, kept for its area; it is drawn as a banner
 
 class InstructionBox : public ScreenFixed {
 public:

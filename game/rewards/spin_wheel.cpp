@@ -54,7 +54,7 @@ constexpr double kIconRadius = 300, kLabelRadius = 190;
 // The frame reaches below the wheel far enough for the line that tells a new
 // player what to do.
 constexpr WindowFrame kWheelFrame{.width = 960, .height = 1210, .title = "SPIN THE WHEEL", .dy = -35};
-constexpr double kHintY = kWheelY + kWheelFrame.dy + kWheelFrame.height / 2 - 62;  // in the frame's foot
+constexpr double kHintRise = 62;  // the line's middle above the frame's foot
 constexpr std::string_view kHint = "Tap the wheel to spin it!";
 
 double wrap_degrees(double a) {
@@ -177,7 +177,9 @@ public:
             dc.text(p.label, x + ux * kLabelRadius * xscale, y + uy * kLabelRadius * yscale, Font::medium,
                     Colour::black, Align::centre, alpha);
         }
-        if (!spin) dc.text(kHint, x, y - kWheelY + kHintY, Font::medium, Colour::yellow, Align::centre, alpha);
+        if (!spin)
+            dc.text(kHint, x, frame_area(kWheelFrame, x, y).bottom - kHintRise, Font::medium, Colour::yellow,
+                    Align::centre, alpha);
     }
     void describe(FieldSink& out) const override {
         out.boolean("spin", spin);
