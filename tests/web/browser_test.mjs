@@ -560,6 +560,12 @@ describe('the browser build on a phone', () => {
     context = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
     page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    // The page's own provider, as a page with an ad network sets it: the simulated
+    // video, long, so that no picture at device scale 3 on a slow machine outlasts
+    // it before its close button is tapped.
+    await page.addInitScript(() => Object.defineProperty(window, 'blobtankAdProvider', {
+      get: () => simulatedRewardedVideo({ videoSeconds: 600 }),
+    }));
     cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {
       top: notch.top, topMax: notch.top, bottom: notch.bottom, bottomMax: notch.bottom, left: 0, leftMax: 0, right: 0, rightMax: 0,
